@@ -1,0 +1,10 @@
+# Fails when a source below FOLDER includes a project header outside the folders in ALLOWED (a|b|c).
+file(GLOB_RECURSE files ${FOLDER}/*.h ${FOLDER}/*.cpp)
+foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include (\"|<(util|rules|platform|pomu2|print|kavo|host)/)")
+    foreach(include IN LISTS includes)
+        if(NOT include MATCHES "^#include \"(${ALLOWED})/" OR include MATCHES "\\.\\./")
+            message(SEND_ERROR "${file}: ${include} leaves its layer, which may use ${ALLOWED}")
+        endif()
+    endforeach()
+endforeach()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "rules/base/IIdentifier.h"
+
+namespace vaduravozu_22_0 {
+
+/// Walks the values of an IDaten, which must outlive it and stay unchanged meanwhile.
+class IDatenIterator {
+public:
+    virtual ~IDatenIterator() = default;
+
+    /// True while the iterator stands on an entry. The other operations require that.
+    virtual bool hasNext() const = 0;
+    virtual void next() = 0;
+    /// Valid until the next move.
+    virtual const IIdentifier& getIdentifier() const = 0;
+    virtual std::string getWert() const = 0;
+};
+
+/// The field values of one declaration.
+class IDaten {
+public:
+    virtual ~IDaten() = default;
+
+    /// The empty text where the field has no value.
+    virtual std::string getWert(const IIdentifier& feld) const = 0;
+    /// The text that names the field instance in messages.
+    virtual std::string getFeldBezeichner(const IIdentifier& feld) const = 0;
+    virtual std::unique_ptr<IDatenIterator> createIterator() const = 0;
+    /// Read-only data ignore the call.
+    virtual void setWert(const IIdentifier& /*feld*/, std::string /*wert*/) {}
+};
+
+}  // namespace vaduravozu_22_0

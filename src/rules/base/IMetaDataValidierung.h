@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "rules/base/IIdentifier.h"
+
+namespace boost::gregorian {
+class date;
+}
+
+namespace vaduravozu_22_0 {
+
+class IFormatDefinition;
+
+/// For each index level of a field, outermost first: its path element and its largest index.
+using PfadeUndMaxIndices = std::vector<std::pair<std::string, long>>;
+using FormatDefinitionen = std::map<std::string, const IFormatDefinition*, std::less<>>;
+
+/// All that a validation run needs to know of one field.
+struct FeldInfo {
+    int nummer = 0;  ///< position in the rule set's field table, from 0
+    std::string uniqueName;
+    std::string pfadName;
+    std::string vordruckName;
+    PfadeUndMaxIndices ebenen;
+    int maxZeile = 1;
+    int maxUsb = KEIN_USB;
+    const IFormatDefinition* format = nullptr;
+
+    bool hatUsb() const { return maxUsb != KEIN_USB; }
+};
+
+/// The narrow view of a rule set's metadata that validation reads. References live as long as the metadata.
+class IMetaDataValidierung {
+public:
+    virtual ~IMetaDataValidierung() = default;
+
+    /// One flag for each byte value: true where a field may hold it. Empty until set.
+    virtual const std::vector<bool>& getZeichensatz() const = 0;
+    virtual void setZeichensatz(const std::vector<bool>& zeichen) = 0;
+
+    virtual bool ignoriereUnbekannteFelder() const = 0;
+    virtual const std::vector<std::string>& getUsbIndexFelderNamen() const = 0;
+    virtual const boost::gregorian::date& getStichtag() const = 0;
+    virtual const std::string& getAnwendung() const = 0;
+    virtual const std::string& getDatenart() const = 0;
+    virtual bool isVZbasiert() const = 0;
+    virtual const std::string& getVZ() const = 0;
+    /// Throws for a rule set without one, so ask only where isVZbasiert() is false.
+    virtual const std::string& getAppVersion() const = 0;
+    virtual const std::string& getVersion() const = 0;
+    virtual char getDezimaltrenner() const = 0;
+    /// The year that completes a date without one.
+    virtual int getVZFuerDatumsErgaenzung() const = 0;
+    virtual bool isVZZahl() const = 0;
+    virtual bool istQuellDatenart() const = 0;
+    virtual const FormatDefinitionen& getFormatDefinitionen() const = 0;
+
+    /// Every field, at the position of its number.
+    virtual std::span<const FeldInfo> getFelder() const = 0;
+    /// One hash lookup by name, unique name or path; null for an unknown field.
+    virtual const FeldInfo* findeFeld(std::string_view name) const = 0;
+
+    /// As findeFeld, but this and all below throw FeldInRegelMengeNichtDefiniertException for an unknown
+    /// field.
+    const FeldInfo& getFeld(std::string_view name) const;
+    const std::string& getPfadName(std::string_view name) const { return getFeld(name).pfadName; }
+    const std::string& getUniqueName(std::string_view name) const { return getFeld(name).uniqueName; }
+    const std::string& getVordruckName(std::string_view name) const { return getFeld(name).vordruckName; }
+    const PfadeUndMaxIndices& getPfadeUndMaxIndices(std::string_view name) const {
+        return getFeld(name).ebenen;
+    }
+    int getValidierung(std::string_view name) const { return getFeld(name).nummer; }
+    int getMaxZeile(std::string_view name) const { return getFeld(name).maxZeile; }
+    int getMaxUsb(std::string_view name) const { return getFeld(name).maxUsb; }
+    bool hatUsb(std::string_view name) const { return getFeld(name).hatUsb(); }
+};
+
+}  // namespace vaduravozu_22_0
