@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 
 #include "rules/base/IIdentifier.h"
@@ -45,5 +46,7 @@ private:
     std::vector<int> indices_;
     int usb_ = KEIN_USB;
 };
+
+using IdentifierWerteMap = std::map<IdentifierImpl, std::string>;
 
 }  // namespace vaduravozu_22_0

@@ -28,6 +28,8 @@ std::string replaceChar(std::string text, char suche, char ersatz);
 std::string trim(std::string_view text, std::string_view zeichen);
 /// Umlauts and ß become two letters, and whatever else is no ASCII letter or digit becomes "_".
 std::string transliterateUmlauts(std::string_view text);
+/// With entities for the five characters that XML reserves.
+std::string escapeXml(std::string_view text);
 
 /// Empty, or "null", the marker of an absent value.
 constexpr bool isNull(std::string_view text) {
@@ -55,6 +57,9 @@ std::size_t countChar(std::string_view text, char zeichen);
 
 /// The leading decimal number, after white space and a sign; 0 without one. Saturates at 32 bits.
 int toInt(std::string_view text);
+/// Appends the numbers of a comma-separated text. Throws boost::bad_lexical_cast at the first piece that is
+/// not exactly a 32-bit number; those before it stay appended.
+void parseIntListe(std::string_view text, std::vector<int>& zahlen);
 
 constexpr int valueOrMinusOne(bool gesetzt, int wert) {
     return gesetzt ? wert : -1;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "rules/base/IDaten.h"
+#include "rules/base/ILogger.h"
+#include "rules/base/IdentifierImpl.h"
+
+namespace vaduravozu_22_0 {
+
+/// Owns an iterator over field values and traces its moves, if trace is enabled when it is made.
+class FeldWerteIteratorWrapper {
+public:
+    /// `logger` is borrowed and may be null.
+    FeldWerteIteratorWrapper(ILogger* logger, std::unique_ptr<IDatenIterator> iterator);
+
+    bool hasNext() const { return iterator_->hasNext(); }
+    void next();
+
+    /// The data's own identifier, valid until the next move. Past the end this and the two below log an
+    /// error and throw std::runtime_error.
+    const IIdentifier& getAktuellenIdentifier() const;
+    /// An independent copy.
+    IdentifierImpl getIdentifier() const { return IdentifierImpl(getAktuellenIdentifier()); }
+    std::string getWert() const;
+
+private:
+    void verlangeEintrag() const;
+
+    ILogger* logger_;
+    std::unique_ptr<IDatenIterator> iterator_;
+    bool trace_;
+};
+
+}  // namespace vaduravozu_22_0
