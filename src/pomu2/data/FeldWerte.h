@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <memory_resource>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/base/IIdentifier.h"
+
+namespace tarvik::pomu2 {
+
+/// An identifier without its name: where a value stands among those of its field.
+/// Ordered as identifiers are. Only an unusual one allocates.
+class FeldPosition {
+public:
+    FeldPosition(int usb, int lfdNr, int zeile) : usb_(usb), erster_(lfdNr), zweiter_(zeile) {}
+    /// Throws std::invalid_argument for fewer than two indices.
+    explicit FeldPosition(const vaduravozu_22_0::IIdentifier& feld);
+
+    int getUsb() const { return usb_; }
+    int getErsterIndex() const { return erster_; }
+    int getZweiterIndex() const { return zweiter_; }
+    /// Whether there are just two indices, and the default IndexLieferung.
+    bool istEinfach() const { return !rest_; }
+    /// The indices after the second.
+    const std::vector<int>& getWeitereIndizes() const { return rest().indices; }
+    const std::string& getIndexLieferung() const { return rest().indexLieferung; }
+
+    bool operator==(const FeldPosition& other) const { return !(*this < other) && !(other < *this); }
+    bool operator<(const FeldPosition& other) const {
+        if (usb_ != other.usb_) {
+            return usb_ < other.usb_;
+        }
+        if (erster_ != other.erster_) {
+            return erster_ < other.erster_;
+        }
+        if (zweiter_ != other.zweiter_) {
+            return zweiter_ < other.zweiter_;
+        }
+        return (rest_ || other.rest_) && rest() < other.rest();
+    }
+
+private:
+    struct Rest {
+        std::vector<int> indices;
+        std::string indexLieferung;
+
+        auto operator<=>(const Rest&) const = default;
+    };
+
+    const Rest& rest() const;
+
+    int usb_;
+    int erster_ = 0;
+    int zweiter_ = 0;
+    std::unique_ptr<const Rest> rest_;
+};
+
+/// Texts by field instance, kept as one column for each field name, in the order of the identifiers.
+/// Nothing is ever removed or moved, so references and iterators stay valid as long as the whole.
+/// Whatever takes an identifier throws std::invalid_argument for fewer than two indices.
+class FeldWerte {
+public:
+    using Spalte = std::pmr::map<FeldPosition, std::string>;
+    using Spalten = std::pmr::map<std::pmr::string, Spalte, std::less<>>;
+
+    /// Null where nothing is stored.
+    const std::string* find(const vaduravozu_22_0::IIdentifier& feld) const;
+    void set(const vaduravozu_22_0::IIdentifier& feld, std::string wert);
+    /// False, and nothing changes, where a text is stored already.
+    bool add(const vaduravozu_22_0::IIdentifier& feld, std::string_view wert);
+
+    /// The column of that name, made on demand. The caller must add to a new one at once.
+    Spalte& spalte(std::string_view name);
+    /// As the other add, without the search for the name. Takes constant time at the column's end.
+    static bool add(Spalte& spalte, FeldPosition position, std::string_view wert);
+
+    /// No column is empty.
+    const Spalten& getSpalten() const { return spalten_; }
+    /// The number of texts in all columns.
+    std::size_t size() const;
+
+    bool operator==(const FeldWerte& other) const { return spalten_ == other.spalten_; }
+
+private:
+    static constexpr std::size_t ERSTER_SPEICHERBLOCK = 32 * 1024;
+
+    std::pmr::monotonic_buffer_resource speicher_{ERSTER_SPEICHERBLOCK};
+    Spalten spalten_{&speicher_};
+};
+
+}  // namespace tarvik::pomu2
