@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory_resource>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "rules/base/IMetaDataValidierung.h"
+#include "rules/base/RationalNumber.h"
+#include "rules/runtime/evaluation/index/Kombination.h"
+
+namespace vaduravozu_22_0 {
+
+/// What a run knows of one field instance. One that is delivered twice can have both a value and an error.
+struct Zelle {
+    std::string_view anzeigewert;  ///< as delivered
+    std::string_view regelwert;    ///< as the field's format converts it for the rules
+    bool hatWert = false;
+    bool formalFehlerhaft = false;
+    bool registriert = false;  ///< it counts in the run's index records
+    mutable std::optional<RationalNumber> geleseneZahl;
+
+    /// The rule value as a number, which is parsed once.
+    const RationalNumber& zahl() const {
+        if (!geleseneZahl) {
+            geleseneZahl.emplace(regelwert);
+        }
+        return *geleseneZahl;
+    }
+};
+
+/// The cells of one run by field number and combination. Cells and texts never move, and die with the store.
+///
+/// A field nearly always occurs on one form instance only, with rows counted from 1. Those cells lie in a
+/// column that is indexed by the row; all others go to a map.
+class Zellenspeicher {
+public:
+    explicit Zellenspeicher(std::size_t anzahlFelder);
+
+    /// Null where nothing is known of the instance.
+    const Zelle* finde(const FeldInfo& feld, const Kombination& kombination) const {
+        const Spalte& spalte = spalten_.at(static_cast<std::size_t>(feld.nummer));
+        if (hatSpaltenform(kombination) && indizesGleich(spalte.praefix, kombination.praefix())) {
+            const auto platz = static_cast<std::size_t>(kombination.zeile() - 1);
+            return platz < spalte.zeilen.size() ? spalte.zeilen[platz] : nullptr;
+        }
+        return uebrige_.empty() ? nullptr : findeUnterUebrigen(feld, kombination);
+    }
+    Zelle& findeOderErzeuge(const FeldInfo& feld, const Kombination& kombination);
+    /// Copies both texts.
+    void setzeWert(Zelle& zelle, std::string_view anzeigewert, std::string_view regelwert);
+
+    /// Visits every cell with its field's number and its combination, in no particular order.
+    void forEach(const std::function<void(int, const Kombination&, const Zelle&)>& besuche) const;
+
+private:
+    static constexpr int MAX_SPALTENZEILE = 1024;
+
+    struct Spalte {
+        std::span<const int> praefix;  ///< of the field's first cell; empty until then
+        std::span<Zelle*> zeilen;
+    };
+
+    static bool hatSpaltenform(const Kombination& kombination) {
+        return kombination.size() > 1 && kombination.zeile() >= 1 && kombination.zeile() <= MAX_SPALTENZEILE;
+    }
+    const Zelle* findeUnterUebrigen(const FeldInfo& feld, const Kombination& kombination) const;
+    Zelle*& platzFuer(const FeldInfo& feld, const Kombination& kombination);
+    std::string_view kopiere(std::string_view text);
+    /// At least as long as `werte`, and filled up with zeros.
+    template <typename T>
+    std::span<T> kopiere(std::span<const T> werte, std::size_t laenge);
+
+    std::pmr::monotonic_buffer_resource arena_;
+    std::vector<Spalte> spalten_;
+    std::map<std::pair<int, Kombination>, Zelle*> uebrige_;
+};
+
+}  // namespace vaduravozu_22_0
