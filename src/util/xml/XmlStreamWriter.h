@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -76,9 +77,11 @@ public:
 
 private:
     enum class PendingTag { NONE, EMPTY_ELEMENT, START_TAG };
+    using Prefix = std::optional<std::string_view>;
 
-    std::string_view resolvePrefix(std::string_view uri) const;
-    void beginTag(PendingTag kind, bool prefixed, std::string_view prefix, std::string_view localName);
+    Prefix resolvePrefix(std::string_view uri) const;
+    void beginTag(PendingTag kind, Prefix prefix, std::string_view localName);
+    void appendAttribute(Prefix prefix, std::string_view localName, std::string_view value);
     void closePendingTag();
     void requirePendingTag() const;
     void beginLine();

@@ -1,0 +1,34 @@
+#include "util/Utf8.h"
+
+#include "util/text/Latin9.h"
+
+namespace tarvik::util {
+
+namespace {
+
+constexpr char continuationByte(char32_t bits) {
+    return static_cast<char>(0x80 | (bits & 0x3F));
+}
+
+}  // namespace
+
+std::string toUtf8(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char byte : text) {
+        const char32_t character = latin9::decode(static_cast<unsigned char>(byte));
+        if (character < 0x80) {
+            result += byte;
+        } else if (character < 0x800) {
+            result += static_cast<char>(0xC0 | character >> 6);
+            result += continuationByte(character);
+        } else {
+            result += static_cast<char>(0xE0 | character >> 12);
+            result += continuationByte(character >> 6);
+            result += continuationByte(character);
+        }
+    }
+    return result;
+}
+
+}  // namespace tarvik::util
