@@ -34,7 +34,7 @@ public:
     /// True while the iterator stands on a value. The other operations require that.
     virtual bool hasNext() const = 0;
     virtual void next() = 0;
-    /// Belongs to the block.
+    /// Valid until the next move.
     virtual const IPrintIdentifier& getIdentifier() const = 0;
     virtual std::string getWert() const = 0;
 };

@@ -11,7 +11,7 @@ namespace tarvik::pomu2 {
 /// A data block: the field values of one case, and the header that every kind of data has.
 /// Whatever takes an identifier throws std::invalid_argument for fewer than two indices.
 /// A block is neither copied nor moved; share it through a pointer.
-class POMUDaten : public vaduravozu_22_0::IDaten, public plugin2::iface::INutzdatenblock {
+class POMUDaten : public vaduravozu_22_0::IDaten, public iface::INutzdatenblock {
 public:
     explicit POMUDaten(std::string bezeichnerPraefix);
 
@@ -25,13 +25,13 @@ public:
     /// False, and the stored value stays, where the field has one already.
     bool addWert(const IIdentifier& feld, std::string_view wert) { return werte_.add(feld, wert); }
     bool hasWert(const IIdentifier& feld) const { return werte_.find(feld) != nullptr; }
-    std::unique_ptr<plugin2::iface::IPrintDatenIterator> createPrintIterator() const;
+    std::unique_ptr<iface::IPrintDatenIterator> createPrintIterator() const;
     /// The values by column, for work that is done once for each field and not for each value.
     const FeldWerte& getWerte() const { return werte_; }
     FeldWerte& getWerte() { return werte_; }
 
     /// Logs the identifiers, never the values. The logger may be null.
-    virtual void dump(plugin2::iface::ILogger* logger) const;
+    virtual void dump(iface::ILogger* logger) const;
 
     /// Compares prefix, header and values.
     bool operator==(const POMUDaten& other) const;

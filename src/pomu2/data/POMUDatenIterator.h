@@ -8,8 +8,7 @@
 namespace tarvik::pomu2 {
 
 /// Walks a block's values in the order of their identifiers. The block must outlive it.
-class POMUDatenIterator final : public vaduravozu_22_0::IDatenIterator,
-                                public plugin2::iface::IPrintDatenIterator {
+class POMUDatenIterator final : public vaduravozu_22_0::IDatenIterator, public iface::IPrintDatenIterator {
 public:
     explicit POMUDatenIterator(const FeldWerte& werte);
 

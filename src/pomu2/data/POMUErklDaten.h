@@ -23,7 +23,7 @@ public:
 
     /// As ermittleFeldBezeichner: "0100070/1.1".
     std::string getFeldBezeichner(const IIdentifier& feld) const override;
-    void dump(plugin2::iface::ILogger* logger) const override;
+    void dump(iface::ILogger* logger) const override;
 
     /// Keeps the sender's own name for a field. Throws PrivateKennnummerFehler where it has one already.
     void addPrivateKennnummer(const IIdentifier& feld, std::string_view kennnummer);

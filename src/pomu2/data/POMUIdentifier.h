@@ -24,7 +24,7 @@ const std::vector<int>& pruefeIndizes(const std::vector<int>& indices);
 /// One instance of a field, as a value. The name is the field's path, or the bare number of a field that
 /// the form does not know. The first index is the form instance (LfdNrVordruck), the last the row.
 /// Whatever takes indices checks them with pruefeIndizes.
-class POMUIdentifier final : public IIdentifier, public plugin2::iface::IPrintIdentifier {
+class POMUIdentifier final : public IIdentifier, public iface::IPrintIdentifier {
 public:
     POMUIdentifier() = default;
     /// First form instance, first row, no sub-area.

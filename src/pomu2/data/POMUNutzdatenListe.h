@@ -9,7 +9,7 @@
 namespace tarvik::pomu2 {
 
 /// The data blocks of a request, in the order of adding.
-class POMUNutzdatenListe final : public plugin2::iface::INutzdaten {
+class POMUNutzdatenListe final : public iface::INutzdaten {
 public:
     void add(std::shared_ptr<POMUDaten> block) { bloecke_.push_back(std::move(block)); }
     int getAnzahl() const { return static_cast<int>(bloecke_.size()); }
@@ -18,7 +18,7 @@ public:
         return bloecke_.at(static_cast<std::size_t>(position)).get();
     }
 
-    void dump(plugin2::iface::ILogger* logger) const override;
+    void dump(iface::ILogger* logger) const override;
 
 private:
     std::vector<std::shared_ptr<POMUDaten>> bloecke_;

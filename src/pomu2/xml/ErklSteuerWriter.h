@@ -21,9 +21,8 @@ public:
     /// Hands the request the text of its one block, and answers a result code. Where the block cannot be
     /// written faithfully, the request gets the well-formed beginning and the code tells of the failure.
     /// The logger may be null.
-    static int write(plugin2::iface::IVerarbeitungsKontext& anfrage,
-                     const vaduravozu_22_0::IMetaDatenartVZApp& meta, plugin2::iface::ILogger* logger,
-                     const VordruckNamen& vordruckNamen = {});
+    static int write(iface::IVerarbeitungsKontext& anfrage, const vaduravozu_22_0::IMetaDatenartVZApp& meta,
+                     iface::ILogger* logger, const VordruckNamen& vordruckNamen = {});
 };
 
 }  // namespace tarvik::pomu2

@@ -26,18 +26,18 @@ class ErklaerungssteuerReader {
 public:
     /// Read the request's input. On success alone, the request gets a POMUNutzdatenListe with the one
     /// block, and the part of its input that the block was read from.
-    int readEds(plugin2::iface::IVerarbeitungsKontext& anfrage,
-                const vaduravozu_22_0::IMetaDatenartVZApp& meta, plugin2::iface::ILogger* logger);
-    int readNds(plugin2::iface::IVerarbeitungsKontext& anfrage,
-                const vaduravozu_22_0::IMetaDatenartVZApp& meta, plugin2::iface::ILogger* logger);
+    int readEds(iface::IVerarbeitungsKontext& anfrage, const vaduravozu_22_0::IMetaDatenartVZApp& meta,
+                iface::ILogger* logger);
+    int readNds(iface::IVerarbeitungsKontext& anfrage, const vaduravozu_22_0::IMetaDatenartVZApp& meta,
+                iface::ILogger* logger);
 
     /// Fills `daten` from `xml`. After a failure they are half filled.
     int readErklXmlDaten(POMUErklDaten& daten, Dialekt dialekt, std::string_view xml,
-                         const vaduravozu_22_0::IMetaDatenartVZApp& meta, plugin2::iface::ILogger* logger);
+                         const vaduravozu_22_0::IMetaDatenartVZApp& meta, iface::ILogger* logger);
 
 private:
-    int read(plugin2::iface::IVerarbeitungsKontext& anfrage, Dialekt dialekt,
-             const vaduravozu_22_0::IMetaDatenartVZApp& meta, plugin2::iface::ILogger* logger);
+    int read(iface::IVerarbeitungsKontext& anfrage, Dialekt dialekt,
+             const vaduravozu_22_0::IMetaDatenartVZApp& meta, iface::ILogger* logger);
 
     /// The block's text in the input that was last read with success.
     std::string_view block_;

@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/plugin2/IEinstellungen.h"
-#include "platform/plugin2/IFehlertexte.h"
+#include "platform/plugin2/HostObjekte.h"
 #include "platform/plugin2/ILogger.h"
 #include "platform/plugin2/IVerarbeitungsKontext.h"
 #include "pomu2/data/POMUIdentifier.h"
@@ -43,8 +42,8 @@ public:
     };
 
     /// Each may be null. `anfrage` and `fehlerTexte` must outlive the collector.
-    PomuErgebnis(plugin2::iface::ILogger* logger, plugin2::iface::IVerarbeitungsKontext* anfrage,
-                 plugin2::iface::IFehlertexte* fehlerTexte, plugin2::iface::IEinstellungen* einstellungen);
+    PomuErgebnis(iface::ILogger* logger, const iface::IVerarbeitungsKontext* anfrage,
+                 const iface::IFehlertexte* fehlerTexte, const iface::IEinstellungen* einstellungen);
 
     /// The block that the following findings belong to. It must live until they are written.
     void setAktuelleNutzdaten(const POMUDaten* block) { aktuelleNutzdaten_ = block; }
@@ -79,8 +78,8 @@ private:
     bool istVoll() const;
     void nimmAuf(ErgebnisEintrag eintrag);
 
-    plugin2::iface::IFehlertexte* fehlerTexte_;
-    plugin2::iface::IVerarbeitungsKontext* anfrage_;
+    const iface::IFehlertexte* fehlerTexte_;
+    const iface::IVerarbeitungsKontext* anfrage_;
     /// 0 means no limit.
     std::size_t maxFehler_;
     int anzahlAuslassungsfehler_ = 0;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/xml/XmlParser.h"
+
+namespace tarvik::util {
+
+/// Resolves the prefixes of a document while it is parsed. Xerces would do it by searching all open
+/// elements at every tag, which is quadratic in the depth of nesting.
+class XmlNamespaces {
+public:
+    /// The document breaks a rule of "Namespaces in XML".
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Opens an element and answers its local name. `attributes` come with their qualified names; they are
+    /// left with local name and namespace, and without the declarations. Throws Error.
+    std::u16string_view enter(std::u16string_view qualifiedName, std::vector<XmlAttribute>& attributes);
+    /// Closes the innermost element and answers its local name.
+    std::u16string_view leave(std::u16string_view qualifiedName);
+
+private:
+    /// The URIs that a prefix is bound to, the innermost last.
+    using Bindings = std::vector<std::u16string_view>;
+
+    struct Declaration {
+        std::size_t depth;
+        Bindings* bindings;
+    };
+
+    void resolveAttributes(std::vector<XmlAttribute>& attributes);
+    void declare(std::u16string_view prefix, std::u16string_view uri);
+    std::u16string_view resolve(std::u16string_view prefix) const;
+
+    /// Each URI once, so that its address tells it from the others however long it is.
+    std::set<std::u16string> uris_;
+    std::map<std::u16string, Bindings, std::less<>> prefixes_;
+    std::vector<Declaration> declarations_;
+    std::size_t depth_ = 0;
+};
+
+}  // namespace tarvik::util

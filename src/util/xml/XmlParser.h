@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <new>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// The one way in which XML is read here, safe for hostile input. No DTD, entity or schema location is
+/// ever opened: a reference to an external entity is an error, and so is a DOCTYPE that could blow the
+/// document up. Nothing is validated.
+namespace tarvik::util {
+
+/// The document is not well formed, or not safe to read. what() is ISO-8859-15 and names no position.
+class XmlParseError : public std::runtime_error {
+public:
+    XmlParseError(const std::string& message, std::uint64_t atLine, std::uint64_t atColumn)
+        : std::runtime_error(message), line(atLine), column(atColumn) {}
+
+    std::uint64_t line;
+    std::uint64_t column;
+};
+
+/// The parser itself ran out of memory.
+class XmlOutOfMemory : public std::bad_alloc {
+public:
+    const char* what() const noexcept override { return "bad allocation"; }
+};
+
+/// Namespace declarations are not among the attributes.
+struct XmlAttribute {
+    /// Empty for an attribute without prefix.
+    std::u16string_view namespaceUri;
+    std::u16string_view localName;
+    std::u16string_view value;
+};
+
+using XmlAttributes = std::span<const XmlAttribute>;
+
+/// Where the parser stands: just behind what it is reporting.
+class XmlLocator {
+public:
+    virtual std::uint64_t line() const = 0;
+    virtual std::uint64_t column() const = 0;
+    /// In bytes, from the start of the document or of the entity that is being expanded.
+    virtual std::uint64_t offset() const = 0;
+
+protected:
+    ~XmlLocator() = default;
+};
+
+/// Receives a document's content. Every text is valid during the call only.
+class XmlHandler {
+public:
+    virtual ~XmlHandler() = default;
+
+    /// Called first. The locator lives until the parse ends.
+    virtual void setLocator(const XmlLocator& locator) = 0;
+    virtual void startElement(std::u16string_view localName, XmlAttributes attributes) = 0;
+    virtual void endElement(std::u16string_view localName) = 0;
+    /// A text may come in several pieces.
+    virtual void characters(std::u16string_view text) = 0;
+};
+
+/// Reports `xml`, in whichever encoding it names, to `handler`, in time linear in its size. `name` stands
+/// for the document in messages. Throws XmlParseError, XmlOutOfMemory and whatever the handler throws.
+void parseXml(std::string_view xml, const char* name, XmlHandler& handler);
+
+}  // namespace tarvik::util
