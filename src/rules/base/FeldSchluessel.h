@@ -32,7 +32,7 @@ public:
     std::string toString() const;
 
     /// By name, running number, row, then Usb.
-    std::strong_ordering operator<=>(const FeldSchluessel& other) const = default;
+    auto operator<=>(const FeldSchluessel& other) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     std::string name_;

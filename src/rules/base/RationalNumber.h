@@ -39,7 +39,8 @@ public:
         }
     }
     /// Reads the digits. The first '.' or ',' starts the decimals, a '-' anywhere makes the value negative,
-    /// and every other byte is skipped; so a text without digits is 0.
+    /// and every other byte is skipped; so a text without digits is 0. Digits beyond 128 bits make it
+    /// invalid.
     constexpr explicit RationalNumber(std::string_view text) {
         if (text.size() > std::numeric_limits<std::int64_t>::digits10) {
             liesLangenText(text);

@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "rules/base/DatenImpl.h"
+#include "rules/base/ErgebnisFacade.h"
+#include "rules/base/FeldWerteIteratorWrapper.h"
+#include "support/RecordingLogger.h"
+
+namespace vaduravozu_22_0 {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST(DatenImpl, KeepsFirstValuesAndWalksThemInOrder) {
+    DatenImpl daten;
+    daten.setWert(IdentifierImpl("B", 1, 1, KEIN_USB), "b");
+    daten.setWert(IdentifierImpl("A", {2}, 4), "a");
+    daten.setWert(IdentifierImpl("A", {2}, 4), "zu spaet");
+    daten.setWert(IdentifierImpl("A", {7, 2, 3}, KEIN_USB), "c");
+
+    std::vector<std::string> gelesen;
+    for (FeldWerteIteratorWrapper werte(nullptr, daten.createIterator()); werte.hasNext(); werte.next()) {
+        gelesen.push_back(daten.getFeldBezeichner(werte.getAktuellenIdentifier()) + "=" + werte.getWert());
+    }
+    EXPECT_THAT(gelesen, ElementsAre("A/7.3=c", "A/2.1@4=a", "B/1.1=b"));
+    EXPECT_EQ(daten.getWert(IdentifierImpl("A", {2}, 4)), "a");
+    EXPECT_EQ(daten.getWert(IdentifierImpl("A", {2}, 5)), "");
+    EXPECT_THROW(daten.getFeldBezeichner(IdentifierImpl::nurName("A")), std::out_of_range);
+}
+
+TEST(FeldWerteIteratorWrapper, TracesItsMovesAndRefusesToReadPastTheEnd) {
+    DatenImpl daten;
+    daten.setWert(IdentifierImpl("A", 1, 1, KEIN_USB), "a");
+    RecordingLogger logger;
+    logger.traceEnabled = true;
+
+    FeldWerteIteratorWrapper werte(&logger, daten.createIterator());
+    EXPECT_EQ(werte.getIdentifier().getName(), "A");
+    werte.next();
+    EXPECT_THROW(werte.getIdentifier(), std::runtime_error);
+    EXPECT_THAT(logger.lines,
+                ElementsAre(StartsWith("trace: Neuer FeldWerteIteratorWrapper fuer iterator @0x"),
+                            StartsWith("trace: Aktuelles Element"), StartsWith("trace: FeldWerteIterator @"),
+                            StartsWith("error: Es wird versucht")));
+}
+
+TEST(ErgebnisFacade, CopiesFindingsAndCountsThemByCategory) {
+    ErgebnisFacade ergebnis;
+    IdentifierImpl feld("/V/A", 1, 1, KEIN_USB);
+    ergebnis.addFehler("regel", "1", feld, IdentifierImpl::nurName("A"), "text",
+                       Fehlerkategorie::WERT_FEHLER);
+    feld.setName("B");
+    ergebnis.addHinweis("regel", "2", feld, feld, "text", Fehlerkategorie::WERT_FEHLER);
+    ergebnis.addFehler("regel", "3", feld, feld, "text", Fehlerkategorie::AUSLASSUNGS_FEHLER);
+
+    EXPECT_EQ(ergebnis.getAnzahl(Fehlerkategorie::WERT_FEHLER), 2);
+    EXPECT_THAT(ergebnis.getEintraege().at(0),
+                testing::FieldsAre("1", ErgebnisFacade::Art::FEHLER, "regel", "text",
+                                   IdentifierImpl("/V/A", 1, 1, KEIN_USB), IdentifierImpl::nurName("A"),
+                                   Fehlerkategorie::WERT_FEHLER));
+    EXPECT_EQ(ergebnis.getEintraege().at(1).art, ErgebnisFacade::Art::HINWEIS);
+}
+
+}  // namespace
+}  // namespace vaduravozu_22_0

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "rules/base/Ausnahmen.h"
+#include "rules/base/IdentifierKonvertierung.h"
+#include "rules/base/MetaAbfragen.h"
+#include "rules/base/Texte.h"
+
+namespace vaduravozu_22_0 {
+namespace {
+
+using testing::ElementsAre;
+
+/// A rule set of one field, "F", whose form occurs once and has five rows.
+struct EinFeld final : IMetaDataValidierung {
+    const FeldInfo* findeFeld(std::string_view name) const override {
+        return name == feld.uniqueName || name == feld.pfadName ? &feld : nullptr;
+    }
+    std::span<const FeldInfo> getFelder() const override { return {&feld, 1}; }
+    const FormatDefinitionen& getFormatDefinitionen() const override { return formate; }
+    const std::string& getAnwendung() const override { return anwendung; }
+    const std::string& getDatenart() const override { return datenart; }
+    bool isVZbasiert() const override { return vzBasiert; }
+    const std::string& getVZ() const override { return vz; }
+    const std::string& getAppVersion() const override { return appVersion; }
+
+    const std::vector<bool>& getZeichensatz() const override { unused(); }
+    void setZeichensatz(const std::vector<bool>& /*zeichen*/) override { unused(); }
+    bool ignoriereUnbekannteFelder() const override { unused(); }
+    const std::vector<std::string>& getUsbIndexFelderNamen() const override { unused(); }
+    const boost::gregorian::date& getStichtag() const override { unused(); }
+    const std::string& getVersion() const override { unused(); }
+    char getDezimaltrenner() const override { unused(); }
+    int getVZFuerDatumsErgaenzung() const override { unused(); }
+    bool isVZZahl() const override { unused(); }
+    bool istQuellDatenart() const override { unused(); }
+    [[noreturn]] static void unused() { throw std::logic_error("not part of this fixture"); }
+
+    FeldInfo feld{.uniqueName = "F", .pfadName = "/V/F", .ebenen = {{"V", 1}, {"F", 5}}};
+    FormatDefinitionen formate;
+    std::string anwendung = "A";
+    std::string datenart = "77";
+    bool vzBasiert = true;
+    std::string vz = "2014";
+    std::string appVersion = "3";
+};
+
+TEST(MetaAbfragen, NamesTheRuleSetForAnUnknownField) {
+    EinFeld meta;
+    EXPECT_THAT(
+        [&] { getMaxUsb("X", meta); },
+        testing::Throws<FeldInRegelMengeNichtDefiniertException>(testing::Property(
+            &VelkaRulesException::getMeldung,
+            "Fehler für Applikation <A> Datenart <77> Veranlagungsjahr <2014>: Feld <X> in Regelmenge nicht definiert"_latin9)));
+    EXPECT_THROW(getFormatDefinition("X", meta), FeldInRegelMengeNichtDefiniertException);
+    meta.vzBasiert = false;
+    EXPECT_EQ(datenartKennung(meta), "77-3");
+}
+
+TEST(MetaAbfragen, ReadsOnlyTheLevelsThatAFieldHas) {
+    EinFeld meta;
+    EXPECT_EQ(getMaxIndex("F", 0, meta), 1);
+    EXPECT_EQ(getLetzterMaxIndex("F", meta), 5);
+    EXPECT_THROW(getMaxIndex("F", 2, meta), std::out_of_range);
+    meta.feld.ebenen.clear();
+    EXPECT_THROW(getLetzterMaxIndex("F", meta), std::out_of_range);
+}
+
+TEST(IdentifierImpl, FirstIndexMatchesAnyOnlyOnALevelThatCannotRepeat) {
+    const EinFeld meta;
+    const IdentifierImpl muster("F", 1, 1, 5);
+    EXPECT_FALSE(muster.passtAuf(IdentifierImpl("F", BELIEBIG, 1, 5)));
+    EXPECT_TRUE(muster.passtAufMitEbenen(IdentifierImpl("F", BELIEBIG, 1, 5), meta));
+    EXPECT_FALSE(muster.passtAufMitEbenen(IdentifierImpl("F", 1, BELIEBIG, 5), meta));
+    EXPECT_THROW(IdentifierImpl("F", {1, 1, 1}, 5).passtAufMitEbenen(IdentifierImpl("F", {1, 1, 0}, 5), meta),
+                 std::out_of_range);
+}
+
+TEST(IdentifierKonvertierung, KeysKeepTwoIndicesAndTranslateTheMissingUsb) {
+    const EinFeld meta;
+    const std::set<IdentifierImpl> felder{
+        {"/V/F", {1, 2, 3}, KEIN_USB}, {"F", {1, 2, 4}, KEIN_USB}, {"F", 1, 2, 0}};
+    const auto schluessel = toFeldSchluesselMenge(felder, meta);
+    EXPECT_THAT(schluessel, ElementsAre(FeldSchluessel("F", 1, 2, 0), FeldSchluessel("F", 1, 2)));
+    EXPECT_THAT(toPfadIdentifierMenge(toIdentifierMenge(schluessel), meta),
+                ElementsAre(IdentifierImpl("/V/F", 1, 2, KEIN_USB), IdentifierImpl("/V/F", 1, 2, 0)));
+    EXPECT_THROW(toFeldSchluessel(IdentifierImpl("F", {1}, 1), meta), std::out_of_range);
+}
+
+TEST(IdentifierKonvertierung, LoggingFallsBackToTheKeysOwnName) {
+    const EinFeld meta;
+    EXPECT_EQ(toIdentifierForLogging({"F", 1, 2}, meta).getName(), "/V/F");
+    EXPECT_EQ(toIdentifierForLogging({"X", 1, 2}, meta).getName(), "X");
+}
+
+}  // namespace
+}  // namespace vaduravozu_22_0
