@@ -105,7 +105,7 @@ RationalNumber& RationalNumber::setze(Breit zaehler, Breit nenner) {
 void RationalNumber::liesLangenText(std::string_view text) {
     Breit zaehler = 0;
     Breit nenner = 1;
-    if (lies(text, zaehler, nenner, [](Breit zahl) { return zahl < LESEGRENZE; })) {
+    if (detail::liesDezimalzahl(text, zaehler, nenner, [](Breit zahl) { return zahl < LESEGRENZE; })) {
         setze(zaehler, nenner);
     } else {
         ungueltig_ = true;

@@ -18,6 +18,32 @@ enum class Rundungsart {
     ABRUNDEN = 2,       ///< toward minus infinity
 };
 
+namespace detail {
+
+/// Requires 0/1. Gives up, with false, once `hatPlatz` says that a number cannot take another digit.
+template <typename Zahl, typename HatPlatz>
+constexpr bool liesDezimalzahl(std::string_view text, Zahl& zaehler, Zahl& nenner, HatPlatz hatPlatz) {
+    bool negativ = false;
+    int nennerFaktor = 1;
+    for (const char c : text) {
+        if (tarvik::ascii::isDigit(c)) {
+            if (!hatPlatz(zaehler) || !hatPlatz(nenner)) {
+                return false;
+            }
+            zaehler = zaehler * 10 + (c - '0');
+            nenner *= nennerFaktor;
+        } else if (c == ',' || c == '.') {
+            nennerFaktor = 10;
+        } else if (c == '-') {
+            negativ = true;
+        }
+    }
+    zaehler = negativ ? -zaehler : zaehler;
+    return true;
+}
+
+}  // namespace detail
+
 /// The exact number of all rule arithmetic: a fraction of two 64-bit integers.
 ///
 /// A value is invalid if it is marked so, has the denominator 0, does not fit even in lowest terms, or is
@@ -45,7 +71,7 @@ public:
         if (text.size() > std::numeric_limits<std::int64_t>::digits10) {
             liesLangenText(text);
         } else {
-            lies(text, zaehler_, nenner_, [](std::int64_t) { return true; });
+            detail::liesDezimalzahl(text, zaehler_, nenner_, [](std::int64_t) { return true; });
         }
     }
 
@@ -116,28 +142,6 @@ private:
 
     /// The one number whose magnitude does not fit. It is never stored, so negating is always safe.
     static constexpr std::int64_t OHNE_BETRAG = std::numeric_limits<std::int64_t>::min();
-
-    /// Requires 0/1. Gives up, with false, once `hatPlatz` says that a number cannot take another digit.
-    template <typename Zahl, typename HatPlatz>
-    static constexpr bool lies(std::string_view text, Zahl& zaehler, Zahl& nenner, HatPlatz hatPlatz) {
-        bool negativ = false;
-        int nennerFaktor = 1;
-        for (const char c : text) {
-            if (tarvik::ascii::isDigit(c)) {
-                if (!hatPlatz(zaehler) || !hatPlatz(nenner)) {
-                    return false;
-                }
-                zaehler = zaehler * 10 + (c - '0');
-                nenner *= nennerFaktor;
-            } else if (c == ',' || c == '.') {
-                nennerFaktor = 10;
-            } else if (c == '-') {
-                negativ = true;
-            }
-        }
-        zaehler = negativ ? -zaehler : zaehler;
-        return true;
-    }
 
     void liesLangenText(std::string_view text);
     RationalNumber& addiere(const RationalNumber& other);
