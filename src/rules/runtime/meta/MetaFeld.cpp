@@ -1,0 +1,163 @@
+#include "rules/runtime/meta/MetaFeld.h"
+
+#include <algorithm>
+
+#include "rules/base/FeldSchluessel.h"
+#include "rules/base/Texte.h"
+#include "rules/runtime/meta/FeldLaengen.h"
+#include "rules/runtime/meta/MetaDatenartVZApp.h"
+#include "rules/runtime/meta/ParameterPruefung.h"
+#include "rules/types/IFormatDefinition.h"
+#include "rules/types/KonvertierungsInformation.h"
+
+namespace vaduravozu_22_0 {
+namespace {
+
+constexpr std::string_view META_FELD_SCHLUESSEL[] = {
+    // Stored by the field
+    KEY_Name, KEY_EingefuegtKennzeichen, KEY_FormatKennzeichen, KEY_UniqueName, KEY_PfadName, KEY_Vordruck,
+    KEY_MaxZeile, KEY_KZ, KEY_SB, KEY_PfadeUndMaxIndices, KEY_ValidierungsNummer, KEY_Pflichtfeld,
+    KEY_VordruckPflichtfeld, KEY_MinLaenge, KEY_MaxLaenge, KEY_DezimalTrenner, KEY_Sonderdruck,
+    KEY_ErsteSeiteFeld, KEY_VordruckZeilennummer, KEY_DruckText,
+    // Answered by its format
+    KEY_Feldtyp, KEY_Muster, KEY_Fehlertext, KEY_Zeilenumbruch, KEY_Vorzeichen, KEY_Nachkommastellen,
+    KEY_MaxNachkommastellen, KEY_Vorkommastellen, KEY_NullErlaubt, KEY_FuehrendeNullen, KEY_Format,
+    KEY_WertWahr, KEY_WertFalsch, KEY_EnumerationWerte, KEY_EnumerationOberflaechenwerte, KEY_TeilBekanntArt,
+    // Without a value
+    KEY_EnumerationFreitextBezeichnung, KEY_InterneNr, KEY_WertZuordnung};
+
+/// Zusatzpruefung goes to the format too, although it is not in the key set.
+constexpr std::string_view FORMAT_EIGENSCHAFTEN[] = {KEY_Feldtyp,
+                                                     KEY_Muster,
+                                                     KEY_Fehlertext,
+                                                     KEY_Zeilenumbruch,
+                                                     KEY_Vorzeichen,
+                                                     KEY_Nachkommastellen,
+                                                     KEY_MaxNachkommastellen,
+                                                     KEY_Vorkommastellen,
+                                                     KEY_NullErlaubt,
+                                                     KEY_FuehrendeNullen,
+                                                     KEY_Format,
+                                                     KEY_WertWahr,
+                                                     KEY_WertFalsch,
+                                                     KEY_EnumerationWerte,
+                                                     KEY_EnumerationOberflaechenwerte,
+                                                     KEY_TeilBekanntArt,
+                                                     KEY_Zusatzpruefung};
+
+template <typename Liste, typename Wert>
+bool enthaelt(const Liste& liste, const Wert& wert) {
+    return std::find(std::begin(liste), std::end(liste), wert) != std::end(liste);
+}
+
+bool istPflicht(const std::vector<unsigned long>& instanzen, const MetaParameter& parameter) {
+    const boost::any* feld = optionalerParameter(parameter);
+    return enthaelt(instanzen, JEDE_INSTANZ)
+           || (feld != nullptr
+               && enthaelt(instanzen, parameterAls<FeldSchluessel>(*feld, "FeldSchluessel).").getLfdNr()));
+}
+
+std::string formatKennzeichenAlsText(char kennzeichen) {
+    return kennzeichen == '\0' || kennzeichen == ' ' ? std::string() : std::string(1, kennzeichen);
+}
+
+}  // namespace
+
+MetaFeld::MetaFeld(const MetaDatenartVZApp& meta, const MetaFeldDefinition& definition, const FeldInfo& info,
+                   const IMetaVordruck* vordruck)
+    : BenannteEntity(META_FELD_SCHLUESSEL, definition.name),
+      meta_(meta),
+      formatDefinition_(*info.format),
+      pflichtInstanzen_(definition.pflicht.pflichtfeld),
+      vordruckPflichtInstanzen_(definition.pflicht.vordruckPflichtfeld) {
+    setText(KEY_UniqueName, info.uniqueName);
+    setText(KEY_PfadName, info.pfadName);
+    setWert(KEY_Vordruck, vordruck);
+    setWert(KEY_MaxZeile, long{info.maxZeile});
+    setWert(KEY_ValidierungsNummer, info.nummer);
+    if (vordruck != nullptr) {
+        setWert(KEY_PfadeUndMaxIndices, info.ebenen);
+    }
+    setWert(KEY_Pflichtfeld, istPflicht(pflichtInstanzen_, {}));
+    setWert(KEY_VordruckPflichtfeld, istPflicht(vordruckPflichtInstanzen_, {}));
+
+    setWert(KEY_FormatKennzeichen, formatKennzeichenAlsText(definition.format.kennzeichen));
+    setWert(KEY_MinLaenge, getLaengeInSpeicherform(formatDefinition_, KEY_MinLaenge));
+    setWert(KEY_MaxLaenge, getLaengeInSpeicherform(formatDefinition_, KEY_MaxLaenge));
+    setWert(KEY_DezimalTrenner, meta.getWert(KEY_Dezimaltrenner));
+
+    setKennzahlen(definition);
+    setText(KEY_EingefuegtKennzeichen, definition.eingefuegtKennzeichen);
+    setText(KEY_Sonderdruck, definition.sonderdruck);
+    setWert(KEY_ErsteSeiteFeld, definition.ersteSeiteFeld);
+    setText(KEY_VordruckZeilennummer, definition.vordruckZeilennummer);
+    setText(KEY_DruckText, definition.druckText);
+}
+
+void MetaFeld::setKennzahlen(const MetaFeldDefinition& definition) {
+    TexteNachIndexpaar kennzahlen;
+    TexteNachIndexpaar sachbereiche;
+    for (const KennzahlDefinition& eintrag : definition.kennzahlen) {
+        kennzahlen[{eintrag.index1, eintrag.index2}] = eintrag.kennzahl;
+        sachbereiche[{eintrag.index1, eintrag.index2}] = eintrag.sachbereich;
+    }
+    setWert(KEY_KZ, std::move(kennzahlen));
+    setWert(KEY_SB, std::move(sachbereiche));
+}
+
+const boost::any& MetaFeld::getWert(std::string_view schluessel) const {
+    return enthaelt(FORMAT_EIGENSCHAFTEN, schluessel) ? formatDefinition_.getEigenschaft(schluessel)
+                                                      : BenannteEntity::getWert(schluessel);
+}
+
+boost::any MetaFeld::getWertParams(std::string_view schluessel, const MetaParameter& parameter) const {
+    if (schluessel == KEY_WertZuordnung) {
+        return meta_.getWertZuordnung(
+            metaWert<std::string>(*this, KEY_PfadName),
+            parameterAls<std::string>(einzigerParameter(parameter), "std::string)."));
+    }
+    if (schluessel == KEY_MinLaenge || schluessel == KEY_MaxLaenge) {
+        return getLaenge(schluessel, parameter);
+    }
+    if (schluessel == KEY_Pflichtfeld) {
+        return istPflicht(pflichtInstanzen_, parameter);
+    }
+    if (schluessel == KEY_VordruckPflichtfeld) {
+        return istPflicht(vordruckPflichtInstanzen_, parameter);
+    }
+    return getWert(schluessel);
+}
+
+const std::string& MetaFeld::getKZ(unsigned long index1, unsigned long index2) const {
+    return getTextZuIndexpaar(KEY_KZ, index1, index2);
+}
+
+const std::string& MetaFeld::getSB(unsigned long index1, unsigned long index2) const {
+    return getTextZuIndexpaar(KEY_SB, index1, index2);
+}
+
+const std::string& MetaFeld::getTextZuIndexpaar(std::string_view schluessel, unsigned long index1,
+                                                unsigned long index2) const {
+    static const std::string keiner;
+    const auto& texte = metaWert<TexteNachIndexpaar>(*this, schluessel);
+    const auto treffer = texte.find({index1, index2});
+    return treffer == texte.end() ? keiner : treffer->second;
+}
+
+boost::any MetaFeld::getLaenge(std::string_view schluessel, const MetaParameter& parameter) const {
+    const boost::any* darstellung = optionalerParameter(parameter);
+    if (darstellung == nullptr || !hatLaengeJeDarstellung(formatDefinition_)) {
+        return getWert(schluessel);
+    }
+    const KonvertierungsInformation info(
+        metaWert<char>(*this, KEY_DezimalTrenner),
+        parameterAls<DarstellungsInformation>(*darstellung, "DarstellungsInformation)."), getVZAlsZahl());
+    return getLaengeFuerDarstellung(formatDefinition_, schluessel, info);
+}
+
+int MetaFeld::getVZAlsZahl() const {
+    const auto* vz = boost::any_cast<std::string>(&meta_.getWert(KEY_VZ));
+    return vz == nullptr ? ERGAENZUNGSJAHR_OHNE_VZ : toInt(*vz);
+}
+
+}  // namespace vaduravozu_22_0

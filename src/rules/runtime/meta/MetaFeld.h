@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/base/IMetaDataValidierung.h"
+#include "rules/base/meta/IMetaFeld.h"
+#include "rules/runtime/meta/MetaDefinitionen.h"
+#include "rules/runtime/meta/MetaEntity.h"
+
+namespace vaduravozu_22_0 {
+
+class DarstellungsInformation;
+class MetaDatenartVZApp;
+
+class MetaFeld final : public BenannteEntity<IMetaFeld> {
+public:
+    /// `info` is the field's place in the rule set, and must have a format. `vordruck` is null for the fields
+    /// of a source data type.
+    MetaFeld(const MetaDatenartVZApp& meta, const MetaFeldDefinition& definition, const FeldInfo& info,
+             const IMetaVordruck* vordruck);
+
+    const boost::any& getWert(std::string_view schluessel) const override;
+    boost::any getWertParams(std::string_view schluessel, const MetaParameter& parameter) const override;
+    const std::string& getKZ(unsigned long index1, unsigned long index2) const override;
+    const std::string& getSB(unsigned long index1, unsigned long index2) const override;
+
+    /// The form instances behind the keys Pflichtfeld and VordruckPflichtfeld; may hold JEDE_INSTANZ.
+    const std::vector<unsigned long>& getPflichtInstanzen() const { return pflichtInstanzen_; }
+    const std::vector<unsigned long>& getVordruckPflichtInstanzen() const {
+        return vordruckPflichtInstanzen_;
+    }
+
+private:
+    void setKennzahlen(const MetaFeldDefinition& definition);
+    const std::string& getTextZuIndexpaar(std::string_view schluessel, unsigned long index1,
+                                          unsigned long index2) const;
+    boost::any getLaenge(std::string_view schluessel, const MetaParameter& parameter) const;
+    /// The year that completes a date without one.
+    int getVZAlsZahl() const;
+
+    const MetaDatenartVZApp& meta_;
+    const IFormatDefinition& formatDefinition_;
+    std::vector<unsigned long> pflichtInstanzen_;
+    std::vector<unsigned long> vordruckPflichtInstanzen_;
+};
+
+}  // namespace vaduravozu_22_0
