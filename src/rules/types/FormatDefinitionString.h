@@ -1,15 +1,18 @@
 #pragma once
 
-#include <span>
+#include <mutex>
+#include <optional>
 
 #include "rules/types/FormatDefinitionBasis.h"
 #include "rules/types/FormatParameter.h"
+#include "rules/types/Muster.h"
 
 namespace vaduravozu_22_0 {
 
 /// Free texts, and closed and open enumerations.
 class FormatDefinitionString final : public FormatDefinitionBasis {
 public:
+    /// The pattern is compiled by the first check, which throws std::runtime_error if it is malformed.
     explicit FormatDefinitionString(const FormatParameterString& parameter);
     /// Throws std::out_of_range where there are display values, but fewer than values.
     explicit FormatDefinitionString(const FormatParameterEnumeration& parameter);
@@ -25,7 +28,14 @@ public:
     int getMaxLaenge() const { return text_.metaMaxLaenge; }
 
 private:
+    bool istZulaessig(std::string_view wert, const KonvertierungsInformation& info) const;
+    bool zeigtOberflaechenwerte(const KonvertierungsInformation& info) const;
+    const Muster& getMuster() const;
+
     FormatParameterString text_;
+    std::optional<FormatParameterEnumeration> liste_;  ///< of a closed enumeration
+    mutable std::mutex musterMutex_;
+    mutable std::optional<Muster> muster_;
 };
 
 }  // namespace vaduravozu_22_0

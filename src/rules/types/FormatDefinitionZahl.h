@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "rules/types/FormatDefinitionBasis.h"
 #include "rules/types/FormatParameter.h"
+#include "rules/types/ZahlFehler.h"
+#include "rules/types/ZahlText.h"
 
 namespace vaduravozu_22_0 {
 
@@ -20,7 +24,11 @@ public:
                                const DarstellungsInformation* darstellung) const override;
 
 private:
+    std::optional<ZahlFehler> findeFehler(std::string_view wert, char trenner) const;
+
     FormatParameterZahl parameter_;
+    std::optional<ZahlText> minWert_;
+    std::optional<ZahlText> maxWert_;
 };
 
 /// Throws FeldInRegelMengeNichtDefiniertException for an unknown field.

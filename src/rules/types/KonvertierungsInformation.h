@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "rules/base/DarstellungsInformation.h"
+#include "rules/types/DarstellungsSchluessel.h"
 #include "rules/types/date/DatumsDarstellung.h"
 
 namespace vaduravozu_22_0 {
@@ -18,7 +19,7 @@ public:
 
     /// Nothing is set, so every format converts every value to itself.
     bool istLeer() const { return darstellung_.getEintraege().empty(); }
-    /// "null" where it is not set, as with getWertWahr and getWertFalsch.
+    /// NICHT_GESETZT where it is not set, as with getWertWahr and getWertFalsch.
     const std::string& getDarstellungsWert(std::string_view schluessel) const {
         return darstellung_.getWert(schluessel);
     }
@@ -65,8 +66,8 @@ private:
 
     DarstellungsInformation darstellung_;
     DatumsDarstellung datum_;
-    std::string wertWahr_ = "null";
-    std::string wertFalsch_ = "null";
+    std::string wertWahr_{NICHT_GESETZT};
+    std::string wertFalsch_{NICHT_GESETZT};
     bool konvertiereSteuernummer_ = false;
     bool konvertiereEnumerationen_ = false;
     bool dezimalTrennerGesetzt_ = false;

@@ -48,7 +48,8 @@ public:
                                          std::string_view standardBereichTrenner) const;
 
 private:
-    void pruefeEinstellungen(const DarstellungsInformation& darstellung) const;
+    void pruefeTrenner() const;
+    void pruefeZusammenspiel() const;
     std::string umformatieren(std::string_view wert, std::string_view quellFormat,
                               std::string_view zielFormat, bool teilbekannt) const;
 

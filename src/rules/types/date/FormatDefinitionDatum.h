@@ -37,6 +37,7 @@ protected:
                           std::string_view gesamtFormat);
 
     bool isPruefeAb1900() const { return pruefeAb1900_; }
+    static bool liegtVor1900(Tageszahl datum);
     /// Pairs a date in display form with its pattern, and gives it `jahr` where it has only day and month.
     WertMitFormat bereiteWertVor(std::string_view wert, const KonvertierungsInformation& info,
                                  int jahr) const;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "rules/types/FormatParameter.h"
+#include "rules/types/IFormatDefinition.h"
+
+namespace vaduravozu_22_0 {
+
+/// The most digits of a number whose format sets no maximal length.
+inline constexpr int MAX_STELLIGKEIT = 15;
+
+enum class ZahlFehler {
+    UNGUELTIGE_ZEICHEN,
+    ZU_LANG,
+    MIT_VORZEICHEN,
+    MIT_PLUS,
+    IST_NULL,
+    FUEHRENDE_NULLEN,
+    HAT_DEZIMAL_TRENNER,
+    OHNE_DEZIMAL_TRENNER,
+    ZUVIELE_VORKOMMASTELLEN,
+    FALSCHE_ANZAHL_NACHKOMMASTELLEN,
+    NULL_ENTHAELT_VORZEICHEN,
+    ZU_KURZ,
+    ZU_KLEIN,
+    ZU_GROSS,
+    STELLIGKEIT_ZU_LANG,
+};
+
+/// The zeros behind the separator in the format's way to write 0; none where it has a maximum of decimals.
+std::string nachkommaNullen(const FormatParameterZahl& format);
+
+/// Reports the error in the words that suit the format: plain number or amount, with or without a sign.
+Pruefergebnis meldeZahlFehler(ZahlFehler fehler, const FormatParameterZahl& format,
+                              const PruefKontext& kontext);
+
+}  // namespace vaduravozu_22_0
