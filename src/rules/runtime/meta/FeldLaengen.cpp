@@ -4,6 +4,7 @@
 
 #include "rules/base/meta/MetaSchluessel.h"
 #include "rules/base/meta/MetaWerte.h"
+#include "rules/types/DarstellungsSchluessel.h"
 #include "rules/types/FormatDefinitionString.h"
 #include "rules/types/KonvertierungsInformation.h"
 #include "rules/types/date/FormatDefinitionDatumBereich.h"
@@ -26,7 +27,7 @@ boost::any getLaengeDerWerte(const TextListe& werte, bool kuerzeste) {
 
 /// Of the display text for yes or no, or of the stored one where the settings name none.
 std::size_t getTextLaenge(const std::string& dargestellt, const std::string& gespeichert) {
-    return (dargestellt == "null" ? gespeichert : dargestellt).size();
+    return (dargestellt == NICHT_GESETZT ? gespeichert : dargestellt).size();
 }
 
 std::size_t getJaNeinLaenge(const IFormatDefinition& format, bool kuerzeste,

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "rules/form77/tables/Formate.h"
+
+/// The main schedule up to line 64: the business, its income and its expenses.
+namespace tarvik_77_2014::tabellen {
+
+// Columns: number, name, printed line, rows, mandatory, format, {Sachbereich, Kennzahl}, label, inserted mark
+// clang-format off
+inline constexpr MetaFeldDefinition FELDER_KAVO_801[] = {
+    {  8, "6000016",  "1",  1, MUSS, TEXT_999,        {},              "Name des Steuerpflichtigen beziehungsweise der Gesellschaft/Gemeinschaft/Körperschaft"_latin9},
+    {  9, "6000011",  "2",  1, KANN, TEXT_999,        {},              "Vorname"},
+    { 10, "6000022",  "2",  1, KANN, TEXT_60,         {},              "Zeile 2"},
+    { 11, "6000023",  "2",  1, KANN, TEXT_30,         {},              "Straße und Hausnummer"_latin9},
+    { 12, "6000024",  "2",  1, KANN, POSTLEITZAHL,    {},              "Postleitzahl"},
+    { 13, "6000025",  "2",  1, KANN, TEXT_29,         {},              "Ort"},
+    { 14, "6000026",  "0",  1, KANN, STEUERNUMMER,    {},              "", "E"},
+    { 15, "6000027",  "3",  1, KANN, TEXT_999,        {},              "Leitsteuernummer", "P"},
+    { 16, "6000302",  "4",  1, KANN, TAG_UND_MONAT,   {{"15", "131"}}, "Beginn"},
+    { 17, "6000303",  "4",  1, KANN, DATUM,           {{"15", "132"}}, "Ende"},
+    { 18, "6000017",  "5",  1, MUSS, TEXT_25,         {{"15", "100"}}, "Art des Betriebs"},
+    { 19, "6000502",  "9",  1, KANN, JA_1,            {{"15", "111"}}, "Wurde im Kalenderjahr/Wirtschaftsjahr der Betrieb veräußert oder aufgegeben? (Bitte Zeile 78 beachten) Ja = 1"_latin9},
+    { 20, "6000019", "10",  1, MUSS, JA_NEIN,         {{"15", "120"}}, "Wurden im Kalenderjahr/Wirtschaftsjahr Grundstücke/grundstücksgleiche Rechte entnommen oder veräußert? Ja = 1/Nein = 2"_latin9},
+    { 21, "6000101", "11",  1, KANN, BETRAG,          {{"20", "111"}}, "Betriebseinnahmen als umsatzsteuerlicher Kleinunternehmer (nach § 19 Absatz 1 UStG)"_latin9},
+    { 22, "6000201", "12",  1, KANN, BETRAG,          {{"20", "119"}}, "davon nicht steuerbare Umsätze sowie Umsätze nach § 19 Absatz 3 Satz 1 Nummer 1 und 2 UStG"_latin9},
+    { 23, "6000301", "13",  1, KANN, BETRAG,          {{"20", "104"}}, "Betriebseinnahmen als Land- und Forstwirt, soweit die Durchschnittssatzbesteuerung nach § 24 UStG angewandt wird"_latin9},
+    { 24, "6000401", "14",  1, KANN, BETRAG,          {{"20", "112"}}, "Umsatzsteuerpflichtige Betriebseinnahmen"},
+    { 25, "6000501", "15",  1, KANN, BETRAG,          {{"20", "103"}}, "Umsatzsteuerfreie, nicht umsatzsteuerbare Betriebseinnahmen sowie Betriebseinnahmen, für die der Leistungsempfänger die Umsatzsteuer nach § 13b UStG schuldet"_latin9},
+    { 26, "6000601", "16",  1, KANN, BETRAG,          {{"20", "140"}}, "Vereinnahmte Umsatzsteuer sowie Umsatzsteuer auf unentgeltliche Wertabgaben"},
+    { 27, "6000701", "17",  1, KANN, BETRAG,          {{"20", "141"}}, "Vom Finanzamt erstattete und gegebenenfalls verrechnete Umsatzsteuer"},
+    { 28, "6000801", "18",  1, KANN, BETRAG,          {{"20", "102"}}, "Veräußerung oder Entnahme von Anlagevermögen"_latin9},
+    { 29, "6000901", "19",  1, KANN, BETRAG,          {{"20", "106"}}, "Private Kfz-Nutzung"},
+    { 30, "6001001", "20",  1, KANN, BETRAG,          {{"20", "108"}}, "Sonstige Sach-, Nutzungs- und Leistungsentnahmen"},
+    { 31, "6001101", "21",  1, KANN, BETRAG,          {},              "Auflösung von Rücklagen und Ausgleichsposten (Übertrag aus Zeile 88)"_latin9},
+    { 32, "6001201", "22",  1, MUSS, BETRAG,          {{"20", "159"}}, "Summe Betriebseinnahmen (Übertrag in Zeile 71)"_latin9},
+    { 33, "6001401", "23",  1, KANN, BETRAG,          {{"25", "190"}}, "Betriebsausgabenpauschale für bestimmte Berufsgruppen und/oder Freibetrag nach § 3 Nummer 26, 26a und/oder 26b EStG"_latin9},
+    { 34, "6001501", "24",  1, KANN, BETRAG,          {{"25", "191"}}, "Zeile 24"},
+    { 35, "6001601", "25",  1, KANN, BETRAG,          {{"25", "100"}}, "Zeile 25"},
+    { 36, "6001701", "26",  1, KANN, BETRAG,          {{"25", "110"}}, "Zeile 26"},
+    { 37, "6001801", "27",  1, KANN, BETRAG,          {{"25", "120"}}, "Zeile 27"},
+    { 38, "6001901", "28",  1, KANN, BETRAG_AB_NULL,  {{"25", "136"}}, "AfA auf unbewegliche Wirtschaftsgüter (ohne AfA für das häusliche Arbeitszimmer)"_latin9},
+    { 39, "6002001", "29",  1, KANN, BETRAG_AB_NULL,  {{"25", "131"}}, "AfA auf immaterielle Wirtschaftsgüter (zum Beispiel erworbene Firmen-, Geschäfts- oder Praxiswerte)"_latin9},
+    { 40, "6002101", "30",  1, KANN, BETRAG_3,        {{"25", "130"}}, "AfA auf bewegliche Wirtschaftsgüter (zum Beispiel Maschinen, Kfz)"_latin9},
+    { 41, "6000602",  "6",  1, MUSS, RECHTSFORM,      {},              "Rechtsform des Betriebes"},
+    { 42, "6000603",  "7",  1, MUSS, EINKUNFTSART,    {{"15", "103"}}, "Einkunftsart: Land- und Forstwirtschaft = 1, Gewerbebetrieb = 2, Selbständige Arbeit = 3"_latin9},
+    { 43, "6000604",  "8",  1, MUSS, BETRIEBSINHABER, {{"15", "104"}}, "Betriebsinhaber: Steuerpflichtige Person/Ehemann/Lebenspartner(in) A = 1, Ehefrau/Lebenspartner(in) B = 2, Beide Ehegatten/Lebenspartner(innen) = 3"},
+};
+
+inline constexpr MetaFeldDefinition FELDER_KAVO_802[] = {
+    { 44, "6002201", "31",  1, KANN, BETRAG_AB_NULL, {{"25", "134"}}, "Sonderabschreibungen nach § 7g Absatz 5 und 6 EStG"_latin9},
+    { 45, "6003102", "32",  1, KANN, BETRAG_AB_NULL, {{"25", "138"}}, "Herabsetzungsbeträge nach § 7g Absatz 2 EStG"_latin9},
+    { 46, "6003121", "32",  1, KANN, TEXT_999,       {},              "Erläuterungen zu den Herabsetzungsbeträgen nach § 7g Absatz 2 EStG"_latin9},
+    { 47, "6002301", "33",  1, KANN, BETRAG,         {{"25", "132"}}, "Zeile 33"},
+    { 48, "6003302", "34",  1, KANN, BETRAG_AB_NULL, {{"25", "137"}}, "Auflösung Sammelposten nach § 6 Absatz 2a EStG"_latin9},
+    { 49, "6002401", "35",  1, KANN, BETRAG,         {{"25", "135"}}, "Restbuchwert der ausgeschiedenen Anlagegüter"_latin9},
+    { 50, "6002701", "62",  1, KANN, BETRAG,         {{"25", "142"}}, "Kraftfahrzeugkosten für Wege zwischen Wohnung und Betriebsstätte; Familienheimfahrten (pauschaliert oder tatsächlich)"_latin9},
+    { 51, "6003702", "63",  1, KANN, BETRAG,         {{"25", "176"}}, "Mindestens abziehbare Kraftfahrzeugkosten für Wege zwischen Wohnung und Betriebsstätte (Entfernungspauschale); Familienheimfahrten"_latin9},
+    { 52, "6003101", "55",  1, KANN, BETRAG,         {{"25", "172"}}, "Aufwendungen für ein häusliches Arbeitszimmer (einschließlich AfA und Schuldzinsen)"_latin9},
+    { 53, "6003201", "36",  1, KANN, BETRAG,         {{"25", "150"}}, "Zeile 36"},
+    { 54, "6003301", "38",  1, KANN, BETRAG,         {{"25", "151"}}, "Zeile 38"},
+    { 55, "6004001", "52",  1, KANN, BETRAG,         {{"25", "164"}}, "Zeile 52"},
+    { 56, "6004002", "52",  1, KANN, BETRAG,         {{"25", "174"}}, "Zeile 52"},
+    { 57, "6004101", "53",  1, KANN, BETRAG,         {{"25", "165"}}, "Zeile 53"},
+    { 58, "6004102", "53",  1, KANN, BETRAG,         {{"25", "175"}}, "Zeile 53"},
+    { 59, "6004301", "56",  1, KANN, BETRAG,         {{"25", "168"}}, "Zeile 56"},
+    { 60, "6004302", "56",  1, KANN, BETRAG,         {{"25", "177"}}, "Zeile 56"},
+    { 61, "6004901", "51",  1, KANN, BETRAG,         {{"25", "183"}}, "Zeile 51"},
+    { 62, "6005001", "48",  1, KANN, BETRAG,         {{"25", "185"}}, "Zeile 48"},
+    { 63, "6005101", "49",  1, KANN, BETRAG,         {{"25", "186"}}, "Zeile 49"},
+    { 64, "6005201", "50",  1, KANN, BETRAG,         {},              "Rücklagen, stille Reserven und/oder Ausgleichsposten (Übertrag aus Zeile 88) "_latin9},
+    { 65, "6003703", "37",  1, KANN, BETRAG,         {{"25", "152"}}, "Aufwendungen für doppelte Haushaltsführung (zum Beispiel Miete)"_latin9},
+    { 66, "6003901", "39",  1, KANN, BETRAG,         {{"25", "280"}}, "Zeile 39"},
+    { 67, "6004004", "40",  1, KANN, BETRAG,         {{"25", "221"}}, "Zeile 40"},
+    { 68, "6004003", "41",  1, KANN, BETRAG,         {{"25", "281"}}, "Zeile 41"},
+    { 69, "6004801", "42",  1, KANN, BETRAG,         {{"25", "194"}}, "Zeile 42"},
+    { 70, "6004304", "43",  1, KANN, BETRAG,         {{"25", "222"}}, "Zeile 43"},
+    { 71, "6004402", "44",  1, KANN, BETRAG,         {{"25", "223"}}, "Zeile 44"},
+    { 72, "6004501", "45",  1, KANN, BETRAG,         {{"25", "224"}}, "Zeile 45"},
+    { 73, "6004202", "46",  1, KANN, BETRAG,         {{"25", "232"}}, "Schuldzinsen zur Finanzierung von Anschaffungs- und Herstellungskosten von Wirtschaftsgütern des Anlagevermögens (ohne häusliches Arbeitszimmer)"_latin9},
+    { 74, "6004303", "47",  1, KANN, BETRAG,         {{"25", "234"}}, "Übrige Schuldzinsen"_latin9},
+    { 75, "6005002", "54",  1, KANN, BETRAG,         {{"25", "171"}}, "Verpflegungsmehraufwendungen"},
+    { 76, "6005102", "55",  1, KANN, BETRAG,         {{"25", "162"}}, "Aufwendungen für ein häusliches Arbeitszimmer (einschließlich AfA und Schuldzinsen)"_latin9},
+    { 77, "6005302", "57",  1, KANN, BETRAG,         {{"25", "217"}}, "Zeile 57"},
+    { 78, "6005303", "57",  1, KANN, BETRAG,         {{"25", "218"}}, "Zeile 57"},
+    { 79, "6005801", "58",  1, KANN, BETRAG_4,       {{"25", "144"}}, "Leasingkosten"},
+    { 80, "6005903", "59",  1, KANN, BETRAG_5,       {{"25", "145"}}, "Steuern, Versicherungen und Maut"},
+    { 81, "6006003", "60",  1, KANN, BETRAG_6,       {{"25", "146"}}, "Sonstige tatsächliche Fahrtkosten ohne AfA und Zinsen (zum Beispiel Reparaturen, Wartungen, Treibstoff, Kosten für Flugstrecken, Kosten für öffentliche Verkehrsmittel)"_latin9},
+    { 82, "6006103", "61",  1, KANN, BETRAG,         {{"25", "147"}}, "Fahrtkosten für nicht zum Betriebsvermögen gehörende Fahrzeuge (Nutzungseinlage)"_latin9},
+    { 83, "6005301", "64",  1, MUSS, BETRAG,         {{"25", "199"}}, "Summe Betriebsausgaben (Übertrag in Zeile 72)"_latin9},
+};
+// clang-format on
+
+}  // namespace tarvik_77_2014::tabellen
