@@ -58,7 +58,7 @@ public:
                                       const IIdentifier& feld, const IIdentifier& feldIntern,
                                       std::string_view text, Fehlerkategorie kategorie,
                                       std::string_view untersachbereich);
-    /// As addFehler, with the host's text for the number. Requires the host's texts.
+    /// As addFehler, with the host's text for the number.
     void addFehlerMitNummer(std::string_view regelName, int regelNummer, const IIdentifier& feld,
                             const IIdentifier& feldIntern, Fehlerkategorie kategorie);
     /// A wrong value in the header. The empty text stands for the host's text for the number.
@@ -76,6 +76,7 @@ public:
 
 private:
     bool istVoll() const;
+    std::string fehlertext(int regelNummer) const;
     void nimmAuf(ErgebnisEintrag eintrag);
 
     const iface::IFehlertexte* fehlerTexte_;

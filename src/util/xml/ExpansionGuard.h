@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarvik::util {
+namespace tarvik::util::xml {
 
 /// Judges the declarations of a DOCTYPE, one by one, by the most that they could add to the document.
 /// That has to happen before they are used: Xerces counts no bytes, and inside the DOCTYPE no expansions.
@@ -48,4 +48,4 @@ private:
     std::size_t defaultCharacters_ = 0;
 };
 
-}  // namespace tarvik::util
+}  // namespace tarvik::util::xml

@@ -8,7 +8,7 @@
 
 #include "util/xml/XmlParser.h"
 
-namespace tarvik::util {
+namespace tarvik::util::xml {
 
 struct XercesRelease {
     void operator()(auto* object) const { object->release(); }
@@ -25,4 +25,4 @@ inline constexpr std::size_t MAX_DOCUMENT_DEPTH = 256;
 /// XmlParseError, also for elements nested deeper than MAX_DOCUMENT_DEPTH, and xercesc::DOMException.
 XercesPtr<xercesc::DOMDocument> parseXmlDocument(std::string_view xml, const char* name);
 
-}  // namespace tarvik::util
+}  // namespace tarvik::util::xml

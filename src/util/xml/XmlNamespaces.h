@@ -9,7 +9,7 @@
 
 #include "util/xml/XmlParser.h"
 
-namespace tarvik::util {
+namespace tarvik::util::xml {
 
 /// Resolves the prefixes of a document while it is parsed. Xerces would do it by searching all open
 /// elements at every tag, which is quadratic in the depth of nesting.
@@ -47,4 +47,4 @@ private:
     std::size_t depth_ = 0;
 };
 
-}  // namespace tarvik::util
+}  // namespace tarvik::util::xml

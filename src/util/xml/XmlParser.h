@@ -10,7 +10,7 @@
 /// The one way in which XML is read here, safe for hostile input. No DTD, entity or schema location is
 /// ever opened: a reference to an external entity is an error, and so is a DOCTYPE that could blow the
 /// document up. Nothing is validated.
-namespace tarvik::util {
+namespace tarvik::util::xml {
 
 /// The document is not well formed, or not safe to read. what() is ISO-8859-15 and names no position.
 class XmlParseError : public std::runtime_error {
@@ -67,4 +67,4 @@ public:
 /// for the document in messages. Throws XmlParseError, XmlOutOfMemory and whatever the handler throws.
 void parseXml(std::string_view xml, const char* name, XmlHandler& handler);
 
-}  // namespace tarvik::util
+}  // namespace tarvik::util::xml

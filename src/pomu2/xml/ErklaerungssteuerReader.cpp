@@ -1,0 +1,74 @@
+#include "pomu2/xml/ErklaerungssteuerReader.h"
+
+#include "pomu2/data/POMUNutzdatenListe.h"
+#include "pomu2/services/FunktionsTracer.h"
+#include "pomu2/xml/ErklEdsHandler.h"
+#include "pomu2/xml/ErklNdsHandler.h"
+
+namespace tarvik::pomu2 {
+namespace {
+
+using vaduravozu_22_0::IMetaDatenartVZApp;
+
+template <typename Handler>
+std::string_view parse(POMUErklDaten& daten, std::string_view xml, const IMetaDatenartVZApp& meta,
+                       iface::ILogger* logger) {
+    Handler handler(daten, meta, logger);
+    util::xml::parseXml(xml, "EDS (in memory)", handler);
+    return handler.getBlock(xml);
+}
+
+}  // namespace
+
+int ErklaerungssteuerReader::readEds(iface::IVerarbeitungsKontext& anfrage, const IMetaDatenartVZApp& meta,
+                                     iface::ILogger* logger) {
+    const FunktionsTracer tracer(logger, "tarvik::pomu2::ErklaerungssteuerReader::readEds");
+    return read(anfrage, Dialekt::EDS, meta, logger);
+}
+
+int ErklaerungssteuerReader::readNds(iface::IVerarbeitungsKontext& anfrage, const IMetaDatenartVZApp& meta,
+                                     iface::ILogger* logger) {
+    const FunktionsTracer tracer(logger, "tarvik::pomu2::ErklaerungssteuerReader::readNds");
+    return read(anfrage, Dialekt::NDS, meta, logger);
+}
+
+int ErklaerungssteuerReader::read(iface::IVerarbeitungsKontext& anfrage, Dialekt dialekt,
+                                  const IMetaDatenartVZApp& meta, iface::ILogger* logger) {
+    auto daten = std::make_shared<POMUErklDaten>();
+    const int code = readErklXmlDaten(*daten, dialekt, anfrage.getEingabeXml(), meta, logger);
+    if (code == iface::ergebniscode::OK) {
+        auto liste = std::make_unique<POMUNutzdatenListe>();
+        liste->add(std::move(daten));
+        anfrage.setNutzdaten(std::move(liste));
+        anfrage.setNutzdatenblockBereich(block_);
+    }
+    return code;
+}
+
+int ErklaerungssteuerReader::readErklXmlDaten(POMUErklDaten& daten, Dialekt dialekt, std::string_view xml,
+                                              const IMetaDatenartVZApp& meta, iface::ILogger* logger) {
+    constexpr const char* OPERATION = "tarvik::pomu2::ErklaerungssteuerReader::readErklXmlDaten";
+    const FunktionsTracer tracer(logger, OPERATION);
+    try {
+        block_ = dialekt == Dialekt::NDS ? parse<ErklNdsHandler>(daten, xml, meta, logger)
+                                         : parse<ErklEdsHandler>(daten, xml, meta, logger);
+        return iface::ergebniscode::OK;
+    } catch (const ReaderException& fehler) {
+        iface::logFehler(logger, "XML Reader: ", fehler.meldung);
+        return fehler.code;
+    } catch (const util::xml::XmlParseError& fehler) {
+        iface::logFehler(logger, "XML Reader: Zeile ", fehler.line, " (Spalte ", fehler.column,
+                         ") : ", fehler.what());
+    } catch (const util::xml::XmlOutOfMemory&) {
+        iface::logFehler(logger, OPERATION, ": Nicht genuegend Arbeitsspeicher ");
+        throw;
+    } catch (const std::exception& fehler) {
+        iface::logFehler(logger, "XML Reader: ", fehler.what());
+    } catch (...) {
+        iface::logFehler(logger, "Exception in ", OPERATION);
+        throw;
+    }
+    return iface::ergebniscode::LESEFEHLER;
+}
+
+}  // namespace tarvik::pomu2

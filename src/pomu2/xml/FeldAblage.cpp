@@ -1,0 +1,98 @@
+#include "pomu2/xml/FeldAblage.h"
+
+#include <typeinfo>
+
+#include "rules/base/meta/IMetaDatenartVZApp.h"
+#include "rules/base/meta/IMetaFeld.h"
+#include "util/NumberText.h"
+
+namespace tarvik::pomu2 {
+namespace {
+
+/// One Usb element hands its text to all its fields, so a small document could fill the memory with copies.
+constexpr std::size_t MAX_USB_TEXT_LAENGE = 16 * 1024 * 1024;
+
+}  // namespace
+
+void ZahlAttribut::lies(std::u16string_view wert, const LeseProtokoll& protokoll) {
+    text.clear();
+    protokoll.transkodiere(wert, text);
+    try {
+        zahl = util::parseInt(text);
+    } catch (const std::bad_cast&) {
+        zahl.reset();
+    }
+}
+
+void FeldAblage::speichereFeld(const FeldZustand& feld) {
+    if (!feld.lfdNr.zahl) {
+        protokoll_.fehler(concat("lfdNr in Feld ", feld.nr, " nicht numerisch"));
+    }
+    if (!feld.index.zahl) {
+        protokoll_.fehler(concat("Index in Feld ", feld.nr, " nicht numerisch"));
+    }
+    if (feld.usb.text.empty()) {
+        speichereWert(feld, KEIN_USB);
+    } else if (!feld.usb.zahl || *feld.usb.zahl == USB_MINUS_ZWEI) {
+        merkeUnlesbarenUsb(feld);
+    } else {
+        speichereWert(feld, *feld.usb.zahl == KEIN_USB ? USB_MINUS_ZWEI : *feld.usb.zahl);
+    }
+}
+
+void FeldAblage::speichereWert(const FeldZustand& feld, int usb) {
+    const Ziel ziel = findeZiel(feld.nr);
+    if (!FeldWerte::add(*ziel.spalte, {usb, *feld.lfdNr.zahl, *feld.index.zahl}, feld.wert)) {
+        protokoll_.fehler(concat("Feld ", feld.nr, feld.usb.text.empty() ? "" : "Usb ", feld.usb.text,
+                                 " lfdNr ", feld.lfdNr.text, " Index ", feld.index.text,
+                                 " doppelt vorhanden"));
+    }
+    speichereAlias(feld, *ziel.name, usb);
+}
+
+void FeldAblage::merkeUnlesbarenUsb(const FeldZustand& feld) {
+    usbTextLaenge_ += feld.usb.text.size();
+    if (usbTextLaenge_ > MAX_USB_TEXT_LAENGE) {
+        protokoll_.fehler(concat("Usb in Feld ", feld.nr, " nicht numerisch und zu lang"));
+    }
+    const std::string& name = findeName(feld.nr);
+    daten_.addNotParsableUntersachbereich(POMUIdentifier(name, {*feld.lfdNr.zahl, *feld.index.zahl}),
+                                          feld.usb.text);
+    speichereAlias(feld, name, KEIN_USB);
+}
+
+void FeldAblage::speichereAlias(const FeldZustand& feld, const std::string& name, int usb) {
+    if (!feld.alias.empty()) {
+        daten_.addPrivateKennnummer(POMUIdentifier(name, {*feld.lfdNr.zahl, *feld.index.zahl}, usb),
+                                    feld.alias);
+    }
+}
+
+FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
+    if (const auto bekannt = bekannte_.find(nr); bekannt != bekannte_.end()) {
+        return bekannt->second;
+    }
+    const std::string& name = findeName(nr);
+    const Ziel ziel{&name, &daten_.getWerte().spalte(name)};
+    if (&name != &nr) {
+        bekannte_.emplace(nr, ziel);
+    }
+    return ziel;
+}
+
+/// The field's path or, with a warning, `nr` itself.
+const std::string& FeldAblage::findeName(const std::string& nr) const {
+    const vaduravozu_22_0::IMetaFeld* metaFeld = meta_.getMetaFeld(nr);
+    if (metaFeld == nullptr) {
+        protokoll_.warnung("Feld ", nr, " unbekannt");
+        return nr;
+    }
+    const boost::any& pfad = metaFeld->getWert(vaduravozu_22_0::KEY_PfadName);
+    if (pfad.empty()) {
+        protokoll_.warnung("Feldwert-Typ vom Feld ", nr, " unbekannt");
+        return nr;
+    }
+    return boost::any_cast<const std::string&>(pfad);
+}
+
+}  // namespace tarvik::pomu2

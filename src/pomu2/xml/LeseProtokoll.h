@@ -1,0 +1,61 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "platform/plugin2/Ergebniscode.h"
+#include "platform/plugin2/Log.h"
+#include "util/xml/XmlParser.h"
+
+namespace tarvik::pomu2 {
+
+/// Refuses a document. It never leaves the reader.
+class ReaderException : public std::exception {
+public:
+    ReaderException(int ergebniscode, std::string text) : code(ergebniscode), meldung(std::move(text)) {}
+
+    int code;
+    std::string meldung;
+};
+
+/// Reports what the reader comes across, with the parser's line and column.
+class LeseProtokoll {
+public:
+    /// The logger may be null.
+    explicit LeseProtokoll(iface::ILogger* logger) : logger_(logger) {}
+
+    /// Required before everything else.
+    void setLocator(const util::xml::XmlLocator& locator) { locator_ = &locator; }
+    std::size_t offset() const { return locator_->offset(); }
+
+    template <typename... Pieces>
+    void warnung(const Pieces&... pieces) const {
+        if (logger_ != nullptr) {
+            iface::logWarnung(logger_, ort(), pieces...);
+        }
+    }
+
+    template <typename... Pieces>
+    void warnungOhneOrt(const Pieces&... pieces) const {
+        if (logger_ != nullptr) {
+            logger_->warn(concat(pieces...));
+        }
+    }
+
+    /// Throws a ReaderException.
+    [[noreturn]] void fehler(std::string_view text, int code = iface::ergebniscode::LESEFEHLER) const;
+
+    /// Appends `text` in ISO-8859-15. Refuses the document for a character that has no such byte, and for a
+    /// control character that XML 1.1 lets in but the XML 1.0 that is written cannot hold.
+    void transkodiere(std::u16string_view text, std::string& ziel) const;
+    std::string transkodiere(std::u16string_view text) const;
+
+private:
+    std::string ort() const;
+
+    iface::ILogger* logger_;
+    const util::xml::XmlLocator* locator_ = nullptr;
+};
+
+}  // namespace tarvik::pomu2

@@ -1,0 +1,131 @@
+#include "util/xml/XmlParser.h"
+
+#include <vector>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+
+#include "util/xml/ExpansionGuard.h"
+#include "util/xml/Transcoding.h"
+#include "util/xml/Xerces.h"
+#include "util/xml/XmlNamespaces.h"
+
+namespace tarvik::util::xml {
+namespace {
+
+using xercesc::XMLUni;
+
+/// A SAX2 parser that opens nothing. Derived only because SAX2 does not tell the document's encoding.
+class ClosedReader final : public xercesc::SAX2XMLReaderImpl {
+public:
+    explicit ClosedReader(ExpansionGuard& guard) : guard_(guard) {
+        // This scanner knows no schemas. The one without DTDs is no faster, and quadratic in attributes.
+        setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgDGXMLScanner));
+        setFeature(XMLUni::fgSAX2CoreValidation, false);
+        setFeature(XMLUni::fgSAX2CoreNameSpaces, false);
+        setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+        setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+    }
+
+    void XMLDecl(const XMLCh* /*version*/, const XMLCh* /*declared*/, const XMLCh* /*standalone*/,
+                 const XMLCh* actualEncoding) override {
+        guard_.setEncoding(viewOf(actualEncoding));
+    }
+
+private:
+    ExpansionGuard& guard_;
+};
+
+/// One parse: passes the events of Xerces on to an XmlHandler.
+class Parse final : public xercesc::DefaultHandler, public XmlLocator {
+public:
+    Parse(std::string_view xml, XmlHandler& handler) : xml_(xml), handler_(handler) {
+        reader_.setContentHandler(this);
+        reader_.setErrorHandler(this);
+        reader_.setDeclarationHandler(this);
+    }
+
+    void run(const char* name) {
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml_.data()), xml_.size(), name);
+        source.setCopyBufToStream(false);
+        handler_.setLocator(*this);
+        reader_.parse(source);
+    }
+
+    std::uint64_t line() const override { return locator_ == nullptr ? 0 : locator_->getLineNumber(); }
+    std::uint64_t column() const override { return locator_ == nullptr ? 0 : locator_->getColumnNumber(); }
+    std::uint64_t offset() const override { return reader_.getSrcOffset(); }
+
+    void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
+
+    void startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName,
+                      const xercesc::Attributes& attributes) override {
+        attributes_.resize(attributes.getLength());
+        for (XMLSize_t i = 0; i < attributes_.size(); ++i) {
+            attributes_[i] = {{}, attributes.getQName(i), attributes.getValue(i)};
+        }
+        std::u16string_view localName;
+        try {
+            localName = namespaces_.enter(qualifiedName, attributes_);
+        } catch (const XmlNamespaces::Error& error) {
+            throw XmlParseError(error.what(), line(), column());
+        }
+        handler_.startElement(localName, attributes_);
+    }
+
+    void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
+        handler_.endElement(namespaces_.leave(qualifiedName));
+    }
+
+    void characters(const XMLCh* text, XMLSize_t length) override { handler_.characters({text, length}); }
+
+    void internalEntityDecl(const XMLCh* name, const XMLCh* value) override {
+        if (!guard_.admitEntity(name, viewOf(value))) {
+            throw XmlParseError("the entities of the DOCTYPE may expand too far", line(), column());
+        }
+    }
+
+    void attributeDecl(const XMLCh* /*element*/, const XMLCh* /*name*/, const XMLCh* /*type*/,
+                       const XMLCh* /*mode*/, const XMLCh* value) override {
+        if (!guard_.admitAttribute(viewOf(value))) {
+            throw XmlParseError("the attributes of the DOCTYPE may expand too far", line(), column());
+        }
+    }
+
+    void error(const xercesc::SAXParseException& exception) override { fatalError(exception); }
+
+    void fatalError(const xercesc::SAXParseException& exception) override {
+        throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), exception.getLineNumber(),
+                            exception.getColumnNumber());
+    }
+
+private:
+    std::string_view xml_;
+    XmlHandler& handler_;
+    ExpansionGuard guard_{xml_};
+    ClosedReader reader_{guard_};
+    const xercesc::Locator* locator_ = nullptr;
+    XmlNamespaces namespaces_;
+    std::vector<XmlAttribute> attributes_;
+};
+
+}  // namespace
+
+void parseXml(std::string_view xml, const char* name, XmlHandler& handler) {
+    initializeXerces();
+    try {
+        Parse(xml, handler).run(name);
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw XmlOutOfMemory();
+    } catch (const xercesc::XMLException& exception) {
+        throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), 0, 0);
+    }
+}
+
+}  // namespace tarvik::util::xml
