@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "pomu2/steps/BlockChecks.h"
+#include "support/Steuerfall.h"
+#include "util/text/Latin9.h"
+
+namespace tarvik::pomu2 {
+namespace {
+
+using namespace ergebniscode;
+using test::Steuerfall;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(BlockChecks, WantOneBlockAndDistinctTickets) {
+    Steuerfall fall;
+    const auto codes = [&] {
+        return std::pair(NoSammeldatenAllowed(nullptr).process(fall.anfrage, fall.umgebung),
+                         CheckNutzdatenTickets(&fall.logger).process(fall.anfrage, fall.umgebung));
+    };
+    EXPECT_EQ(codes(), std::pair(OK, OK));
+    fall.addBlock("2");
+    EXPECT_EQ(codes(), std::pair(SAMMELDATEN_NICHT_ERLAUBT, OK));
+    fall.addBlock("1");
+    EXPECT_EQ(codes(), std::pair(SAMMELDATEN_NICHT_ERLAUBT, DOPPELTES_NUTZDATENTICKET));
+    EXPECT_THAT(fall.logger.zeilen, ElementsAre("error: FEHLER: Nutzdatenticket 1 kommt mehrfach vor"));
+    fall.anfrage.nutzdaten = std::make_unique<POMUNutzdatenListe>();
+    EXPECT_EQ(codes(), std::pair(INTERNER_FEHLER, INTERNER_FEHLER));
+    fall.anfrage.nutzdaten.reset();
+    EXPECT_EQ(codes(), std::pair(INKONSISTENTER_ZUSTAND, INKONSISTENTER_ZUSTAND));
+}
+
+TEST(CheckAuthentification, WantsTheFieldExactlyForAnAuthenticatedRequest) {
+    const struct {
+        bool authentifiziert;
+        std::string wert, befunde;
+    } cases[] = {{true, "x", ""}, {true, " \t", "10442"}, {false, "x", "10441"}, {false, " ", ""}};
+    for (const auto& c : cases) {
+        Steuerfall fall;
+        fall.anfrage.parameter.authentifiziert = c.authentifiziert;
+        fall.erklaerung.setWert(fall.feld("6000021"), c.wert);
+        EXPECT_EQ(
+            CheckAuthentification(nullptr, fall.feld("6000021")).process(fall.erklaerung, fall.umgebung),
+            c.befunde.empty() ? OK : BEFUNDE);
+        EXPECT_EQ(fall.befunde(), c.befunde);
+    }
+}
+
+TEST(CheckNotParsableUntersachbereiche, ReportsEachWithItsText) {
+    Steuerfall fall;
+    fall.erklaerung.addNotParsableUntersachbereich(fall.feld("6000016"), "a");
+    fall.erklaerung.addNotParsableUntersachbereich(fall.feld("6000016"), "%1");
+
+    EXPECT_EQ(CheckNotParsableUntersachbereiche(nullptr).process(fall.erklaerung, fall.umgebung), BEFUNDE);
+    ASSERT_EQ(fall.befunde(), "keinUsbAngegeben keinUsbAngegeben");
+    const ErgebnisEintrag& zweiter = fall.ergebnis.getFehler()[1];
+    EXPECT_EQ(zweiter.untersachbereich, "%1");
+    EXPECT_EQ(zweiter.text,
+              "Für das Feld '$6000016/1.1@%1$' wurde kein oder ein ungültiger USB angegeben."_latin9);
+}
+
+TEST(CheckEingefuegtKennzeichen, LogsEveryUnknownOrReservedField) {
+    Steuerfall fall;
+    CheckEingefuegtKennzeichen check(&fall.logger, fall.meta);
+    for (const char* erlaubt : {"6000016", "6000021", "6000026"}) {
+        fall.erklaerung.setWert(fall.feld(erlaubt), "x");
+    }
+    EXPECT_EQ(check.process(fall.erklaerung, fall.umgebung), OK);
+
+    fall.erklaerung.setWert(fall.feld("0100070"), "x");
+    fall.erklaerung.setWert(fall.feld("6000027"), "x");
+    fall.erklaerung.setWert(POMUIdentifier("4711"), "x");
+    EXPECT_EQ(check.process(fall.erklaerung, fall.umgebung), UNERWARTETE_ELEMENTE);
+    EXPECT_THAT(
+        fall.logger.texte("error"),
+        ElementsAre("FEHLER: Nutzdaten enthalten das Feld \"/ESt1A/Allgemeine_Angaben/0100070\" mit dem "
+                    "Eingefuegt-Kennzeichen \"J\" oder \"P\"",
+                    HasSubstr("6000027"), HasSubstr("Unbekanntes Feld \"4711\" - ")));
+    EXPECT_EQ(fall.befunde(), "");
+}
+
+}  // namespace
+}  // namespace tarvik::pomu2
