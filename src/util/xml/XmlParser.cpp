@@ -20,6 +20,17 @@ namespace {
 
 using xercesc::XMLUni;
 
+std::size_t bomSize(std::string_view xml) {
+    using namespace std::string_view_literals;
+    for (const auto bom :
+         {"\xEF\xBB\xBF"sv, "\0\0\xFE\xFF"sv, "\xFF\xFE\0\0"sv, "\xFE\xFF"sv, "\xFF\xFE"sv}) {
+        if (xml.starts_with(bom)) {
+            return bom.size();
+        }
+    }
+    return 0;
+}
+
 /// A SAX2 parser that opens nothing. Derived only because SAX2 does not tell the document's encoding.
 class ClosedReader final : public xercesc::SAX2XMLReaderImpl {
 public:
@@ -60,7 +71,7 @@ public:
 
     std::uint64_t line() const override { return locator_ == nullptr ? 0 : locator_->getLineNumber(); }
     std::uint64_t column() const override { return locator_ == nullptr ? 0 : locator_->getColumnNumber(); }
-    std::uint64_t offset() const override { return reader_.getSrcOffset(); }
+    std::uint64_t offset() const override { return bomSize_ + reader_.getSrcOffset(); }
 
     void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
 
@@ -107,6 +118,8 @@ public:
 
 private:
     std::string_view xml_;
+    /// Xerces leaves the byte-order mark out of its offsets.
+    std::size_t bomSize_ = bomSize(xml_);
     XmlHandler& handler_;
     ExpansionGuard guard_{xml_};
     ClosedReader reader_{guard_};

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "pomu2/xml/LeseFixture.h"
+#include "util/Strings.h"
+#include "util/text/Latin9.h"
+
+namespace tarvik::pomu2 {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto EDS = Dialekt::EDS;
+constexpr auto NDS = Dialekt::NDS;
+constexpr const char* PFAD = "/ESt1A/Allgemeine_Angaben/0100070";
+
+struct Reader : LeseFixture {
+    /// Each without its position; those without one begin with "warn: ".
+    std::vector<std::string> warnungen() const {
+        std::vector<std::string> texte;
+        for (const std::string& zeile : logger.zeilen) {
+            if (zeile.starts_with("info: WARNUNG: Zeile 1 (Spalte ")) {
+                texte.push_back(zeile.substr(zeile.find("): ") + 3));
+            } else if (zeile.starts_with("warn: ")) {
+                texte.push_back(zeile);
+            }
+        }
+        return texte;
+    }
+};
+
+TEST_F(Reader, ReadsTheExamplesInBothDialectsAlike) {
+    ASSERT_EQ(lies(EDS, beispiel("largest.xml")), 0);
+    EXPECT_EQ(daten().getWerte().size(), 8551U);
+
+    ASSERT_EQ(lies(EDS, beispiel("typical.xml")), 0);
+    EXPECT_THAT(logger.texte("info"),
+                ElementsAre("{{ Einstieg >>tarvik::pomu2::ErklaerungssteuerReader::readEds<< ",
+                            "{{ Einstieg >>tarvik::pomu2::ErklaerungssteuerReader::readErklXmlDaten<< ",
+                            "}} Ausstieg >>tarvik::pomu2::ErklaerungssteuerReader::readErklXmlDaten<<",
+                            "}} Ausstieg >>tarvik::pomu2::ErklaerungssteuerReader::readEds<<"));
+    EXPECT_EQ(daten().getWerte().size(), 116U);
+    EXPECT_EQ(daten().getAbsOrt(), "München"_latin9);
+
+    POMUErklDaten payload;
+    ASSERT_EQ(ErklaerungssteuerReader().readErklXmlDaten(payload, NDS, beispiel("typical-payload.xml"), meta,
+                                                         nullptr),
+              0);
+    EXPECT_TRUE(payload == daten());
+}
+
+TEST_F(Reader, KeepsTheLastTextOfAnElementUntrimmedInAnyNamespace) {
+    ASSERT_EQ(
+        lies(NDS,
+             "<n:Nutzdatenblock xmlns:n='u' xmlns:s='http://www.w3.org/2001/XMLSchema-instance' "
+             "s:schemaLocation='u /dev/zero'><Nutzdaten><n:Jahressteuererklaerung n:version='2'><Vorsatz>"
+             "<StNr>1</StNr><StNr> &#x20AC;&amp;<![CDATA[<]]> </StNr><TeleNummer>T</TeleNummer>"
+             "<Rueckuebermittlung bescheid='ja'><ArtRueckuebermittlung>a</ArtRueckuebermittlung>"
+             "<SchluesselRueckuebermittlung>s</SchluesselRueckuebermittlung>"
+             "<AdresseRueckuebermittlung>d</AdresseRueckuebermittlung><ID>1</ID></Rueckuebermittlung>"
+             "</Vorsatz></n:Jahressteuererklaerung></Nutzdaten></n:Nutzdatenblock>"),
+        0);
+    EXPECT_THAT(warnungen(), testing::IsEmpty());
+    const POMUErklDaten& d = daten();
+    EXPECT_THAT((std::vector{d.getVersion(), d.getStNr(), d.getTeleNummer(), d.getBescheid(), d.getId(),
+                             d.getArtRueckuebermittlung(), d.getSchluesselRueckuebermittlung(),
+                             d.getAdresseRueckuebermittlung()}),
+                ElementsAre("2", " €&< "_latin9, "T", "ja", "", "a", "s", "d"));
+}
+
+TEST_F(Reader, TakesSubAreaAndAliasInTheEntryDialect) {
+    const std::string feld = "<Feld nr='0100070' lfdNr='+2' index='03' wert='x'/>";
+    ASSERT_EQ(
+        lies(EDS, erklaerung("<Usb nr='3'><Feld nr='0100070' lfdNr='2' index='3' wert='' alias='K'/></Usb>"
+                             + feld + "<Usb nr='-2'>" + feld + "</Usb><Usb nr='b'>" + feld
+                             + "</Usb><Usb nr='-2147483648'>" + feld
+                             + "</Usb>"
+                               "<Usb nr='a'><Feld nr='9' lfdNr='1' index='1' wert='' alias='L'/></Usb>")),
+        0);
+    const POMUIdentifier ohneUsb(PFAD, {2, 3});
+    EXPECT_EQ(daten().getWerte().getSpalten().size(), 1U);
+    EXPECT_EQ(daten().getWerte().size(), 3U);
+    EXPECT_EQ(daten().getWert(ohneUsb), "x");
+    EXPECT_EQ(daten().getWert(POMUIdentifier(PFAD, {2, 3}, USB_MINUS_ZWEI)), "x");
+    EXPECT_EQ(daten().getPrivateKennnummer(POMUIdentifier(PFAD, {2, 3}, 3)), "K");
+    EXPECT_EQ(daten().getPrivateKennnummer(POMUIdentifier("9")), "L");
+    EXPECT_EQ(daten().getPrivateKennnummer(ohneUsb), "");
+    EXPECT_THAT(daten().getNotParsableUntersachbereiche(),
+                ElementsAre(testing::Pair(ohneUsb, "b"), testing::Pair(ohneUsb, "-2147483648"),
+                            testing::Pair(POMUIdentifier("9"), "a")));
+}
+
+TEST_F(Reader, WarnsOfWhatItIgnores) {
+    ASSERT_EQ(
+        lies(EDS,
+             "<U a=''><V/><Nutzdatenblock a=''><X/><NutzdatenHeader a=''><SigUser a=''/><RC/><Zusatz/><X/>"
+             "<Empfaenger a=''/><Hersteller><RC/></Hersteller></NutzdatenHeader><Nutzdaten><X/>"
+             "<Jahressteuererklaerung><Vorsatz><TeleNummer>1</TeleNummer><Rueckuebermittlung><X/>"
+             "</Rueckuebermittlung></Vorsatz><Vordruck/><Usb a=''/>"
+             "<Feld nr='9' lfdNr='1' index='1' wert='' format=''><Kz/></Feld>"
+             "<Feld nr='9' lfdNr='1' index='2' wert=''/>"
+             "</Jahressteuererklaerung></Nutzdaten></Nutzdatenblock></U>"),
+        0);
+    EXPECT_EQ(daten().getTeleNummer(), "");
+    EXPECT_TRUE(daten().hasWert(POMUIdentifier("9")));
+    const std::string_view erwartet[] = {
+        "Unbekanntes Attribut a in Nutzdatenblock wird ignoriert",
+        "Unbekanntes Element X in Nutzdatenblock wird ignoriert",
+        "Unbekanntes Attribut a in Element Nutzdatenheader",
+        "Element RC soll nicht gesetzt werden - wird ignoriert",
+        "Element Zusatz wird ignoriert",
+        "Unbekanntes Element X Nutzdatenheader wird ignoriert",
+        "Unbekanntes Attribut a in Element Empfaenger",
+        "Unbekanntes Element RC in Hersteller wird ignoriert",
+        "Unbekanntes Element : X wird ignoriert",
+        "Unbekanntes Element X in Nutzdaten wird ignoriert",
+        "Unbekanntes Element TeleNummer in Vorsatz wird ignoriert",
+        "Element TeleNummer wird von Tarvik gebildet und darf nicht übergeben werden. "
+        "Wert 1 wird nicht verwendet."_latin9,
+        "Unbekanntes Element X in Rückübermittlung wird ignoriert"_latin9,
+        "Unbekanntes Element Vordruck wird ignoriert",
+        "Unbekanntes Attribut a in Element Usb",
+        "Unbekanntes Feldattribut format  wird ignoriert",
+        "Unbekanntes Element Kz in Feld wird ignoriert",
+        "Feld 9 unbekannt",
+        "Feld 9 unbekannt"};
+    EXPECT_THAT(warnungen(), testing::ElementsAreArray(erwartet));
+
+    ASSERT_EQ(lies(NDS, erklaerung("<Usb/><Vordruck lfdNr='1' name='' a=''><X/>"
+                                   "<Feld nr='0100070' index='1' wert='' format='' alias='K'><X/>"
+                                   "<Kz nr='' sb='' wert='' a=''><X/></Kz></Feld></Vordruck>")),
+              0);
+    EXPECT_THAT(warnungen(), ElementsAre("Unbekanntes Element Usb in Jahressteuer wird ignoriert",
+                                         "warn: Unbekanntes Attribut a in Vordruck wird ignoriert",
+                                         "Unbekanntes Element X in Vordruck wird ignoriert",
+                                         "warn: Unbekanntes Feldattribut alias wird ignoriert",
+                                         "Unbekanntes Element X in Feld wird ignoriert",
+                                         "warn: Unbekanntes Attribut a in Kennzahl wird ignoriert",
+                                         "Unbekanntes Element X in Kennzahl wird ignoriert"));
+}
+
+TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
+    struct Fall {
+        Dialekt dialekt;
+        std::string xml;
+        std::string meldung;
+        int code = 610301006;
+    };
+    const std::string feld = "<Feld nr='7' lfdNr='1' index='01' wert='' alias='K'/>";
+    const std::string ndsFeld = "<Feld nr='7' index='1' wert=''/>";
+    std::string vieleFelder;
+    for (int i = 0; i < 20; ++i) {
+        vieleFelder += "<Feld nr='7' lfdNr='1' index='1' wert=''/>";
+    }
+    const Fall faelle[] = {
+        {EDS, "\n<a></b>", "FEHLER: XML Reader: Zeile 2 (Spalte 6) : "},
+        {EDS, "<a><Nutzdatenblock/><Nutzdatenblock/></a>",
+         "FEHLER: XML Reader: Zeile 1 (Spalte 38): Mehr als ein Nutzdatenblock gefunden.", 610301110},
+        {EDS, "<Nutzdatenblock><Nutzdaten/><Nutzdaten/>", "Zu Viele Nutzdaten Elemente gefunden", 610301109},
+        {EDS, erklaerung("<Nutzdatenblock/>"), "Element Nutzdatenblock darf nicht verschachtelt werden"},
+        {EDS, erklaerung("<Vorsatz/><Vorsatz/>"), "Zu Viele Vorsatz Elemente gefunden"},
+        {EDS, erklaerung(feld + "<Feld wert=''/>"), "Feld 7 hat kein Attribut index."},
+        {EDS, erklaerung(ndsFeld), "Feld 7 hat kein Attribut lfdNr."},
+        {EDS, erklaerung("<Feld lfdNr='1' index='1'/>"), "Feld hat kein Attribut nr."},
+        {EDS, erklaerung("<Feld nr='7' lfdNr='1' index='1'/>"), "Feld 7 hat kein Attribut wert."},
+        {EDS, erklaerung("<Feld nr='7' lfdNr=' 1' index='1' wert=''/>"), "lfdNr in Feld 7 nicht numerisch"},
+        {EDS, erklaerung("<Feld nr='7' lfdNr='1' index='2147483648' wert=''/>"),
+         "Index in Feld 7 nicht numerisch"},
+        {EDS, erklaerung(feld + "<Vorsatz>" + feld + "</Vorsatz>"), "lfdNr in Feld 7 nicht numerisch"},
+        {EDS, erklaerung("<Usb nr='3'>" + feld + feld + "</Usb>"),
+         "Feld 7Usb 3 lfdNr 1 Index 01 doppelt vorhanden"},
+        {EDS, erklaerung(feld + "<Usb nr='a'>" + feld + "</Usb>"),
+         "XML Reader: Unter 7 ist bereits eine private Kennnummer hinterlegt worden"},
+        {EDS, erklaerung("<Usb nr='" + std::string(1'000'000, 'a') + "'>" + vieleFelder + "</Usb>"),
+         "zu lang"},
+        {EDS, erklaerung("<Vorsatz><StNr>&#x3A9;</StNr></Vorsatz>"), "): Fehler beim Transkodieren"},
+        {EDS, "<?xml version='1.1'?>" + erklaerung("<Vorsatz><StNr>&#1;</StNr></Vorsatz>"),
+         "Steuerzeichen 1"},
+        {EDS, "<?xml version='1.1'?>" + erklaerung("<Feld wert='&#31;'/>"), "Steuerzeichen 31"},
+        {EDS, "<!DOCTYPE a [<!ENTITY e SYSTEM '/dev/null'>]><a>&e;</a>", "external entity"},
+        {NDS, erklaerung("<Vordruck lfdNr='1'/><Vordruck>" + ndsFeld), "lfdNr in Feld 7 nicht numerisch"},
+        {NDS, erklaerung("<Vordruck lfdNr='1'><Feld nr='7' index='1' wert=''><Kz/><Kz/>"),
+         "Zu Viele Kz Elemente"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        EXPECT_EQ(lies(fall.dialekt, fall.xml), fall.code);
+        EXPECT_THAT(logger.texte("error"), ElementsAre(testing::HasSubstr(fall.meldung)));
+        EXPECT_EQ(anfrage.nutzdaten, nullptr);
+    }
+}
+
+TEST_F(Reader, ReportsTheBlocksBytes) {
+    const std::string largest = beispiel("largest.xml");
+    const std::string latin9 =
+        "<?xml version='1.0' "
+        "encoding='ISO-8859-15'?><DatenTeil>\n<Nutzdatenblock>\xA4</Nutzdatenblock></DatenTeil>";
+    for (const std::string& xml : {largest, "\xEF\xBB\xBF" + largest, latin9}) {
+        ASSERT_EQ(lies(EDS, xml), 0);
+        EXPECT_TRUE(anfrage.bereich.starts_with("\n<Nutzdatenblock>")) << anfrage.bereich.substr(0, 40);
+        EXPECT_TRUE(anfrage.bereich.ends_with("</Nutzdatenblock>")) << util::right(anfrage.bereich, 40);
+    }
+    for (const char* xml : {"<a><Nutzdatenblock/></a>", "<a><b/><DatenTeil/><c><Nutzdatenblock/></c></a>"}) {
+        ASSERT_EQ(lies(EDS, xml), 0);
+        EXPECT_EQ(anfrage.bereich, "");
+        EXPECT_EQ(anfrage.bereich.data(), anfrage.eingabeXml.data() + anfrage.eingabeXml.find("<Nutz"));
+    }
+}
+
+}  // namespace
+}  // namespace tarvik::pomu2

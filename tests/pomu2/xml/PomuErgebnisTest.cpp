@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "pomu2/data/POMUErklDaten.h"
+#include "pomu2/xml/Namensraeume.h"
+#include "pomu2/xml/PomuErgebnis.h"
+#include "support/FakeHost.h"
+#include "util/Strings.h"
+#include "util/text/Latin9.h"
+
+namespace tarvik::pomu2 {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr auto WERT = Fehlerkategorie::WERT_FEHLER;
+constexpr auto AUSLASSUNG = Fehlerkategorie::AUSLASSUNGS_FEHLER;
+
+struct Ergebnis : testing::Test {
+    test::FakeLogger logger;
+    test::FakeAnfrage anfrage;
+    test::FakeFehlertexte texte;
+    test::FakeEinstellungen einstellungen;
+    POMUErklDaten daten;
+    POMUIdentifier feld{"/A/7", {2, 3}};
+
+    PomuErgebnis sammler(int maxFehler = 0) {
+        einstellungen.zahlen["validieren.fehler_max"] = maxFehler;
+        PomuErgebnis ergebnis(&logger, &anfrage, &texte, &einstellungen);
+        ergebnis.setAktuelleNutzdaten(&daten);
+        return ergebnis;
+    }
+
+    static std::string dokument(std::string_view inhalt) {
+        return concat("<TarvikBearbeiteVorgang xmlns=\"", ERGEBNIS_NAMESPACE, "\">", inhalt,
+                      "</TarvikBearbeiteVorgang>");
+    }
+
+    static std::string schreibe(const PomuErgebnis& ergebnis, std::string puffer = {},
+                                bool ohneAngaben = false) {
+        ergebnis.writeFehlerrueckgabeXml(puffer, ohneAngaben);
+        return puffer;
+    }
+
+    /// Without declaration and layout.
+    static std::string kompakt(const std::string& xml) {
+        return util::eraseAll(util::replaceAll(xml.substr(xml.find('\n')), "  ", ""), '\n');
+    }
+};
+
+TEST_F(Ergebnis, WritesEachErrorWithWhatIsKnownOfIt) {
+    PomuErgebnis ergebnis = sammler();
+    const POMUIdentifier mitUsb("8", {1, 1}, USB_MINUS_ZWEI);
+    daten.addPrivateKennnummer(feld, "K");
+    ergebnis.addFehlerMitUntersachbereich("R", "1", feld, mitUsb, "ä<€"_latin9, AUSLASSUNG, "a");
+    ergebnis.addFehlerMitNummer("", 2, mitUsb, feld, WERT);
+    ergebnis.addHinweis("R", "3", feld, feld, "", WERT);
+    ergebnis.addPruefFehler(4);
+
+    EXPECT_EQ(ergebnis.getAnzahl(AUSLASSUNG), 1);
+    EXPECT_EQ(ergebnis.getAnzahl(WERT), 2);
+    EXPECT_EQ(
+        kompakt(schreibe(ergebnis)),
+        dokument("<FehlerRegelpruefung><Nutzdatenticket>-</Nutzdatenticket>"
+                 "<Feldidentifikator>7</Feldidentifikator><Mehrfachzeilenindex>3</Mehrfachzeilenindex>"
+                 "<LfdNrVordruck>2</LfdNrVordruck><Untersachbereich>a</Untersachbereich>"
+                 "<PrivateKennnummer>K</PrivateKennnummer><RegelName>R</RegelName>"
+                 "<FachlicheFehlerId>1</FachlicheFehlerId><Text>ä&lt;€</Text></FehlerRegelpruefung>"
+                 "<FehlerRegelpruefung><Nutzdatenticket>-</Nutzdatenticket>"
+                 "<Feldidentifikator>8</Feldidentifikator><Mehrfachzeilenindex>1</Mehrfachzeilenindex>"
+                 "<LfdNrVordruck>1</LfdNrVordruck><Untersachbereich>-2</Untersachbereich>"
+                 "<FachlicheFehlerId>2</FachlicheFehlerId><Text>Text 2</Text></FehlerRegelpruefung>"
+                 "<FehlerRegelpruefung><Nutzdatenticket>-</Nutzdatenticket>"
+                 "<FachlicheFehlerId>4</FachlicheFehlerId><Text>Text 4</Text></FehlerRegelpruefung>"_latin9));
+}
+
+TEST_F(Ergebnis, GivesTheSortKeyOfANewCaseOnly) {
+    daten.setTeleNummer("T");
+    daten.setStNr("9181");
+    daten.setOrdNrArt("S");
+    EXPECT_EQ(kompakt(schreibe(sammler())), dokument("<Erfolg><Telenummer>T</Telenummer></Erfolg>"));
+    daten.setOrdNrArt(" O\n");
+    EXPECT_EQ(kompakt(schreibe(sammler())),
+              dokument("<Erfolg><Telenummer>T</Telenummer><Ordnungsbegriff>9181</Ordnungsbegriff></Erfolg>"));
+    EXPECT_EQ(kompakt(schreibe(sammler(), "", true)), dokument("<Erfolg/>"));
+}
+
+TEST_F(Ergebnis, WritesTheSameBytesWithAndWithoutADom) {
+    const std::string nurErfolg = dokument("<Erfolg/>");
+    EXPECT_EQ(schreibe(sammler()), schreibe(sammler(), nurErfolg));
+    std::string druckbar;
+    for (int byte = ' '; byte <= 0xFF; byte = byte == '~' ? 0xA0 : byte + 1) {
+        druckbar += static_cast<char>(byte);
+    }
+    for (const std::string& text : std::vector<std::string>{druckbar, " ]]> ", " ", "a\r\n\tb", "\x7F\x85"}) {
+        PomuErgebnis ergebnis = sammler();
+        daten.setTeleNummer(text);
+        EXPECT_EQ(schreibe(ergebnis), schreibe(ergebnis, nurErfolg));
+        ergebnis.addPruefFehler(1, text);
+        ergebnis.addPruefFehler(2);
+        EXPECT_EQ(schreibe(ergebnis), schreibe(ergebnis, nurErfolg));
+    }
+}
+
+TEST_F(Ergebnis, KeepsToTheLimitTogetherWithTheBuffer) {
+    const std::string alt = "<FehlerRegelpruefung/>";
+    EXPECT_EQ(kompakt(schreibe(sammler(), dokument(alt))), dokument(alt));
+    EXPECT_EQ(kompakt(schreibe(sammler(1), dokument(alt + "<Erfolg/>"))), dokument(alt));
+
+    PomuErgebnis ergebnis = sammler(2);
+    for (int nummer = 1; nummer <= 3; ++nummer) {
+        ergebnis.addPruefFehler(nummer);
+        ergebnis.addFehler("", "", feld, feld, "", WERT);
+    }
+    EXPECT_EQ(ergebnis.getAnzahl(WERT), 2);
+    EXPECT_EQ(
+        kompakt(schreibe(ergebnis, dokument("<Erfolg/><a>" + alt + "</a><Erfolg/>"))),
+        dokument("<a>" + alt
+                 + "</a><FehlerRegelpruefung><Nutzdatenticket>-</Nutzdatenticket>"
+                   "<FachlicheFehlerId>1</FachlicheFehlerId><Text>Text 1</Text></FehlerRegelpruefung>"));
+
+    sammler(-1);
+    EXPECT_THAT(logger.zeilen,
+                testing::ElementsAre(
+                    "error: FEHLER: Fehler beim Auslesen der Einstellung \"validieren.fehler_max\""));
+}
+
+TEST_F(Ergebnis, DropsTestNumbersWhereTheyAreAllowed) {
+    PomuErgebnis ergebnis = sammler();
+    ergebnis.addFehler("", "testIDNummer", feld, feld, "", WERT);
+    anfrage.testIdNrErlaubt = true;
+    ergebnis.addFehler("", "testIDNummer", feld, feld, "", WERT);
+    ergebnis.addFehler("", "testIDNummer2", feld, feld, "", WERT);
+    EXPECT_EQ(ergebnis.getAnzahl(WERT), 2);
+}
+
+TEST_F(Ergebnis, LeavesTheBufferAsItWasOnFailure) {
+    const auto erwarteFehler = [](const PomuErgebnis& ergebnis, const std::string& vorher,
+                                  const char* meldung) {
+        std::string puffer = vorher;
+        EXPECT_THAT([&] { ergebnis.writeFehlerrueckgabeXml(puffer, true); },
+                    testing::ThrowsMessage<PomuErgebnis::XmlError>(HasSubstr(meldung)));
+        EXPECT_EQ(puffer, vorher);
+    };
+    PomuErgebnis ergebnis = sammler();
+    erwarteFehler(ergebnis, "<a/>", "Root-Element hat nicht den Tag-Namen \"TarvikBearbeiteVorgang\"");
+    erwarteFehler(ergebnis, "<a>", "Fehler beim Parsen des Fehlerrueckgabe-XMLs: ");
+    erwarteFehler(ergebnis, "<!DOCTYPE a [<!ENTITY e SYSTEM '/dev/null'>]>" + dokument("&e;"),
+                  "external entity");
+    ergebnis.addPruefFehler(1, "\x01");
+    erwarteFehler(ergebnis, "", "DOM-Dokument kann nicht in Fehlerrueckgabe-XML umgewandelt werden");
+    ergebnis.setAktuelleNutzdaten(nullptr);
+    ergebnis.addPruefFehler(2);
+    erwarteFehler(ergebnis, "", "keinen gueltigen Verweis auf Nutzdaten");
+}
+
+}  // namespace
+}  // namespace tarvik::pomu2

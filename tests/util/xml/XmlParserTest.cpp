@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "util/text/Concat.h"
+#include "util/xml/Transcoding.h"
+#include "util/xml/XmlDocument.h"
+#include "util/xml/XmlParser.h"
+
+namespace tarvik::util::xml {
+namespace {
+
+/// Writes the events down as "(name {uri}attribute=value:text)".
+struct Recorder : XmlHandler {
+    std::string events;
+
+    void setLocator(const XmlLocator&) override {}
+    void startElement(std::u16string_view name, XmlAttributes attributes) override {
+        events += concat('(', transcodeLeniently(name));
+        for (const XmlAttribute& attribute : attributes) {
+            events +=
+                concat(" {", transcodeLeniently(attribute.namespaceUri), '}',
+                       transcodeLeniently(attribute.localName), '=', transcodeLeniently(attribute.value));
+        }
+        events += ':';
+    }
+    void endElement(std::u16string_view) override { events += ')'; }
+    void characters(std::u16string_view text) override { events += transcodeLeniently(text); }
+};
+
+std::string eventsOf(std::string_view xml) {
+    Recorder recorder;
+    parseXml(xml, "test", recorder);
+    return recorder.events;
+}
+
+std::string repeat(std::string_view text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+void expectRefused(std::initializer_list<std::string> documents) {
+    for (const std::string& xml : documents) {
+        SCOPED_TRACE(xml.substr(0, 200));
+        EXPECT_THROW(eventsOf(xml), XmlParseError);
+        EXPECT_THROW(parseXmlDocument(xml, "test"), XmlParseError);
+    }
+}
+
+TEST(XmlParser, ResolvesPrefixesByTheInnermostDeclaration) {
+    EXPECT_EQ(eventsOf("<p:a p:x='1' xmlns:p='u' xmlns='d'><b xmlns:p='v' p:x='2' x='3'/>"
+                       "<c p:x='4' xml:lang='de'/></p:a>"),
+              "(a {u}x=1:(b {v}x=2 {}x=3:)(c {u}x=4 {http://www.w3.org/XML/1998/namespace}lang=de:))");
+}
+
+TEST(XmlParser, RefusesWhatIsNotWellFormed) {
+    expectRefused({"", "<a>", "<a x='1' x='2'/>", "<a>\xFF</a>", "<?xml version='1.0' encoding='none'?><a/>",
+                   "<p:a/>", "<a p:x='1'/>", "<a><b xmlns:p='u'/><p:c/></a>", "<a xmlns:p=''/>",
+                   "<a xmlns:xml='u'/>", "<p:a:b xmlns:p='u'/>", "<:a/>",
+                   "<a xmlns:p='u' xmlns:q='u' p:x='1' q:x='2'/>"});
+}
+
+TEST(XmlParser, OpensNothingOutsideTheDocument) {
+    // The file is well formed as an entity and would be an error as a DTD.
+    const std::string file = "'" TARVIK_EXAMPLES "/typical.xml'";
+    expectRefused({"<!DOCTYPE a [<!ENTITY e SYSTEM " + file + ">]><a>&e;</a>",
+                   "<!DOCTYPE a [<!ENTITY e SYSTEM " + file + "><!ENTITY f '&e;'>]><a>&f;</a>",
+                   "<!DOCTYPE a [<!ENTITY % e SYSTEM '/dev/null'>%e;]><a/>"});
+    for (const std::string& xml : {std::string("<!DOCTYPE a><a/>"), "<!DOCTYPE a SYSTEM " + file + "><a/>",
+                                   "<!DOCTYPE a [<!ENTITY e SYSTEM " + file + ">]><a/>"}) {
+        EXPECT_EQ(eventsOf(xml), "(a:)") << xml;
+        EXPECT_NO_THROW(parseXmlDocument(xml, "test")) << xml;
+    }
+}
+
+TEST(XmlParser, ExpandsModestEntities) {
+    EXPECT_EQ(eventsOf("<!DOCTYPE a [<!ENTITY f '&e;&e;'><!ENTITY e 'x'><!ATTLIST a d CDATA '&e;'>]>"
+                       "<a b='&f;'>&f;&amp;</a>"),
+              "(a {}b=xx {}d=x:xx&)");
+}
+
+TEST(XmlParser, RefusesExpansionBombs) {
+    std::string upwards = "<!ENTITY e0 ''>";
+    std::string downwards = upwards;
+    std::string parameters = "<!ENTITY % e0 ' '>";
+    for (int i = 1; i < 12; ++i) {
+        const std::string entity = concat("<!ENTITY e", i, " '", repeat(concat("&e", i - 1, ';'), 10), "'>");
+        upwards += entity;
+        downwards.insert(0, entity);
+        parameters += concat("<!ENTITY % e", i, " '", repeat(concat("&#37;e", i - 1, ';'), 10), "'>");
+    }
+    const std::string longText(100'000, 'x');
+    const std::string longEntity = "<!DOCTYPE a [<!ENTITY e '" + longText + "'>]>";
+    expectRefused(
+        {"<!DOCTYPE a [" + upwards + "]><a>&e11;</a>", "<!DOCTYPE a [" + downwards + "]><a>&e11;</a>",
+         "<!DOCTYPE a [" + upwards + "<!ATTLIST a b CDATA '&e11;'>]><a/>",
+         "<!DOCTYPE a [" + parameters + "%e11;]><a/>", longEntity + "<a b='" + repeat("&e;", 1000) + "'/>",
+         "<?xml version='1.0' encoding='UTF-7'?>" + longEntity + "<a>" + repeat("+ACY-e;", 1000) + "</a>",
+         "<!DOCTYPE a [<!ATTLIST b c CDATA '" + longText + "'>]><a>" + repeat("<b/>", 1000) + "</a>"});
+}
+
+TEST(XmlParser, ReadsAnyDepthButBuildsNoTreeOfIt) {
+    const std::string deep = repeat("<a>", 100'000) + repeat("</a>", 100'000);
+    EXPECT_NO_THROW(eventsOf(deep));
+    EXPECT_THROW(parseXmlDocument(deep, "test"), XmlParseError);
+}
+
+}  // namespace
+}  // namespace tarvik::util::xml
