@@ -47,7 +47,9 @@ private:
         std::vector<int> indices;
         std::string indexLieferung;
 
-        auto operator<=>(const Rest&) const = default;
+        bool operator<(const Rest& other) const {
+            return indices != other.indices ? indices < other.indices : indexLieferung < other.indexLieferung;
+        }
     };
 
     const Rest& rest() const;

@@ -69,13 +69,17 @@ void FeldAblage::speichereAlias(const FeldZustand& feld, const std::string& name
 }
 
 FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
+    if (zuletzt_ != nullptr && zuletzt_->first == nr) {
+        return zuletzt_->second;
+    }
     if (const auto bekannt = bekannte_.find(nr); bekannt != bekannte_.end()) {
+        zuletzt_ = &*bekannt;
         return bekannt->second;
     }
     const std::string& name = findeName(nr);
     const Ziel ziel{&name, &daten_.getWerte().spalte(name)};
     if (&name != &nr) {
-        bekannte_.emplace(nr, ziel);
+        zuletzt_ = &*bekannte_.emplace(nr, ziel).first;
     }
     return ziel;
 }

@@ -49,6 +49,8 @@ public:
     void speichereFeld(const FeldZustand& feld);
 
 private:
+    static constexpr std::size_t ERSTER_SPEICHERBLOCK = 16 * 1024;
+
     /// Where the values of one field go.
     struct Ziel {
         const std::string* name;
@@ -65,9 +67,11 @@ private:
     const vaduravozu_22_0::IMetaDatenartVZApp& meta_;
     const LeseProtokoll& protokoll_;
 
-    std::pmr::monotonic_buffer_resource speicher_;
+    std::pmr::monotonic_buffer_resource speicher_{ERSTER_SPEICHERBLOCK};
     /// By number. Holds only fields that the form knows, so the input cannot flood it.
     std::pmr::unordered_map<std::string, Ziel> bekannte_{&speicher_};
+    /// The entry used last, or null: the rows of a field mostly follow one another.
+    const std::pair<const std::string, Ziel>* zuletzt_ = nullptr;
     std::size_t usbTextLaenge_ = 0;
 };
 

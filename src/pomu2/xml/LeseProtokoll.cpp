@@ -8,7 +8,7 @@ void LeseProtokoll::fehler(std::string_view text, int code) const {
     throw ReaderException(code, concat(ort(), text));
 }
 
-void LeseProtokoll::transkodiere(std::u16string_view text, std::string& ziel) const {
+void LeseProtokoll::transkodiereMitPruefung(std::u16string_view text, std::string& ziel) const {
     for (const char16_t zeichen : text) {
         if (zeichen < u' ' && zeichen != u'\t' && zeichen != u'\n' && zeichen != u'\r') {
             fehler(concat("Steuerzeichen ", int{zeichen}, " ist nicht erlaubt"));
