@@ -26,6 +26,8 @@ public:
     const std::vector<FeldBereich>& getFelder() const { return felder_; }
 
 private:
+    int groessterWert(const ValidierungsKontext& validierung, std::size_t position) const;
+
     IndexBereich aussen_;
     IndexIterator aussenIterator_;
     std::vector<FeldBereich> felder_;

@@ -289,6 +289,9 @@ public:
     Wahrheitswert applikationsbedingung(std::string_view name, const IIdentifier& feld) const;
 
 private:
+    /// Throws std::logic_error for a run without data.
+    const IDaten& getDaten() const;
+    bool istTeilvalidierung() const { return maske_.gesetzt(); }
     IdentifierImpl meldeIdentifier(const IIdentifier& feld) const;
     void melde(const IIdentifier& feld, std::string_view regelId, Fehlerkategorie kategorie,
                std::string_view text);

@@ -127,7 +127,7 @@ public:
 
 private:
     const Zelle* findeZelle(const IIdentifier& feld) const;
-    void registriere(const FeldInfo& feld, const Kombination& kombination, Zelle& zelle);
+    Zelle& registriere(const FeldInfo& feld, const Kombination& kombination);
     void leiteIndexInfosAb() const;
 
     const IMetaDataValidierung& meta_;

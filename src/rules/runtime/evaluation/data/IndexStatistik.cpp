@@ -1,0 +1,34 @@
+#include "rules/runtime/evaluation/data/IndexStatistik.h"
+
+#include <algorithm>
+
+namespace vaduravozu_22_0 {
+
+void IndexStatistik::add(const FeldInfo& feld, const Kombination& kombination) {
+    addInstanz(feld, kombination[0], kombination[1]);
+    maxUsb_ = std::max(maxUsb_, kombination[0]);
+    maxZeile_ = std::max(maxZeile_, kombination.zeile());
+    for (std::size_t ebene = 0; ebene + 2 < kombination.size(); ++ebene) {
+        if (ebene == maxIndizes_.size()) {
+            maxIndizes_.append(1);
+        }
+        maxIndizes_[ebene] = std::max(maxIndizes_[ebene], kombination[ebene + 1]);
+    }
+    usbVorhanden_ = usbVorhanden_ || feld.hatUsb();
+}
+
+void IndexStatistik::addInstanz(const FeldInfo& feld, int usb, int lfdNr) {
+    const bool wieZuletzt = zuletzt_.feld != nullptr && zuletzt_.usb == usb && zuletzt_.lfdNr == lfdNr
+                            && (zuletzt_.feld == &feld || zuletzt_.feld->vordruckName == feld.vordruckName);
+    if (!wieZuletzt) {
+        vordruckInstanzen_[feld.vordruckName][usb].insert(lfdNr);
+    }
+    zuletzt_ = {&feld, usb, lfdNr};
+}
+
+const InstanzenJeUsb* IndexStatistik::getInstanzen(std::string_view vordruck) const {
+    const auto eintrag = vordruckInstanzen_.find(vordruck);
+    return eintrag == vordruckInstanzen_.end() ? nullptr : &eintrag->second;
+}
+
+}  // namespace vaduravozu_22_0
