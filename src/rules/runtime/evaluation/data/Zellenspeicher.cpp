@@ -9,8 +9,9 @@ namespace vaduravozu_22_0 {
 
 namespace {
 
-/// Enough for a declaration of the usual size.
-constexpr std::size_t ERSTER_BLOCK = 24 * 1024;
+/// Enough for some ten thousand values. What stays untouched costs nothing, and the allocator keeps one
+/// large block for the next run, where it would hand many small ones back to the system.
+constexpr std::size_t ERSTER_BLOCK = 1024 * 1024;
 
 static_assert(std::is_trivially_destructible_v<Zelle>, "the arena runs no destructor");
 
