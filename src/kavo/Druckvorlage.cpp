@@ -1,17 +1,18 @@
 #include "kavo/Druckvorlage.h"
 
 #include "kavo/Formular.h"
+#include "kavo/druckvorlage/Eingebettet.h"
 
 namespace tarvik::kavo {
 
 const Druckvorlage& eingebetteteDruckvorlage() {
-    static constexpr Druckvorlage VORLAGE{
-        .komprimiert = {},
+    static const Druckvorlage VORLAGE{
+        .komprimiert = druckvorlage::komprimiert(),
         .beschreibung = {.label = "1.6.6.2.6",
                          .datenart = UNTERFALLART,
                          .jahr = VERANLAGUNGSZEITRAUM,
                          .datei = "2014_77.xml",
-                         .groesse = 0},
+                         .groesse = druckvorlage::groesse()},
     };
     return VORLAGE;
 }

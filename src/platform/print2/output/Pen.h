@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tarvik::print2 {
+
+/// 0xRRGGBB.
+using Colour = std::uint32_t;
+
+enum class Font { REGULAR, BOLD, ITALIC };
+
+struct Pen {
+    Font font = Font::REGULAR;
+    float size = 10;
+    Colour colour = 0;
+};
+
+}  // namespace tarvik::print2
