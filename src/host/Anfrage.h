@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/plugin2/IVerarbeitungsKontext.h"
+
+namespace tarvik::host {
+
+/// What the caller says about a request; IVerarbeitungsParameter explains each. Texts are ISO-8859-15.
+struct Anfrageparameter {
+    std::string dateinamenteil;
+    std::string uebermittlungszeitpunkt;
+    std::string herstellerId;
+    std::string testmerker;
+    std::string hashcode;
+    std::string vorgang;
+    std::string fusstext;
+    std::string namespacePraefix;
+    bool authentifiziert = false;
+    bool erfolgsangaben = false;
+    bool vorschau = false;
+    bool ersteSeiteValidierung = false;
+    bool testfall = false;
+    bool testIdNrErlaubt = false;
+};
+
+/// One declaration on its way through a Host. It holds the plugin's data once it has been read, so it must
+/// be destroyed before that Host.
+class Anfrage final : public iface::IVerarbeitungsKontext,
+                      private iface::IVerarbeitungsParameter,
+                      private iface::IVerarbeitungsOptionen {
+public:
+    /// `xml` is borrowed, and must outlive the request.
+    explicit Anfrage(std::string_view xml, Anfrageparameter parameter = {})
+        : eingabe_(xml), parameter_(std::move(parameter)) {}
+
+    /// The result document of the last Host::process, or empty where that stopped with another code.
+    const std::string& getErgebnisXml() const { return ergebnis_; }
+    void setErgebnisXml(std::string xml) { ergebnis_ = std::move(xml); }
+    /// What Host::write gave.
+    const std::string& getAusgabeXml() const { return ausgabe_; }
+    iface::NutzdatenblockBereich getNutzdatenblockBereich() const { return bereich_; }
+    /// Where processing has said the declaration is to go.
+    const std::string& getEmpfaengerId() const { return empfaengerId_; }
+    const std::string& getEmpfaenger() const { return empfaenger_; }
+
+    std::string_view getEingabeXml() const override { return eingabe_; }
+    iface::IVerarbeitungsParameter& getParameter() override { return *this; }
+    const iface::IVerarbeitungsOptionen& getOptionen() const override { return *this; }
+    iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
+    void setNutzdaten(std::unique_ptr<iface::INutzdaten> daten) override { nutzdaten_ = std::move(daten); }
+    void setNutzdatenblockBereich(iface::NutzdatenblockBereich bereich) override { bereich_ = bereich; }
+    void setAusgabeXml(std::string xml) override { ausgabe_ = std::move(xml); }
+
+private:
+    const std::string& getDateinamenteil() const override { return parameter_.dateinamenteil; }
+    const std::string& getUebermittlungszeitpunkt() const override {
+        return parameter_.uebermittlungszeitpunkt;
+    }
+    const std::string& getHerstellerId() const override { return parameter_.herstellerId; }
+    const std::string& getTestmerker() const override { return parameter_.testmerker; }
+    const std::string& getHashcode() const override { return parameter_.hashcode; }
+    const std::string& getVorgang() const override { return parameter_.vorgang; }
+    const std::string& getFusstext() const override { return parameter_.fusstext; }
+    const std::string& getNamespacePraefix() const override { return parameter_.namespacePraefix; }
+    bool isAuthentifiziert() const override { return parameter_.authentifiziert; }
+    bool isErfolgsangabenA() const override { return parameter_.erfolgsangaben; }
+    bool isErfolgsangabenB() const override { return parameter_.erfolgsangaben; }
+    bool isVorschau() const override { return parameter_.vorschau; }
+    bool isErsteSeiteValidierung() const override { return parameter_.ersteSeiteValidierung; }
+    bool isTestfall() const override { return parameter_.testfall; }
+    bool isTestIdNrErlaubt() const override { return parameter_.testIdNrErlaubt; }
+    void setEmpfaengerId(std::string_view art) override { empfaengerId_ = art; }
+    void setEmpfaenger(std::string_view empfaenger) override { empfaenger_ = empfaenger; }
+
+    std::string_view eingabe_;
+    Anfrageparameter parameter_;
+    std::unique_ptr<iface::INutzdaten> nutzdaten_;
+    iface::NutzdatenblockBereich bereich_;
+    std::string ergebnis_;
+    std::string ausgabe_;
+    std::string empfaengerId_;
+    std::string empfaenger_;
+};
+
+}  // namespace tarvik::host

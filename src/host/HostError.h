@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace tarvik::host {
+
+/// A failure for which there is no result code. what() is for people, in UTF-8.
+class HostError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace tarvik::host
