@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/base/meta/IMetaFeld.h"
+
+/// Numbers as texts, whose separator is the first "." or else the first ",".
+namespace vaduravozu_22_0 {
+
+/// Pads to at least `nachkommastellen` decimals, after `trenner` where the text has no separator.
+std::string ergaenzeNachkommastellen(std::string zahl, int nachkommastellen, char trenner);
+/// Without the zeros at the end that lie beyond `nachkommastellen`, and without a separator at the end.
+std::string entferneNachkommaNullen(std::string zahl, int nachkommastellen);
+
+/// The sum of the values, with the separator of `feld` and at least its decimals. It is rounded at the
+/// fourth decimal, or at the last that `feld` allows if that comes later. Empty and "null" values are
+/// skipped. Throws std::runtime_error where the sum is too long to compute.
+std::string summiereWerte(const IMetaFeld& feld, const std::vector<std::string>& werte);
+
+}  // namespace vaduravozu_22_0
