@@ -24,6 +24,8 @@ std::vector<bool> erzeugeZeichensatz() {
 
 Meta_tarvik_77_2014::Meta_tarvik_77_2014()
     : meta_(getRegelwerkDefinition(), getValidatorFeldData(), getVZBeginn()) {
+    // This form has no local mandatory-field rules.
+    meta_.setLokalePflichtInfos({}, {}, {}, {});
     meta_.getMetaDataValidierung().setZeichensatz(erzeugeZeichensatz());
 }
 

@@ -62,6 +62,18 @@ TEST_F(FormMetaTest, TablesAreComplete) {
     EXPECT_EQ(getValidatorFeldData().getFormatDefinitionen().size(), 26U);
 }
 
+TEST_F(FormMetaTest, AFieldOfTheStatementMakesThirteenFieldsMandatory) {
+    using Schluessel = std::set<FeldSchluessel>;
+    Schluessel erwartet;
+    for (const FeldSchluessel& pflicht : metaWert<Schluessel>(meta, KEY_Pflichtfeld)) {
+        erwartet.emplace(pflicht.getName(), 1, BELIEBIG);
+    }
+    const boost::any antwort =
+        meta.getWertParams(KEY_Pflichtfeld, {Schluessel{FeldSchluessel::parse("6000101/1.1")}});
+    EXPECT_EQ(boost::any_cast<Schluessel>(antwort), erwartet);
+    EXPECT_EQ(erwartet.size(), 13U);
+}
+
 TEST_F(FormMetaTest, FindsAFieldByNameOrPath) {
     EXPECT_EQ(meta.getMetaFeld("/KAVO/AnlKavoAnlV811/6007013"), &feld("6007013"));
     EXPECT_EQ(meta.getMetaFeld("6007018"), nullptr);

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "rules/base/IIdentifier.h"
 #include "rules/base/meta/IMetaEntity.h"
 
 namespace vaduravozu_22_0 {
+
+/// Named by path and in order. Shared, because a boost::any can only hold what can be copied.
+using PflichtIdentifier = std::vector<std::shared_ptr<const IIdentifier>>;
 
 /// The metadata of one data type (Datenart) and assessment period (VZ) of one application. It owns every
 /// entity that it hands out.
@@ -29,6 +36,15 @@ public:
     ///     MetaFeldEindeutig, Felder (name)       const IMetaFeld*
     ///     MetaRegel (name or path)               const IMetaRegel*
     ///     MetaContainer (path)                   const IMetaContainer*
+    ///
+    /// These take sets of fields, the first two as std::set<FeldSchluessel>, the others as IdentifierZeiger.
+    /// They answer an empty value for an empty set and for one that spans several sub-areas. Where anything
+    /// else is wrong, PflichtmengenPruefung throws and the others answer an empty value.
+    ///
+    ///     Pflichtfeld (fields)                   std::set<FeldSchluessel>: what is mandatory with them
+    ///     Pflichtmenge (fields, subset)          bool: filling one of them obliges to fill one of the subset
+    ///     PflichtFelder (fields)                 PflichtIdentifier, as Pflichtfeld
+    ///     PflichtmengenPruefung (fields, subset) bool, as Pflichtmenge
     virtual boost::any getWertParams(std::string_view schluessel, const MetaParameter& parameter) const = 0;
 
     /// In table order.

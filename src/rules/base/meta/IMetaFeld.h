@@ -1,8 +1,24 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "rules/base/meta/IMetaEntity.h"
 
 namespace vaduravozu_22_0 {
+
+class DarstellungsInformation;
+class IDefdatenSteuernummer;
+
+/// IMetaFeld::convert was given a value that the field's format rejects.
+class FormalUngueltigException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace ValidType {
+/// What the key Validierung answers in place of `true` where it could not check the value.
+enum class Value { UNGEPRUEFT = 0 };
+}  // namespace ValidType
 
 /// A field. Besides the keys of its format (Feldtyp, MaxLaenge, EnumerationWerte, ...) it answers:
 ///
@@ -30,7 +46,16 @@ public:
     ///     MinLaenge, MaxLaenge ([DarstellungsInformation])       int: the length in that display form
     ///     Pflichtfeld, VordruckPflichtfeld ([FeldSchluessel])    bool: mandatory in that form instance
     ///     WertZuordnung (std::string)                            WertZuordnung
+    ///
+    /// Validierung (std::string [, const IDefdatenSteuernummer*]) checks a value in stored form. It answers
+    /// `true`, or a ValidType::Value where the check needs the absent definitions. It throws
+    /// std::runtime_error for an invalid value, and boost::bad_any_cast for a parameter of another type.
     virtual boost::any getWertParams(std::string_view schluessel, const MetaParameter& parameter) const = 0;
+
+    /// From stored to display form where `zurDarstellung` is set, else back; CR LF becomes LF. Both pointers
+    /// may be null. Throws FormalUngueltigException for a value that is invalid in the form it comes in.
+    virtual std::string convert(std::string_view wert, const DarstellungsInformation* darstellung,
+                                bool zurDarstellung, const IDefdatenSteuernummer* defdaten) const = 0;
 };
 
 }  // namespace vaduravozu_22_0

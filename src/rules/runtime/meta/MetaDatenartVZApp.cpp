@@ -6,6 +6,7 @@
 #include "rules/base/Texte.h"
 #include "rules/runtime/meta/KopfWerte.h"
 #include "rules/runtime/meta/ParameterPruefung.h"
+#include "rules/runtime/meta/mandatory/PflichtAbfragen.h"
 
 namespace vaduravozu_22_0 {
 namespace {
@@ -105,6 +106,9 @@ boost::any MetaDatenartVZApp::getWertParams(std::string_view schluessel,
         const IMetaRegel* regel = struktur_.getMetaRegelNachPfad(pfadOderName);
         return regel != nullptr ? regel : getMetaRegel(pfadOderName);
     }
+    if (const PflichtAbfrage abfrage = findePflichtAbfrage(schluessel)) {
+        return abfrage(*this, parameter);
+    }
     if (schluessel == KEY_MetaContainer) {
         return struktur_.getMetaContainerNachPfad(einzigerText(parameter, "std::string als Pfadname)."));
     }
@@ -127,6 +131,16 @@ const std::string& MetaDatenartVZApp::getVordruckName(const IIdentifier& feld) c
         throw std::runtime_error(concat("Das Feld '", feld.getName(), "' liegt in keinem Vordruck."));
     }
     return vordruck->getName();
+}
+
+void MetaDatenartVZApp::setLokalePflichtInfos(const LokalePflichtInfos& additivPflichtfeld,
+                                              const LokalePflichtInfos& additivPflichtmenge,
+                                              const LokalePflichtInfos& vordruckPflichtfeld,
+                                              const LokalePflichtInfos& vordruckPflichtmenge) {
+    metaEntity_.setWert(KEY_AdditivPflichtfeld, additivPflichtfeld);
+    metaEntity_.setWert(KEY_AdditivPflichtmenge, additivPflichtmenge);
+    metaEntity_.setWert(KEY_VordruckPflichtfeld, vordruckPflichtfeld);
+    metaEntity_.setWert(KEY_VordruckPflichtmenge, vordruckPflichtmenge);
 }
 
 WertZuordnung MetaDatenartVZApp::getWertZuordnung(std::string_view pfad, std::string_view parameter) const {

@@ -9,6 +9,7 @@
 #include "rules/runtime/meta/MetaDataValidierungIntern.h"
 #include "rules/runtime/meta/MetaOptionen.h"
 #include "rules/runtime/meta/MetaStruktur.h"
+#include "rules/runtime/meta/mandatory/MetaLokalePflichtInfo.h"
 
 namespace vaduravozu_22_0 {
 
@@ -49,6 +50,12 @@ public:
     /// The form of the field that `feld` names by name or path. Throws
     /// FeldInRegelMengeNichtDefiniertException for an unknown field.
     const std::string& getVordruckName(const IIdentifier& feld) const;
+
+    /// Stores each list under the key of its name. The mandatory-field queries need all four, even if empty.
+    void setLokalePflichtInfos(const LokalePflichtInfos& additivPflichtfeld,
+                               const LokalePflichtInfos& additivPflichtmenge,
+                               const LokalePflichtInfos& vordruckPflichtfeld,
+                               const LokalePflichtInfos& vordruckPflichtmenge);
 
     void setWertZuordnungen(WertZuordnungen zuordnungen) { wertZuordnungen_ = std::move(zuordnungen); }
     /// Empty where there is none.

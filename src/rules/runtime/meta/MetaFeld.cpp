@@ -7,6 +7,7 @@
 #include "rules/runtime/meta/FeldLaengen.h"
 #include "rules/runtime/meta/MetaDatenartVZApp.h"
 #include "rules/runtime/meta/ParameterPruefung.h"
+#include "rules/runtime/meta/values/EinzelwertPruefung.h"
 #include "rules/types/IFormatDefinition.h"
 #include "rules/types/KonvertierungsInformation.h"
 
@@ -116,6 +117,9 @@ boost::any MetaFeld::getWertParams(std::string_view schluessel, const MetaParame
             metaWert<std::string>(*this, KEY_PfadName),
             parameterAls<std::string>(einzigerParameter(parameter), "std::string)."));
     }
+    if (schluessel == KEY_Validierung) {
+        return getEinzelwertPruefung().validiere(parameter);
+    }
     if (schluessel == KEY_MinLaenge || schluessel == KEY_MaxLaenge) {
         return getLaenge(schluessel, parameter);
     }
@@ -126,6 +130,15 @@ boost::any MetaFeld::getWertParams(std::string_view schluessel, const MetaParame
         return istPflicht(vordruckPflichtInstanzen_, parameter);
     }
     return getWert(schluessel);
+}
+
+std::string MetaFeld::convert(std::string_view wert, const DarstellungsInformation* darstellung,
+                              bool zurDarstellung, const IDefdatenSteuernummer* defdaten) const {
+    return getEinzelwertPruefung().convert(wert, darstellung, zurDarstellung, defdaten);
+}
+
+EinzelwertPruefung MetaFeld::getEinzelwertPruefung() const {
+    return {*this, formatDefinition_, meta_.getMetaDataValidierung(), getVZAlsZahl()};
 }
 
 const std::string& MetaFeld::getKZ(unsigned long index1, unsigned long index2) const {

@@ -10,7 +10,7 @@
 
 namespace vaduravozu_22_0 {
 
-class DarstellungsInformation;
+class EinzelwertPruefung;
 class MetaDatenartVZApp;
 
 class MetaFeld final : public BenannteEntity<IMetaFeld> {
@@ -24,6 +24,8 @@ public:
     boost::any getWertParams(std::string_view schluessel, const MetaParameter& parameter) const override;
     const std::string& getKZ(unsigned long index1, unsigned long index2) const override;
     const std::string& getSB(unsigned long index1, unsigned long index2) const override;
+    std::string convert(std::string_view wert, const DarstellungsInformation* darstellung,
+                        bool zurDarstellung, const IDefdatenSteuernummer* defdaten) const override;
 
     /// The form instances behind the keys Pflichtfeld and VordruckPflichtfeld; may hold JEDE_INSTANZ.
     const std::vector<unsigned long>& getPflichtInstanzen() const { return pflichtInstanzen_; }
@@ -36,6 +38,7 @@ private:
     const std::string& getTextZuIndexpaar(std::string_view schluessel, unsigned long index1,
                                           unsigned long index2) const;
     boost::any getLaenge(std::string_view schluessel, const MetaParameter& parameter) const;
+    EinzelwertPruefung getEinzelwertPruefung() const;
     /// The year that completes a date without one.
     int getVZAlsZahl() const;
 
