@@ -50,6 +50,10 @@ public:
     /// Validierung (std::string [, const IDefdatenSteuernummer*]) checks a value in stored form. It answers
     /// `true`, or a ValidType::Value where the check needs the absent definitions. It throws
     /// std::runtime_error for an invalid value, and boost::bad_any_cast for a parameter of another type.
+    ///
+    /// WertTransformation (std::string value, const IMetaFeld* target, std::string Konvertierungsart,
+    /// std::string its parameter, bool zero for a negative number) answers the target's value as a
+    /// std::string. It throws std::runtime_error where there is none that the target accepts.
     virtual boost::any getWertParams(std::string_view schluessel, const MetaParameter& parameter) const = 0;
 
     /// From stored to display form where `zurDarstellung` is set, else back; CR LF becomes LF. Both pointers

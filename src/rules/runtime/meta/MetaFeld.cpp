@@ -8,6 +8,7 @@
 #include "rules/runtime/meta/MetaDatenartVZApp.h"
 #include "rules/runtime/meta/ParameterPruefung.h"
 #include "rules/runtime/meta/values/EinzelwertPruefung.h"
+#include "rules/runtime/meta/values/ZielfeldTransformation.h"
 #include "rules/types/IFormatDefinition.h"
 #include "rules/types/KonvertierungsInformation.h"
 
@@ -119,6 +120,9 @@ boost::any MetaFeld::getWertParams(std::string_view schluessel, const MetaParame
     }
     if (schluessel == KEY_Validierung) {
         return getEinzelwertPruefung().validiere(parameter);
+    }
+    if (schluessel == KEY_WertTransformation) {
+        return transformiereFuerZielfeld(*this, parameter);
     }
     if (schluessel == KEY_MinLaenge || schluessel == KEY_MaxLaenge) {
         return getLaenge(schluessel, parameter);
