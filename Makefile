@@ -1,10 +1,16 @@
 # The front door. The build itself is CMake's: see CMakePresets.json.
-.PHONY: all test sanitize lint clean
+.PHONY: all run test sanitize lint clean
 
 all:
 	@scripts/install-packages build
 	cmake --preset release
 	cmake --build --preset release
+
+# The faulty example must give findings, which is exit status 1.
+run: all
+	build/bin/tarvik-host process examples/faulty.xml >/dev/null; test $$? -eq 1
+	build/bin/tarvik-host process examples/typical.xml --success-details
+	build/bin/tarvik-host print examples/typical.xml --output-dir build
 
 test: all
 	ctest --preset release

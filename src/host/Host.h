@@ -53,6 +53,9 @@ public:
     const PluginInfo& getPluginInfo() const { return plugin_.getInfo(); }
 
 private:
+    template <typename Operation>
+    int run(const Operation& operation);
+
     iface::ILogger* logger_;
     std::shared_ptr<const Einstellungen> einstellungen_;
     std::unique_ptr<const iface::IDefdaten> defdaten_;

@@ -1,0 +1,58 @@
+#include "host/Befund.h"
+
+#include <utility>
+
+#include "util/xml/Transcoding.h"
+#include "util/xml/XmlParser.h"
+
+namespace tarvik::host {
+namespace {
+
+constexpr std::pair<std::u16string_view, std::string Befund::*> ANGABEN[] = {
+    {u"FachlicheFehlerId", &Befund::id},
+    {u"Feldidentifikator", &Befund::feld},
+    {u"Mehrfachzeilenindex", &Befund::zeile},
+    {u"Text", &Befund::text},
+};
+
+class BefundHandler final : public util::xml::XmlHandler {
+public:
+    explicit BefundHandler(std::vector<Befund>& befunde) : befunde_(befunde) {}
+
+    void setLocator(const util::xml::XmlLocator& /*locator*/) override {}
+
+    void startElement(std::u16string_view name, util::xml::XmlAttributes /*attributes*/) override {
+        ziel_ = nullptr;
+        if (name == u"FehlerRegelpruefung") {
+            befunde_.emplace_back();
+        }
+        for (const auto& [element, angabe] : ANGABEN) {
+            if (name == element && !befunde_.empty()) {
+                ziel_ = &(befunde_.back().*angabe);
+            }
+        }
+    }
+
+    void endElement(std::u16string_view /*name*/) override { ziel_ = nullptr; }
+
+    void characters(std::u16string_view text) override {
+        if (ziel_ != nullptr) {
+            *ziel_ += util::xml::transcodeLeniently(text);
+        }
+    }
+
+private:
+    std::vector<Befund>& befunde_;
+    std::string* ziel_ = nullptr;
+};
+
+}  // namespace
+
+std::vector<Befund> leseBefunde(std::string_view ergebnisXml) {
+    std::vector<Befund> befunde;
+    BefundHandler handler(befunde);
+    util::xml::parseXml(ergebnisXml, "Ergebnis", handler);
+    return befunde;
+}
+
+}  // namespace tarvik::host

@@ -1,0 +1,177 @@
+#include "host/CommandLine.h"
+
+#include <algorithm>
+#include <map>
+
+#include <CLI/CLI.hpp>
+
+#include "host/Files.h"
+#include "util/Utf8.h"
+#include "util/text/Ascii.h"
+#include "util/text/Concat.h"
+
+namespace tarvik::host {
+namespace {
+
+template <typename Value>
+struct ParameterOption {
+    const char* name;
+    Value Anfrageparameter::*member;
+    const char* help;
+};
+
+constexpr ParameterOption<bool> FLAGS[] = {
+    {"--authenticated", &Anfrageparameter::authentifiziert,
+     "The transmission is authenticated, so the signature field must be filled"},
+    {"--success-details", &Anfrageparameter::erfolgsangaben,
+     "Put Telenummer and Ordnungsbegriff into the result's Erfolg"},
+    {"--preview", &Anfrageparameter::vorschau, "A printout is a draft, and says so"},
+    {"--first-page-only", &Anfrageparameter::ersteSeiteValidierung,
+     "Check and print only the fields of the first page"},
+    {"--test-case", &Anfrageparameter::testfall, "A printout is marked as a test case"},
+    {"--allow-test-ids", &Anfrageparameter::testIdNrErlaubt,
+     "Accept the identification numbers that are reserved for tests"},
+};
+
+constexpr ParameterOption<std::string> TEXTS[] = {
+    {"--vorgang", &Anfrageparameter::vorgang, "The way of sending, such as send-NoSig or send-Auth"},
+    {"--manufacturer-id", &Anfrageparameter::herstellerId, "The id of the sending software's manufacturer"},
+    {"--test-marker", &Anfrageparameter::testmerker, "The marker of a test transmission, such as 700000004"},
+    {"--transmission-time", &Anfrageparameter::uebermittlungszeitpunkt,
+     "The time of receipt on a printout, as YYYYMMDDhhmmss"},
+    {"--hashcode", &Anfrageparameter::hashcode, "The transmission's hash code, for the printout"},
+    {"--footer", &Anfrageparameter::fusstext, "A text for the foot of the printed pages"},
+    {"--file-name-part", &Anfrageparameter::dateinamenteil, "Stands in the middle of a printout's file name"},
+    {"--namespace-prefix", &Anfrageparameter::namespacePraefix, "The prefix of the written XML's elements"},
+};
+
+std::string toLatin9(const char* option, std::string_view utf8) {
+    std::optional<std::string> text = util::fromUtf8(utf8);
+    if (!text) {
+        throw CLI::ValidationError(option, "UTF-8 with the characters of ISO-8859-15 is expected");
+    }
+    return std::move(*text);
+}
+
+std::string checkPrefix(const std::string& prefix) {
+    const auto mayBegin = [](char c) { return ascii::isLetter(c) || c == '_'; };
+    const auto mayFollow = [&](char c) { return mayBegin(c) || ascii::isDigit(c) || c == '-' || c == '.'; };
+    const bool valid =
+        prefix.empty() || (mayBegin(prefix.front()) && std::all_of(prefix.begin(), prefix.end(), mayFollow));
+    return valid ? "" : "an XML name without a colon is expected";
+}
+
+CLI::Option* addText(CLI::App& command, const char* name, std::string& target, const char* help) {
+    return command.add_option_function<std::string>(
+        name, [name, &target](const std::string& text) { target = toLatin9(name, text); }, help);
+}
+
+template <typename Enum>
+void addChoice(CLI::App& command, const char* name, Enum& target, const std::map<std::string, Enum>& choices,
+               const char* help) {
+    const auto choose = [&target, choices](const std::string& choice) { target = choices.at(choice); };
+    command.add_option_function<std::string>(name, choose, help)->check(CLI::IsMember(choices));
+}
+
+void addSettings(CLI::App& command, Einstellungen& einstellungen) {
+    const auto store = [&einstellungen](const std::vector<std::string>& settings) {
+        for (const std::string& setting : settings) {
+            const std::size_t equals = setting.find('=');
+            if (equals == 0 || equals == std::string::npos) {
+                throw CLI::ValidationError("--set", "KEY=VALUE is expected");
+            }
+            einstellungen[setting.substr(0, equals)] = setting.substr(equals + 1);
+        }
+    };
+    const std::string help = concat("A host setting; may be repeated\n", FEHLER_MAX,
+                                    ": the most findings to report (default 0: all)\n", DRUCKVORLAGE,
+                                    ": a print template or its path, in place of the plugin's\n",
+                                    FINANZAMTSDATEN, ": a tax-office data file, in place of the host's");
+    command.add_option_function<std::vector<std::string>>("--set", store, help)
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+}
+
+CLI::App& addCommand(CLI::App& app, Invocation& invocation, Command which, const char* name,
+                     const char* help) {
+    CLI::App& command = *app.add_subcommand(name, help);
+    command.callback([&invocation, which] { invocation.command = which; });
+    addSettings(command, invocation.einstellungen);
+    addChoice(command, "--log-level", invocation.logLevel,
+              {{"debug", LogLevel::DEBUG},
+               {"info", LogLevel::INFO},
+               {"error", LogLevel::ERROR},
+               {"off", LogLevel::OFF}},
+              "How much the plugin logs to standard error (default: error)");
+    command
+        .add_option("--plugin", invocation.plugin,
+                    "The plugin library (default: in ../lib, seen from this program)")
+        ->type_name("PATH");
+    return command;
+}
+
+void addDeclarationOptions(CLI::App& command, Invocation& invocation) {
+    command.add_option("FILE", invocation.file, "The declaration, or - for standard input")->required();
+    addChoice(command, "--dialect", invocation.dialekt,
+              {{"entry", Dialekt::ENTRY}, {"payload", Dialekt::PAYLOAD}},
+              "The XML dialect of FILE (default: entry)");
+    for (const auto& flag : FLAGS) {
+        command.add_flag(flag.name, invocation.parameter.*flag.member, flag.help);
+    }
+    for (const auto& text : TEXTS) {
+        addText(command, text.name, invocation.parameter.*text.member, text.help);
+    }
+    command.get_option("--namespace-prefix")->check(checkPrefix);
+}
+
+void addCommands(CLI::App& app, Invocation& invocation) {
+    CLI::App& process = addCommand(app, invocation, Command::PROCESS, "process",
+                                   "Check a declaration; the result XML goes to standard output");
+    addDeclarationOptions(process, invocation);
+
+    CLI::App& write =
+        addCommand(app, invocation, Command::WRITE, "write",
+                   "Check a declaration and, if it is valid, write its payload XML to standard output");
+    addDeclarationOptions(write, invocation);
+    write.add_flag("--no-process", invocation.noProcess, "Write what was read, unchecked");
+
+    CLI::App& print = addCommand(app, invocation, Command::PRINT, "print",
+                                 "Check a declaration and, if it is valid, write a PDF and show its path");
+    addDeclarationOptions(print, invocation);
+    print.add_flag("--no-process", invocation.noProcess, "Print what was read, unchecked");
+    print
+        .add_option("--output-dir", invocation.outputDir,
+                    "An existing folder for the PDF (default: the current one)")
+        ->type_name("DIR");
+
+    CLI::App& selectLists = addCommand(app, invocation, Command::SELECT_LISTS, "select-lists",
+                                       "Write the codes of the form's open enumerations as XML");
+    addText(selectLists, "FIELD", invocation.feld, "The number of one field (default: all)");
+
+    addCommand(app, invocation, Command::INFO, "info",
+               "Show the plugin's versions, registrations and processing properties");
+}
+
+}  // namespace
+
+std::optional<Invocation> parseCommandLine(int argc, const char* const* argv) {
+    CLI::App app("Checks, writes and prints income-surplus statements (Kavo 2014). It transmits nothing.",
+                 "tarvik-host");
+    app.footer(
+        "Options follow the command.\nExit status: 0 for success, 1 for findings, 2 for anything else.");
+    app.require_subcommand(1);
+    Invocation invocation;
+    addCommands(app, invocation);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        writeStandardOutput(app.help(
+            "", app.get_subcommands().empty() ? CLI::AppFormatMode::All : CLI::AppFormatMode::Normal));
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw HostError(concat(error.what(), " (see --help)"));
+    }
+    return invocation;
+}
+
+}  // namespace tarvik::host

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "host/Host.h"
+#include "host/StreamLogger.h"
+
+/// What the program does, apart from reading its command line.
+namespace tarvik::host {
+
+enum class Command { PROCESS, WRITE, PRINT, SELECT_LISTS, INFO };
+
+enum class ExitStatus { SUCCESS = 0, FINDINGS = 1, FAILURE = 2 };
+
+struct Invocation {
+    Command command = Command::INFO;
+    std::filesystem::path plugin;
+    Einstellungen einstellungen;
+    LogLevel logLevel = LogLevel::ERROR;
+
+    /// The declaration; "-" is standard input.
+    std::string file;
+    Dialekt dialekt = Dialekt::ENTRY;
+    Anfrageparameter parameter;
+    bool noProcess = false;
+    std::filesystem::path outputDir;
+    /// Whose select list is wanted.
+    std::string feld;
+};
+
+/// Runs one command with the standard streams. Throws HostError.
+ExitStatus runCommand(const Invocation& invocation);
+
+/// Writes the UTF-8 `message` to standard error, under the program's name.
+void report(std::string_view message);
+
+}  // namespace tarvik::host

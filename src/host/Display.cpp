@@ -1,0 +1,97 @@
+#include "host/Display.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/plugin2/Ergebniscode.h"
+#include "platform/print2/PrintEngine.h"
+#include "util/Strings.h"
+#include "util/Utf8.h"
+#include "util/text/Concat.h"
+
+namespace tarvik::host {
+namespace {
+
+using namespace iface::ergebniscode;
+namespace druckfehler = print2::druckfehler;
+
+constexpr std::pair<int, std::string_view> MEANINGS[] = {
+    {OK, "success"},
+    {ALLGEMEINER_FEHLER, "the operation failed"},
+    {BEFUNDE, "the declaration has findings"},
+    {KEINE_AUSWAHLLISTE, "there is no select list"},
+    {INKONSISTENTER_ZUSTAND, "the request holds no data of this plugin"},
+    {INTERNER_FEHLER, "there are no data to check, or the check itself failed"},
+    {UNGUELTIGER_EMPFAENGER, "the recipient is not a valid tax office"},
+    {FALSCHE_DATENART, "the case kind or the tax year is not that of this form"},
+    {DOPPELTES_NUTZDATENTICKET, "two data blocks have the same NutzdatenTicket"},
+    {SCHREIBFEHLER, "the declaration cannot be written as XML"},
+    {LESEFEHLER, "the input is not a readable declaration"},
+    {UNERWARTETE_ELEMENTE, "the declaration has fields that are unknown or must not be delivered"},
+    {MEHRERE_NUTZDATEN, "the data block has more than one Nutzdaten element"},
+    {SAMMELDATEN_NICHT_ERLAUBT, "the input has more than one data block"},
+    {druckfehler::KEIN_DRUCKAUFTRAG, "the print engine was given no job"},
+    {druckfehler::DRUCKVORLAGE, "the print template is faulty"},
+    {druckfehler::ABBRUCH, "printing was aborted"},
+    {druckfehler::AUSGABE, "the PDF file cannot be written"},
+};
+
+std::string_view nameOf(iface::Servicetyp typ) {
+    switch (typ) {
+        case iface::Servicetyp::AUSWAHLLISTEN: return "select lists";
+        case iface::Servicetyp::DATENVERARBEITUNG: return "data processing";
+        case iface::Servicetyp::VERARBEITUNGSINFORMATION: return "processing information";
+    }
+    return "unknown";
+}
+
+std::string describeProperties(std::string_view coded) {
+    constexpr std::string_view BETWEEN_PAIRS = "\x1C";
+    constexpr std::string_view AROUND_VALUES = "\x1D";
+    std::string lines;
+    for (const std::string& pair : util::split(coded, BETWEEN_PAIRS)) {
+        const std::vector<std::string> pieces = util::split(pair, AROUND_VALUES);
+        if (pieces.size() > 2) {
+            lines += concat("  ", displayLine(pieces[1]), " = ", displayLine(pieces[2]), '\n');
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string displayLine(std::string_view text) {
+    const auto isControl = [](unsigned char c) { return c < ' ' || (c >= 0x7F && c < 0xA0); };
+    std::string line(text);
+    std::replace_if(line.begin(), line.end(), isControl, ' ');
+    return util::toUtf8(line);
+}
+
+std::string describeBefund(const Befund& befund) {
+    const std::string place =
+        befund.feld.empty() ? "" : concat(" field ", befund.feld, " row ", befund.zeile);
+    return displayLine(concat(befund.id, place, ": ", befund.text));
+}
+
+std::string describeCode(int code) {
+    for (const auto& [known, meaning] : MEANINGS) {
+        if (known == code) {
+            return concat("code ", code, ": ", meaning);
+        }
+    }
+    return concat("code ", code, ": unknown to this host");
+}
+
+std::string describePlugin(const PluginInfo& info, std::string_view processingInfo) {
+    std::string text = concat("product version: ", displayLine(info.produktVersion),
+                              "\nfile version: ", displayLine(info.dateiVersion),
+                              "\ninterface version: ", displayLine(info.schnittstellenVersion), '\n');
+    for (const Registrierung& service : info.registrierungen) {
+        text += concat("service ", static_cast<int>(service.typ), " (", nameOf(service.typ), ") of ",
+                       displayLine(service.pluginName), ": ", displayLine(service.factoryName), '\n',
+                       describeProperties(service.eigenschaften));
+    }
+    return concat(text, "processing properties:\n", describeProperties(processingInfo));
+}
+
+}  // namespace tarvik::host

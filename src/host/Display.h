@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/Befund.h"
+#include "host/Plugin.h"
+
+/// What the plugin says, as UTF-8 for people.
+namespace tarvik::host {
+
+/// The ISO-8859-15 `text` with blanks for its control characters, so that a declaration can neither forge a
+/// line nor steer the terminal.
+std::string displayLine(std::string_view text);
+
+/// "600014 field 6000024 row 1: ...", without a line break.
+std::string describeBefund(const Befund& befund);
+
+/// "code 610001002: ...", without a line break.
+std::string describeCode(int code);
+
+/// Versions, registrations and processing properties, one on each line.
+std::string describePlugin(const PluginInfo& info, std::string_view processingInfo);
+
+}  // namespace tarvik::host
