@@ -63,6 +63,10 @@ constexpr Texte MAXIMALE_STELLEN{13, 14};
 
 constexpr int CENT_STELLEN = 2;
 
+const Meldung& getMeldung(ZahlFehler fehler) {
+    return *std::ranges::find(MELDUNGEN, fehler, &Meldung::fehler);
+}
+
 Texte texteDerSchreibweise(const FormatParameterZahl& format) {
     if (format.maxNachkommastellen > 0) {
         return NACHKOMMASTELLEN_VON_BIS;
@@ -92,10 +96,9 @@ std::string nachkommaNullen(const FormatParameterZahl& format) {
     return std::string(static_cast<std::size_t>(anzahl), '0');
 }
 
-Pruefergebnis meldeZahlFehler(ZahlFehler fehler, const FormatParameterZahl& format,
-                              const PruefKontext& kontext) {
-    const Meldung& meldung = *std::ranges::find(MELDUNGEN, fehler, &Meldung::fehler);
-    const Texte texte = waehleTexte(meldung, format);
+std::string zahlFehlertext(ZahlFehler fehler, const FormatParameterZahl& format,
+                           const PruefKontext& kontext) {
+    const Texte texte = waehleTexte(getMeldung(fehler), format);
     const KonvertierungsInformation& info = kontext.konvertierungsInformation;
     const std::string text = formalFehlertext(
         format.vorzeichen ? texte.mitVorzeichen : texte.ohneVorzeichen, kontext,
@@ -109,7 +112,13 @@ Pruefergebnis meldeZahlFehler(ZahlFehler fehler, const FormatParameterZahl& form
          {"<maxLength>", concat(fehler == STELLIGKEIT_ZU_LANG ? MAX_STELLIGKEIT : format.maxLaenge)},
          {"<minValue>", format.minWert},
          {"<maxValue>", format.maxWert}});
-    return meldeFormalFehlerFuerFeld(meldung.schluessel, text, kontext);
+    return ersetzeFeldname(text, kontext);
+}
+
+Pruefergebnis meldeZahlFehler(ZahlFehler fehler, const FormatParameterZahl& format,
+                              const PruefKontext& kontext) {
+    return meldeFormalFehler(kontext.ergebnis, getMeldung(fehler).schluessel, kontext.feld,
+                             zahlFehlertext(fehler, format, kontext), kontext.stumm);
 }
 
 }  // namespace vaduravozu_22_0

@@ -31,7 +31,9 @@ enum class ZahlFehler {
 /// The zeros behind the separator in the format's way to write 0; none where it has a maximum of decimals.
 std::string nachkommaNullen(const FormatParameterZahl& format);
 
-/// Reports the error in the words that suit the format: plain number or amount, with or without a sign.
+/// The finished message, in the words that suit the format: plain number or amount, with or without a sign.
+std::string zahlFehlertext(ZahlFehler fehler, const FormatParameterZahl& format, const PruefKontext& kontext);
+/// Reports zahlFehlertext under the error's key.
 Pruefergebnis meldeZahlFehler(ZahlFehler fehler, const FormatParameterZahl& format,
                               const PruefKontext& kontext);
 

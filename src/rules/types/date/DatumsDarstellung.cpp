@@ -34,11 +34,10 @@ std::string_view liesReihenfolge(std::string_view wert) {
     return *reihenfolge;
 }
 
-bool liesNullenOptional(std::string_view wert) {
+void pruefeNullenOptional(std::string_view wert) {
     if (wert != NICHT_GESETZT && wert != "j" && wert != "n") {
         lehneAb(concat("Schlüssel 'DatumNullenOptional' hat unzulässigen Wert '"_latin9, wert, "'"));
     }
-    return wert == "j";
 }
 
 }  // namespace
@@ -52,7 +51,12 @@ DatumsDarstellung::DatumsDarstellung(const DarstellungsInformation& darstellung,
     trenner_ = fallsGesetzt(darstellung.getWert(DATUM_TRENNER));
     bereichTrenner_ = fallsGesetzt(darstellung.getWert(DATUM_BEREICH_TRENNER));
     reihenfolge_ = liesReihenfolge(darstellung.getWert(DATUM_REIHENFOLGE));
-    nullenOptional_ = liesNullenOptional(darstellung.getWert(DATUM_NULLEN_OPTIONAL));
+    nullenOptional_ = darstellung.getWert(DATUM_NULLEN_OPTIONAL) == "j";
+    pruefeEinstellungen(darstellung);
+}
+
+void DatumsDarstellung::pruefeEinstellungen(const DarstellungsInformation& darstellung) const {
+    pruefeNullenOptional(darstellung.getWert(darstellungsschluessel::DATUM_NULLEN_OPTIONAL));
     pruefeTrenner();
     pruefeZusammenspiel();
 }

@@ -23,6 +23,10 @@ public:
     /// Throws UngueltigeDarstellungsInformationException. `ergaenzungsJahr` completes dates without a year.
     DatumsDarstellung(const DarstellungsInformation& darstellung, int ergaenzungsJahr);
 
+    /// Checks DatumNullenOptional of `darstellung`, and this object's separators and order. Throws
+    /// UngueltigeDarstellungsInformationException.
+    void pruefeEinstellungen(const DarstellungsInformation& darstellung) const;
+
     std::string getDarstellungsFormat(std::string_view speicherFormat) const;
     std::string getBereichTrenner(std::string_view standard) const;
     std::size_t getBereichTrennerLaenge(std::string_view standard) const;

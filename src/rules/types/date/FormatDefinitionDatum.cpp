@@ -55,12 +55,10 @@ FormatDefinitionDatum::FormatDefinitionDatum(const FormatParameterDatum& paramet
 
 Pruefergebnis FormatDefinitionDatum::validiere(const PruefKontext& kontext,
                                                const IMetaDataValidierung& meta) const {
-    if (kontext.logger.isDebugEnabled()) {
-        kontext.logger.debug("Validiere Datum <###> .");
-    }
+    logDebug(kontext.logger, "Validiere Datum <###> .");
     WertMitFormat wert =
         bereiteWertVor(kontext.wert, kontext.konvertierungsInformation, meta.getVZFuerDatumsErgaenzung());
-    if (teilBekanntArt_ != TeilBekanntArt::BEKANNT) {
+    if (istTeilbekannt()) {
         if (const Pruefergebnis ergebnis = pruefeTeilbekannt(wert, kontext);
             ergebnis != Pruefergebnis::KORREKT) {
             return ergebnis;
@@ -69,7 +67,7 @@ Pruefergebnis FormatDefinitionDatum::validiere(const PruefKontext& kontext,
     }
     const Tageszahl datum = leseDatum(wert);
     if (datum == KEIN_DATUM) {
-        return meldeFehler(kontext, TEXT_DATUM_UNGUELTIG, meldungsschluessel::DATUM_FORMAT_FALSCH);
+        return meldeDatumFormatFalsch(kontext);
     }
     if (pruefeAb1900_ && liegtVor1900(datum)) {
         return meldeFehler(kontext, TEXT_DATUM_VOR_1900, meldungsschluessel::DATUM_FALSCH);
@@ -80,7 +78,7 @@ Pruefergebnis FormatDefinitionDatum::validiere(const PruefKontext& kontext,
 Pruefergebnis FormatDefinitionDatum::pruefeTeilbekannt(const WertMitFormat& datum,
                                                        const PruefKontext& kontext) const {
     if (!istParsebar(datum)) {
-        return meldeFehler(kontext, TEXT_DATUM_UNGUELTIG, meldungsschluessel::DATUM_FORMAT_FALSCH);
+        return meldeDatumFormatFalsch(kontext);
     }
     const int fehler = pruefeTeilbekanntesDatum(datum, teilBekanntArt_);
     return fehler == 0 ? Pruefergebnis::KORREKT
@@ -93,9 +91,8 @@ std::string FormatDefinitionDatum::konvertiere(std::string_view wert, const Konv
     if (wert.empty()) {
         return {};
     }
-    const bool teilbekannt = teilBekanntArt_ != TeilBekanntArt::BEKANNT;
-    return zurDarstellung ? info.datumZuDarstellung(wert, format_, teilbekannt)
-                          : info.datumZuSpeicherform(wert, format_, teilbekannt);
+    return zurDarstellung ? info.datumZuDarstellung(wert, format_, istTeilbekannt())
+                          : info.datumZuSpeicherform(wert, format_, istTeilbekannt());
 }
 
 bool FormatDefinitionDatum::liegtVor1900(Tageszahl datum) {
@@ -119,6 +116,16 @@ Pruefergebnis FormatDefinitionDatum::meldeFehler(const PruefKontext& kontext, in
     const std::string format = formatFuerMeldung(getAnzeigeFormat(kontext.konvertierungsInformation));
     return meldeFormalFehlerFuerFeld(
         fehlerKey, formalFehlertext(fehlerNummer, kontext, {{getFormatPlatzhalter(), format}}), kontext);
+}
+
+Pruefergebnis FormatDefinitionDatum::meldeDatumFormatFalsch(const PruefKontext& kontext) const {
+    return meldeFehler(kontext, TEXT_DATUM_UNGUELTIG, meldungsschluessel::DATUM_FORMAT_FALSCH);
+}
+
+void FormatDefinitionDatum::logDebug(const ValidationLogger& logger, std::string_view text) {
+    if (logger.isDebugEnabled()) {
+        logger.debug(text);
+    }
 }
 
 std::string_view FormatDefinitionDatum::getFormatPlatzhalter() const {

@@ -30,6 +30,8 @@ public:
 
     const std::string& getDatumFormat() const final { return format_; }
     TeilBekanntArt getTeilBekanntArt() const final { return teilBekanntArt_; }
+    /// Whether a part of the date may be unknown.
+    bool istTeilbekannt() const { return teilBekanntArt_ != TeilBekanntArt::BEKANNT; }
 
 protected:
     /// `gesamtFormat` is the pattern of a whole value.
@@ -44,6 +46,9 @@ protected:
     /// Reports a formal text, with the display pattern in the place of its placeholder.
     Pruefergebnis meldeFehler(const PruefKontext& kontext, int fehlerNummer,
                               std::string_view fehlerKey) const;
+    Pruefergebnis meldeDatumFormatFalsch(const PruefKontext& kontext) const;
+    /// Only where debug output is enabled.
+    static void logDebug(const ValidationLogger& logger, std::string_view text);
 
 private:
     virtual std::string_view getFormatPlatzhalter() const;

@@ -42,14 +42,14 @@ Pruefergebnis FormatDefinitionDatumBereich::validiere(const PruefKontext& kontex
     const KonvertierungsInformation& info = kontext.konvertierungsInformation;
     const std::string trenner = info.getDatumBereichTrenner(bereichTrenner_);
     if (!contains(kontext.wert, trenner)) {
-        return meldeFehler(kontext, TEXT_BEREICH_UNGUELTIG, key::DATUM_BEREICH_TRENNER_FEHLT);
+        return meldeBereichTrennerFehlt(kontext);
     }
     const DatumBereichTeile teile = splitDatumBereich(kontext.wert, trenner);
     const int vz = meta.getVZFuerDatumsErgaenzung();
     const Tageszahl anfang = leseDatum(bereiteWertVor(teile.anfang, info, vz));
     const Tageszahl ende = leseDatum(bereiteWertVor(teile.ende, info, vz));
     if (anfang == KEIN_DATUM || ende == KEIN_DATUM) {
-        return meldeFehler(kontext, TEXT_BEREICH_UNGUELTIG, key::DATUM_BEREICH_FORMAT_FALSCH);
+        return meldeBereichFormatFalsch(kontext);
     }
     if (!isPruefeAb1900()) {
         return Pruefergebnis::KORREKT;
@@ -64,6 +64,14 @@ Pruefergebnis FormatDefinitionDatumBereich::validiere(const PruefKontext& kontex
         return meldeFehler(kontext, TEXT_ENDE_VOR_ANFANG, key::DATUM_BEREICH_NICHT_GUELTIG);
     }
     return Pruefergebnis::KORREKT;
+}
+
+Pruefergebnis FormatDefinitionDatumBereich::meldeBereichFormatFalsch(const PruefKontext& kontext) const {
+    return meldeFehler(kontext, TEXT_BEREICH_UNGUELTIG, key::DATUM_BEREICH_FORMAT_FALSCH);
+}
+
+Pruefergebnis FormatDefinitionDatumBereich::meldeBereichTrennerFehlt(const PruefKontext& kontext) const {
+    return meldeFehler(kontext, TEXT_BEREICH_UNGUELTIG, key::DATUM_BEREICH_TRENNER_FEHLT);
 }
 
 Pruefergebnis FormatDefinitionDatumBereich::pruefeWirtschaftsjahr(const PruefKontext& kontext, int anfang,

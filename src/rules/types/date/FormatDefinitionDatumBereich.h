@@ -21,6 +21,8 @@ public:
 private:
     std::string_view getFormatPlatzhalter() const override;
     std::string getAnzeigeFormat(const KonvertierungsInformation& info) const override;
+    Pruefergebnis meldeBereichFormatFalsch(const PruefKontext& kontext) const;
+    Pruefergebnis meldeBereichTrennerFehlt(const PruefKontext& kontext) const;
     Pruefergebnis pruefeWirtschaftsjahr(const PruefKontext& kontext, int anfang, int ende, int vz) const;
 
     std::string bereichTrenner_;
