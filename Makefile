@@ -1,5 +1,5 @@
 # The front door. The build itself is CMake's: see CMakePresets.json.
-.PHONY: all run test sanitize lint clean
+.PHONY: all run test bench sanitize lint clean
 
 all:
 	@scripts/install-packages build
@@ -14,6 +14,10 @@ run: all
 
 test: all
 	ctest --preset release
+
+# Options go to Google Benchmark: make bench BENCH_FLAGS=--benchmark_filter=typical
+bench: all
+	build/bin/tarvik-bench $(BENCH_FLAGS)
 
 sanitize:
 	@scripts/install-packages build checks
