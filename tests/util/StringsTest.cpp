@@ -121,6 +121,13 @@ TEST(Characters, RecognisesHowATextBegins) {
     EXPECT_FALSE(startsWithBom(nullptr));
 }
 
+TEST(Utf8, DecodesOnlyWellFormedTextThatIso885915Has) {
+    EXPECT_EQ(fromUtf8("a?ßŠÿ€"), "a?ßŠÿ€"_latin9);
+    for (const std::string_view text : {"¤", "😀", "\xC3", "\xC3x", "\xA4", "\xC0\xAF"}) {
+        EXPECT_EQ(fromUtf8(text), std::nullopt) << text;
+    }
+}
+
 TEST(Utf8, EncodesCharactersOfOneTwoAndThreeBytes) {
     EXPECT_EQ(toUtf8("aßŠÿ€"_latin9), "aßŠÿ€");
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/Befund.h"
+#include "host/Files.h"
+#include "util/Strings.h"
+#include "util/text/Concat.h"
+
+namespace tarvik::host {
+
+inline std::string beispiel(std::string_view name) {
+    return readFile(concat(TARVIK_EXAMPLES, '/', name));
+}
+
+/// Fails the test where there is nothing to replace.
+inline std::string ersetze(std::string_view xml, std::string_view alt, std::string_view neu) {
+    EXPECT_NE(xml.find(alt), std::string_view::npos) << alt;
+    return util::replaceAll(xml, alt, neu);
+}
+
+inline std::string typischMit(std::string_view alt, std::string_view neu) {
+    return ersetze(beispiel("typical.xml"), alt, neu);
+}
+
+inline std::string mitFeld(std::string_view xml, std::string_view nr, std::string_view wert) {
+    return ersetze(xml, "</Vorsatz>",
+                   concat("</Vorsatz><Feld nr='", nr, "' lfdNr='1' index='1' wert='", wert, "'/>"));
+}
+
+inline std::vector<std::string> befundIds(std::string_view ergebnisXml) {
+    std::vector<std::string> ids;
+    for (const Befund& befund : leseBefunde(ergebnisXml)) {
+        ids.push_back(befund.id);
+    }
+    return ids;
+}
+
+}  // namespace tarvik::host
