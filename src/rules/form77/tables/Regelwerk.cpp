@@ -1,10 +1,6 @@
 #include "rules/form77/tables/Regelwerk.h"
 
-#include "rules/form77/tables/FelderAllgemein.h"
-#include "rules/form77/tables/FelderAnlageverzeichnis.h"
-#include "rules/form77/tables/FelderEinnahmenAusgaben.h"
-#include "rules/form77/tables/FelderGewinn.h"
-#include "rules/form77/tables/FelderSchuldzinsen.h"
+#include "rules/form77/tables/FeldTabellen.h"
 
 namespace tarvik_77_2014 {
 namespace {
@@ -52,19 +48,6 @@ constexpr MetaContainerDefinition CONTAINER[] = {
     {"/KAVO/AnlKavoAnlV811/Pruefung_Summe_angegeben"},
     {"/KAVO/AnlKavoAnlV811/Summenpruefung"},
     {"/KAVO/MitwirkungSteuererklaerung"},
-};
-
-constexpr MetaFeldTabelle FELD_TABELLEN[] = {
-    {"/ESt1A/Allgemeine_Angaben", FELDER_ALLGEMEINE_ANGABEN},
-    {"/KAVO/Signatur", FELDER_SIGNATUR},
-    {"/KAVO/AnlKavo801", FELDER_KAVO_801},
-    {"/KAVO/AnlKavo802", FELDER_KAVO_802},
-    {"/KAVO/AnlKavo803", FELDER_KAVO_803},
-    {"/KAVO/AnlKavo803/Ergaenzende_Angaben", FELDER_ERGAENZENDE_ANGABEN},
-    {"/KAVO/AnlKavo803/Zusaetzliche_Angaben", FELDER_ZUSAETZLICHE_ANGABEN},
-    {"/KAVO/AnlEPRZins821", FELDER_SCHULDZINSEN},
-    {"/KAVO/AnlKavoAnlV811", FELDER_ANLAGEVERZEICHNIS},
-    {"/KAVO/MitwirkungSteuererklaerung", FELDER_MITWIRKUNG},
 };
 
 constexpr std::string_view APPLIKATIONS_BEDINGUNGS_NAMEN[] = {"SteuerfallIstNeuaufnahme",

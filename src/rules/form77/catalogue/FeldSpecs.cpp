@@ -1,0 +1,22 @@
+#include "rules/form77/catalogue/FeldSpecs.h"
+
+#include "rules/base/Texte.h"
+
+namespace tarvik_77_2014::katalog {
+
+FeldSpecs::FeldSpecs(const rules::IMetaDataValidierung& meta) : specs_(meta.getFelder().size()) {
+    for (const rules::FeldInfo& feld : meta.getFelder()) {
+        const auto binde = [&](Zeilen zeilen, const auto&... zeile) {
+            specs_[static_cast<std::size_t>(feld.nummer)][position(zeilen)] =
+                rules::SpecListe(rules::concat(feld.uniqueName, "@-2@1@", zeile...), meta);
+        };
+        if (feld.maxZeile == 1) {
+            binde(Zeilen::EINZIGE, "1");
+        } else {
+            binde(Zeilen::ALLE, "1-", MAX_ZEILE);
+            binde(Zeilen::AKTUELLE, "z");
+        }
+    }
+}
+
+}  // namespace tarvik_77_2014::katalog

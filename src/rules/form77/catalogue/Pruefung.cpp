@@ -1,0 +1,95 @@
+#include "rules/form77/catalogue/Pruefung.h"
+
+#include <algorithm>
+
+namespace tarvik_77_2014::katalog {
+
+using namespace vaduravozu_22_0;
+
+bool Pruefung::istGefuellt(const Felder& felder) const {
+    return std::all_of(felder.begin(), felder.end(),
+                       [this](Feld feld) { return gilt(kontext_.istGefuellt(zeile_, specs(feld))); });
+}
+
+bool Pruefung::istLeer(const Felder& felder) const {
+    return std::all_of(felder.begin(), felder.end(),
+                       [this](Feld feld) { return gilt(kontext_.istLeer(zeile_, specs(feld))); });
+}
+
+bool Pruefung::mindestensEinerGefuellt(const Felder& felder) const {
+    return std::any_of(felder.begin(), felder.end(), [this](Feld feld) {
+        return gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)));
+    });
+}
+
+bool Pruefung::teilweiseGefuellt(const Felder& felder) const {
+    const auto leer = [this](Feld feld) { return gilt(kontext_.mindestensEinerLeer(zeile_, specs(feld))); };
+    return mindestensEinerGefuellt(felder) && std::any_of(felder.begin(), felder.end(), leer);
+}
+
+Zahl Pruefung::zahl(Feld feld) {
+    return {kontext_, kontext_.zahl(zeile_, spec(feld))};
+}
+
+Zahl Pruefung::summe(const Felder& felder) {
+    RationalNumber summe;
+    for (const Feld feld : felder) {
+        summe += kontext_.summeStreng(zeile_, specs(feld));
+    }
+    return {kontext_, summe};
+}
+
+Zahl Pruefung::rechne(const Formel& formel) {
+    Zahl ergebnis = zahl(formel.terme.felder.front());
+    for (std::size_t i = 1; i < formel.terme.anzahl; ++i) {
+        const Zahl term = zahl(formel.terme.felder[i]);
+        ergebnis = formel.abgezogen[i] ? ergebnis - term : ergebnis + term;
+    }
+    return ergebnis;
+}
+
+Tageszahl Pruefung::datum(const Datumsfeld& feld) {
+    return kontext_.datum(zeile_, spec(feld.feld), feld.format);
+}
+
+Zahl Pruefung::jahr(const Datumsfeld& feld) {
+    return {kontext_, RegelKontext::getJahr(datum(feld))};
+}
+
+Zahl Pruefung::monat(const Datumsfeld& feld) {
+    return {kontext_, RegelKontext::getMonat(datum(feld))};
+}
+
+Zahl Pruefung::tag(const Datumsfeld& feld) {
+    return {kontext_, RegelKontext::getTag(datum(feld))};
+}
+
+std::string_view Pruefung::wert(Feld feld) {
+    return kontext_.wert(zeile_, spec(feld));
+}
+
+bool Pruefung::texteGleich(std::string_view a, std::string_view b) {
+    return gilt(kontext_.vergleicheTexte(Vergleichsoperator::GLEICH, a, b));
+}
+
+bool Pruefung::wertInMenge(Feld feld, const Textmenge& menge) {
+    return gilt(kontext_.wertInMenge(zeile_, spec(feld), menge));
+}
+
+bool Pruefung::wertAusserhalb(Feld feld, const Textmenge& menge) {
+    return gilt(kontext_.wertInMengeStreng(zeile_, spec(feld), menge));
+}
+
+bool Pruefung::verletztMuster(Feld feld, const Muster& muster) {
+    return gilt(RegelKontext::vergleicheMuster(Vergleichsoperator::MUSTER, wert(feld), muster));
+}
+
+bool Pruefung::existiertElement(std::string_view name) const {
+    return gilt(kontext_.existiertElement(name, BELIEBIG, KEIN_USB));
+}
+
+bool Pruefung::applikationsbedingung(std::string_view name, Feld feld) const {
+    return gilt(kontext_.applikationsbedingung(name, RegelKontext::macheIdentifier(zeile_, spec(feld))));
+}
+
+}  // namespace tarvik_77_2014::katalog
