@@ -1,7 +1,8 @@
 #include "kavo/KAVODataProcessingService.h"
 
+#include "kavo/Druckklassen.h"
 #include "kavo/KAVOProcessingSteps.h"
-#include "platform/plugin2/Log.h"
+#include "pomu2/services/PrintUtils.h"
 #include "pomu2/xml/ErklSteuerWriter.h"
 #include "pomu2/xml/ErklaerungssteuerReader.h"
 
@@ -40,12 +41,15 @@ int KAVODataProcessingService::process(iface::IVerarbeitungsKontext& anfrage,
     return code;
 }
 
-int KAVODataProcessingService::print(iface::IVerarbeitungsKontext& /*anfrage*/,
-                                     const iface::IDefdaten& /*defdaten*/, print2::IPrintEngine& /*engine*/,
-                                     iface::IHostObjekt* /*druckArgument*/) {
-    iface::logFehler(getLogger(), "Die Druckvorlage ", druckvorlage_.beschreibung.datei,
-                     " ist nicht vorhanden");
-    return iface::ergebniscode::ALLGEMEINER_FEHLER;
+int KAVODataProcessingService::print(iface::IVerarbeitungsKontext& anfrage, const iface::IDefdaten& defdaten,
+                                     print2::IPrintEngine& engine, iface::IHostObjekt* druckArgument) {
+    // A template that failed to inflate is left for the engine to refuse.
+    std::string vorlage;
+    pomu2::PrintUtils::getPageDescription(druckvorlage_.komprimiert, druckvorlage_.beschreibung, vorlage,
+                                          getEinstellungen(), getLogger());
+    registriereDruckklassen(engine.getObjectRegistry());
+    return pomu2::PrintUtils::doPrinting(anfrage, engine, defdaten, druckArgument, vorlage, validator_,
+                                         getLogger());
 }
 
 }  // namespace tarvik::kavo

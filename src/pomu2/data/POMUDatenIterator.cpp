@@ -7,6 +7,14 @@ POMUDatenIterator::POMUDatenIterator(const FeldWerte& werte)
     betreteSpalte();
 }
 
+POMUDatenIterator::POMUDatenIterator(const FeldWerte& werte, const IIdentifier& ab)
+    : spalte_(werte.getSpalten().find(std::string_view(ab.getName()))),
+      ende_(werte.getSpalten().end()),
+      eintrag_(spalte_->second.find(FeldPosition(ab))),
+      identifier_(ab.getName()) {
+    uebernimmPosition();
+}
+
 void POMUDatenIterator::next() {
     if (++eintrag_ != spalte_->second.end()) {
         uebernimmPosition();

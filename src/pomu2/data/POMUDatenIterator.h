@@ -11,6 +11,8 @@ namespace tarvik::pomu2 {
 class POMUDatenIterator final : public vaduravozu_22_0::IDatenIterator, public iface::IPrintDatenIterator {
 public:
     explicit POMUDatenIterator(const FeldWerte& werte);
+    /// Starts at `ab`, for which `werte` must hold a value.
+    POMUDatenIterator(const FeldWerte& werte, const IIdentifier& ab);
 
     bool hasNext() const override { return spalte_ != ende_; }
     void next() override;
