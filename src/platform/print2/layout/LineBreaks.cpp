@@ -4,6 +4,7 @@
 
 #include "util/Strings.h"
 #include "util/text/Ascii.h"
+#include "util/text/Latin9.h"
 
 namespace tarvik::print2 {
 namespace {
@@ -36,7 +37,8 @@ std::size_t firstLineLength(std::string_view text, const CharacterWidths& widths
         if (text[i] == '\n') {
             return i + 1;
         }
-        if (text[i] == ' ') {
+        // A section sign stays with its number.
+        if (text[i] == ' ' && !text.substr(0, i).ends_with("§"_latin9)) {
             lastBreak = i + 1;
         }
         used += widths[static_cast<unsigned char>(text[i])];

@@ -31,7 +31,7 @@ struct Column {
     float from = 0;
     float to = 0;
     Alignment alignment = Alignment::LEFT;
-    /// The text is set smaller before it is wrapped.
+    /// A single word or number is set somewhat smaller where that spares it being cut.
     bool shrink = false;
 };
 

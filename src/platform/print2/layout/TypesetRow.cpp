@@ -48,6 +48,9 @@ void drawFrame(PdfDocument& pdf, const Style& style, const Box& box) {
 
 TypesetRow::TypesetRow(Row row, const PdfDocument& pdf, float left, float right)
     : row_(std::move(row)), left_(left), right_(right), lineHeight_(row_.style.pen.size * LINE_HEIGHT) {
+    // A text is copied and read aloud in the order in which it is drawn.
+    std::stable_sort(row_.cells.begin(), row_.cells.end(),
+                     [&](const Cell& a, const Cell& b) { return leftEdge(a.column) < leftEdge(b.column); });
     for (Cell& cell : row_.cells) {
         const TypesetCell& typesetCell = cells_.emplace_back(typeset(cell, pdf));
         lineCount_ = std::max(lineCount_, typesetCell.lines.size());
@@ -58,15 +61,16 @@ TypesetRow::TypesetRow(Row row, const PdfDocument& pdf, float left, float right)
 TypesetRow::TypesetCell TypesetRow::typeset(Cell& cell, const PdfDocument& pdf) const {
     const Style& style = cell.style != nullptr ? *cell.style : row_.style;
     const Column& column = cell.column;
-    TypesetCell result{cell, column.from + (column.from < 0 ? right_ : left_),
-                       column.to + (column.to <= 0 ? right_ : left_), style.pen};
+    TypesetCell result{cell, leftEdge(column), rightEdge(column), style.pen};
     const float width = result.right - result.left - 2 * CELL_INSET;
     const CharacterWidths& widths = pdf.widths(style.pen.font);
 
     makePrintable(cell.text);
-    if (column.shrink && !cell.text.empty()) {
+    if (column.shrink && !cell.text.empty() && cell.text.find(' ') == std::string::npos) {
         const float fitting = width * SLACK / textWidth(cell.text, widths);
-        result.pen.size = std::clamp(fitting, style.pen.size * SMALLEST_SHRINK, style.pen.size);
+        if (fitting >= style.pen.size * SMALLEST_SHRINK) {
+            result.pen.size = std::min(fitting, style.pen.size);
+        }
     }
     if (style.maxLines > 0) {
         shorten(cell.text, widths, width / result.pen.size, style.maxLines);

@@ -37,6 +37,8 @@ private:
         std::vector<std::string_view> lines = {};
     };
 
+    float leftEdge(const Column& column) const { return column.from + (column.from < 0 ? right_ : left_); }
+    float rightEdge(const Column& column) const { return column.to + (column.to <= 0 ? right_ : left_); }
     TypesetCell typeset(Cell& cell, const PdfDocument& pdf) const;
     static void drawLine(PdfDocument& pdf, const TypesetCell& cell, std::string_view line, float baseline);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <deque>
 #include <map>
 #include <optional>
@@ -19,7 +18,10 @@ struct FormInstance {
     int lfdNr = 1;
     std::optional<int> untersachbereich;
 
-    auto operator<=>(const FormInstance&) const = default;
+    bool operator==(const FormInstance&) const = default;
+    bool operator<(const FormInstance& other) const {
+        return lfdNr != other.lfdNr ? lfdNr < other.lfdNr : untersachbereich < other.untersachbereich;
+    }
 };
 
 /// The values of a block, read once and found by their place.
