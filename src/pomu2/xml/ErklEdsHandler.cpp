@@ -4,6 +4,8 @@
 
 namespace tarvik::pomu2 {
 
+using namespace std::string_view_literals;
+
 bool ErklEdsHandler::starteFelder(XmlAttributes attribute) {
     if (pruefeElement(Struktur::USB, Anzahl::BELIEBIG) == Lage::BEGINN) {
         leseUsbAttribute(attribute);
@@ -35,20 +37,20 @@ void ErklEdsHandler::setzeTeleNummer(const std::string& text) {
 
 void ErklEdsHandler::leseUsbAttribute(XmlAttributes attribute) {
     leseAttributeVon("Usb", attribute, [this](std::u16string_view name, std::u16string_view wert) {
-        if (name == u"nr") {
+        if (name == u"nr"sv) {
             feld_.usb.lies(wert, protokoll_);
         }
-        return name == u"nr";
+        return name == u"nr"sv;
     });
 }
 
 void ErklEdsHandler::leseFeldAttribute(XmlAttributes attribute) {
     Pflichtattribute gesehen;
     const auto nimm = [&](std::u16string_view name, std::u16string_view wert) {
-        if (name == u"lfdNr") {
+        if (name == u"lfdNr"sv) {
             feld_.lfdNr.lies(wert, protokoll_);
             gesehen.lfdNr = true;
-        } else if (name == u"alias") {
+        } else if (name == u"alias"sv) {
             feld_.alias = protokoll_.transkodiere(wert);
         } else {
             return nimmFeldAttribut(name, wert, gesehen);

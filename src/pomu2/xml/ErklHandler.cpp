@@ -6,6 +6,9 @@
 #include "util/text/Latin9.h"
 
 namespace tarvik::pomu2 {
+
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::u16string_view TELE_NUMMER = u"TeleNummer";
@@ -55,7 +58,7 @@ void ErklHandler::endElement(std::u16string_view localName) {
         }
         zustand(element).offen = false;
         beendeStruktur(element);
-    } else if (localName == u"DatenTeil") {
+    } else if (localName == u"DatenTeil"sv) {
         blockEnde_ = hinterVorigemEndTag;
     } else {
         setzeText(localName);
@@ -91,25 +94,25 @@ bool ErklHandler::starteNutzdatenHeader(XmlAttributes attribute) {
 }
 
 void ErklHandler::starteInNutzdatenHeader(XmlAttributes attribute) {
-    if (startName_ == u"SigUser") {
+    if (startName_ == u"SigUser"sv) {
         return;
     }
-    if (startName_ == u"NutzdatenTicket") {
+    if (startName_ == u"NutzdatenTicket"sv) {
         pruefeKeineAttribute(attribute);
-    } else if (startName_ == u"Empfaenger") {
+    } else if (startName_ == u"Empfaenger"sv) {
         leseAttributeVon("Empfaenger", attribute, [this](std::u16string_view name, std::u16string_view wert) {
-            if (name == u"id") {
+            if (name == u"id"sv) {
                 daten_.setEmpfaengerId(protokoll_.transkodiere(wert));
             }
-            return name == u"id";
+            return name == u"id"sv;
         });
     } else if (const Lage lage = pruefeElement(Struktur::HERSTELLER, Anzahl::EINMAL); lage == Lage::BEGINN) {
         pruefeKeineAttribute(attribute);
     } else if (lage == Lage::INNERHALB) {
         starteTextElement(Struktur::HERSTELLER, " in Hersteller", attribute);
-    } else if (startName_ == u"RC") {
+    } else if (startName_ == u"RC"sv) {
         protokoll_.warnung("Element RC soll nicht gesetzt werden - wird ignoriert");
-    } else if (startName_ == u"Zusatz") {
+    } else if (startName_ == u"Zusatz"sv) {
         protokoll_.warnung("Element Zusatz wird ignoriert");
     } else {
         starteTextElement(Struktur::NUTZDATEN_HEADER, " Nutzdatenheader", attribute);
@@ -192,14 +195,14 @@ void ErklHandler::leseTextAttribute(XmlAttributes attribute, std::string_view el
 
 bool ErklHandler::nimmFeldAttribut(std::u16string_view name, std::u16string_view wert,
                                    Pflichtattribute& gesehen) {
-    if (name == u"nr") {
+    if (name == u"nr"sv) {
         feld_.nr.clear();
         protokoll_.transkodiere(wert, feld_.nr);
         gesehen.nr = true;
-    } else if (name == u"index") {
+    } else if (name == u"index"sv) {
         feld_.index.lies(wert, protokoll_);
         gesehen.index = true;
-    } else if (name == u"wert") {
+    } else if (name == u"wert"sv) {
         feld_.wert.clear();
         protokoll_.transkodiere(wert, feld_.wert);
         gesehen.wert = true;

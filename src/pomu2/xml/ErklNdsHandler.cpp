@@ -2,6 +2,8 @@
 
 namespace tarvik::pomu2 {
 
+using namespace std::string_view_literals;
+
 bool ErklNdsHandler::starteFelder(XmlAttributes attribute) {
     const Lage lage = pruefeElement(Struktur::VORDRUCK, Anzahl::BELIEBIG);
     if (lage == Lage::BEGINN) {
@@ -40,11 +42,11 @@ void ErklNdsHandler::beendeStruktur(Struktur element) {
 
 void ErklNdsHandler::leseVordruckAttribute(XmlAttributes attribute) {
     const auto nimm = [this](std::u16string_view name, std::u16string_view wert) {
-        if (name == u"lfdNr") {
+        if (name == u"lfdNr"sv) {
             feld_.lfdNr.lies(wert, protokoll_);
             return true;
         }
-        return name == u"name";
+        return name == u"name"sv;
     };
     leseAttribute(attribute, nimm, [this](const std::string& name) {
         protokoll_.warnungOhneOrt("Unbekanntes Attribut ", name, " in Vordruck wird ignoriert");
@@ -54,7 +56,7 @@ void ErklNdsHandler::leseVordruckAttribute(XmlAttributes attribute) {
 void ErklNdsHandler::leseFeldAttribute(XmlAttributes attribute) {
     Pflichtattribute gesehen{.lfdNr = true};
     const auto nimm = [&](std::u16string_view name, std::u16string_view wert) {
-        return nimmFeldAttribut(name, wert, gesehen) || name == u"format";
+        return nimmFeldAttribut(name, wert, gesehen) || name == u"format"sv;
     };
     leseAttribute(attribute, nimm, [this](const std::string& name) {
         protokoll_.warnungOhneOrt("Unbekanntes Feldattribut ", name, " wird ignoriert");
@@ -64,11 +66,11 @@ void ErklNdsHandler::leseFeldAttribute(XmlAttributes attribute) {
 
 void ErklNdsHandler::leseKennzahlAttribute(XmlAttributes attribute) {
     const auto nimm = [this](std::u16string_view name, std::u16string_view wert) {
-        if (name == u"usb") {
+        if (name == u"usb"sv) {
             feld_.usb.lies(wert, protokoll_);
             return true;
         }
-        return name == u"nr" || name == u"sb" || name == u"wert";
+        return name == u"nr"sv || name == u"sb"sv || name == u"wert"sv;
     };
     leseAttribute(attribute, nimm, [this](const std::string& name) {
         protokoll_.warnungOhneOrt("Unbekanntes Attribut ", name, " in Kennzahl wird ignoriert");

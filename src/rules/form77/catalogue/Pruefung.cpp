@@ -18,7 +18,9 @@ bool Pruefung::istLeer(const Felder& felder) const {
 
 bool Pruefung::mindestensEinerGefuellt(const Felder& felder) const {
     return std::any_of(felder.begin(), felder.end(), [this](Feld feld) {
-        return gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)));
+        // Most fields are absent from a declaration, and then there are no rows to search.
+        return kontext_.getValidierung().hatZellen(*spec(feld).getFeld())
+               && gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)));
     });
 }
 

@@ -73,6 +73,8 @@ public:
     const Zelle* findeZelle(const FeldInfo& feld, const Kombination& kombination) const {
         return zellen_.finde(feld, kombination);
     }
+    /// False where no instance of the field has a value or an error.
+    bool hatZellen(const FeldInfo& feld) const { return zellen_.hatZellen(feld); }
     std::string_view getWert(const IIdentifier& feld) const;
     std::string_view getAnzeigewert(const IIdentifier& feld) const;
     bool hatWert(const IIdentifier& feld) const;

@@ -38,6 +38,7 @@ const Zelle* Zellenspeicher::findeUnterUebrigen(const FeldInfo& feld, const Komb
 
 Zelle*& Zellenspeicher::platzFuer(const FeldInfo& feld, const Kombination& kombination) {
     Spalte& spalte = spalten_.at(static_cast<std::size_t>(feld.nummer));
+    spalte.hatZellen = true;
     if (hatSpaltenform(kombination)) {
         const std::span<const int> praefix = kombination.praefix();
         if (spalte.praefix.empty()) {

@@ -51,6 +51,9 @@ public:
         }
         return uebrige_.empty() ? nullptr : findeUnterUebrigen(feld, kombination);
     }
+    bool hatZellen(const FeldInfo& feld) const {
+        return spalten_.at(static_cast<std::size_t>(feld.nummer)).hatZellen;
+    }
     Zelle& findeOderErzeuge(const FeldInfo& feld, const Kombination& kombination);
     /// Copies both texts.
     void setzeWert(Zelle& zelle, std::string_view anzeigewert, std::string_view regelwert);
@@ -64,6 +67,7 @@ private:
     struct Spalte {
         std::span<const int> praefix;  ///< of the field's first cell; empty until then
         std::span<Zelle*> zeilen;
+        bool hatZellen = false;  ///< here or in the map
     };
 
     static bool hatSpaltenform(const Kombination& kombination) {
