@@ -69,6 +69,6 @@ struct Literal {
 /// `"Größe"_latin9` is that text in ISO-8859-15: static, and followed by a zero byte.
 /// A character that has no such byte does not compile.
 template <tarvik::latin9::detail::Literal text>
-consteval std::string_view operator""_latin9() {
+constexpr std::string_view operator""_latin9() {
     return {text.bytes.data(), text.size};
 }
