@@ -1,0 +1,125 @@
+#include "host/Host.h"
+
+#include <dlfcn.h>
+
+#include <gmock/gmock.h>
+
+#include "host/Beispiele.h"
+#include "host/Installation.h"
+#include "util/text/Latin9.h"
+
+namespace tarvik::host {
+namespace {
+
+using namespace iface::ergebniscode;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct HostTest : testing::Test {
+    Host host;
+
+    int verarbeite(Anfrage& anfrage) {
+        const int code = host.read(anfrage);
+        return code == OK ? host.process(anfrage) : code;
+    }
+
+    std::string ungeprueftGeschrieben(std::string_view xml, Dialekt dialekt) {
+        Anfrage anfrage(xml);
+        EXPECT_EQ(host.read(anfrage, dialekt), OK);
+        EXPECT_EQ(host.write(anfrage), OK);
+        return anfrage.getAusgabeXml();
+    }
+};
+
+TEST_F(HostTest, GivesEachCodeThatADeclarationCanCause) {
+    const std::pair<std::string, int> faelle[] = {
+        {beispiel("typical.xml"), OK},
+        {typischMit("vorgang=\"01\"", "vorgang=\"02\""), BEFUNDE},
+        {"<DatenTeil/>", FALSCHE_DATENART},
+        {typischMit(">9181<", ">9981<"), UNGUELTIGER_EMPFAENGER},
+        {typischMit(">9181<", ">+2801<"), UNGUELTIGER_EMPFAENGER},
+        {typischMit(">2014<", ">2015<"), FALSCHE_DATENART},
+        {typischMit("</DatenTeil>", ""), LESEFEHLER},
+        {mitFeld(beispiel("typical.xml"), "6999999", "1"), UNERWARTETE_ELEMENTE},
+        {mitFeld(beispiel("typical.xml"), "0100070", "ABC"), UNERWARTETE_ELEMENTE},
+        {typischMit("</Nutzdaten>", "</Nutzdaten><Nutzdaten/>"), MEHRERE_NUTZDATEN},
+        {typischMit("</DatenTeil>", "<Nutzdatenblock/></DatenTeil>"), SAMMELDATEN_NICHT_ERLAUBT},
+    };
+    for (const auto& [xml, code] : faelle) {
+        Anfrage anfrage(xml);
+        EXPECT_EQ(verarbeite(anfrage), code);
+        EXPECT_EQ(anfrage.getErgebnisXml().empty(), code != OK && code != BEFUNDE) << code;
+    }
+
+    const std::string ohneDatum = typischMit("20150531", "abc");
+    Anfrage anfrage(ohneDatum);
+    EXPECT_EQ(host.process(anfrage), INKONSISTENTER_ZUSTAND);
+    EXPECT_EQ(host.write(anfrage), ALLGEMEINER_FEHLER);
+    ASSERT_EQ(host.read(anfrage), OK);
+    EXPECT_EQ(host.write(anfrage), SCHREIBFEHLER);
+}
+
+TEST_F(HostTest, ReadsBackWhatItWrote) {
+    constexpr std::string_view PROLOG = R"(<?xml version="1.0" encoding="ISO-8859-15"?>)";
+    for (const std::string& xml : {typischMit("Jörg", "&lt;Jörg&gt; &amp; &quot;€&quot;"), beispiel("largest.xml")}) {
+        const std::string geschrieben = ungeprueftGeschrieben(xml, Dialekt::ENTRY);
+        EXPECT_EQ(util::split(util::replaceAll(geschrieben, "<Feld ", "\1"), "\1").size(),
+                  util::split(util::replaceAll(xml, "<Feld ", "\1"), "\1").size());
+        EXPECT_TRUE(ungeprueftGeschrieben(concat(PROLOG, geschrieben), Dialekt::PAYLOAD) == geschrieben);
+    }
+}
+
+TEST_F(HostTest, GivesANewCaseItsSortKey) {
+    std::string xml = typischMit("<StNr>9181081508155</StNr>", "");
+    xml = ersetze(xml, "ordNrArt=\"S\"", "ordNrArt=\" O\"");
+    xml = ersetze(xml, "wert=\"Tischlerei\"", "wert=\"Autohaus Schmidt GmbH\"");
+    Anfrage anfrage(xml, {.erfolgsangaben = true});
+
+    ASSERT_EQ(verarbeite(anfrage), OK);
+    const std::string nummer = util::fromFirst(anfrage.getErgebnisXml(), "<Telenummer>").substr(12, 3);
+    EXPECT_THAT(nummer, ContainsRegex("^[0-9A-Z]{3}$"));
+    EXPECT_THAT(anfrage.getErgebnisXml(), HasSubstr(concat("<Ordnungsbegriff>9181YMDT14", nummer, '<')));
+    EXPECT_EQ(anfrage.getEmpfaenger(), "BY");
+}
+
+TEST_F(HostTest, ChecksAndFormatsTaxNumbersWithItsOwnData) {
+    const std::string gut = mitFeld(beispiel("typical.xml"), "6000026", "2613081508153");
+    Anfrage anfrage(gut);
+    ASSERT_EQ(verarbeite(anfrage), OK);
+    ASSERT_EQ(host.write(anfrage), OK);
+    EXPECT_THAT(anfrage.getAusgabeXml(), HasSubstr(R"(nr="6000027" wert="013/815/08153")"));
+
+    const std::string schlecht = typischMit("9181081508155", "9181081508156");
+    Anfrage abgelehnt(schlecht);
+    ASSERT_EQ(verarbeite(abgelehnt), BEFUNDE);
+    EXPECT_THAT(befundIds(abgelehnt.getErgebnisXml()), ElementsAre("5"));
+    EXPECT_THAT(abgelehnt.getErgebnisXml(), HasSubstr("Prüfziffer"_latin9));
+}
+
+TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {
+    Host knapp({.einstellungen = {{"validieren.fehler_max", "2"}}});
+    const std::string xml = beispiel("faulty.xml");
+    for (const auto& [welcher, anzahl] : {std::pair(&host, 7U), std::pair(&knapp, 2U)}) {
+        Anfrage anfrage(xml);
+        ASSERT_EQ(welcher->read(anfrage), OK);
+        ASSERT_EQ(welcher->process(anfrage), BEFUNDE);
+        EXPECT_EQ(befundIds(anfrage.getErgebnisXml()).size(), anzahl);
+    }
+}
+
+TEST(Host, UnloadsThePluginAndCanLoadItAgain) {
+    const std::string xml = beispiel("typical.xml");
+    for (int runde = 0; runde < 2; ++runde) {
+        {
+            Host host;
+            Anfrage anfrage(xml);
+            ASSERT_EQ(host.read(anfrage), OK);
+            ASSERT_EQ(host.process(anfrage), OK);
+        }
+        EXPECT_EQ(dlopen(defaultPluginPath().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace tarvik::host

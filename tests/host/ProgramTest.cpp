@@ -1,0 +1,178 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "host/Beispiele.h"
+#include "util/Utf8.h"
+#include "util/text/Latin9.h"
+
+namespace tarvik::host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct Lauf {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+/// Runs the program in a folder of its own.
+struct ProgramTest : testing::Test {
+    const fs::path ordner = fs::path(testing::TempDir()) / concat("tarvik-host-", getpid());
+
+    ProgramTest() { fs::create_directories(ordner / "pdf"); }
+    ~ProgramTest() override { fs::remove_all(ordner); }
+
+    /// `xml` is both the file in.xml and standard input. `argumente` go through the shell.
+    Lauf starte(std::string_view argumente, std::string_view xml = beispiel("typical.xml")) const {
+        std::ofstream(ordner / "in.xml") << xml;
+        const int status = std::system(
+            concat("cd '", ordner.native(), "' && '" TARVIK_HOST_PROGRAM "' <in.xml >out 2>err ", argumente).c_str());
+        return {WEXITSTATUS(status), readFile(ordner / "out"), readFile(ordner / "err")};
+    }
+};
+
+std::string alsPayload(std::string_view xml) {
+    const std::string felder = ersetze(xml, " lfdNr=\"1\"", "");
+    return ersetze(ersetze(felder, "</Vorsatz>", "</Vorsatz><Vordruck lfdNr='1' name='KAVO'>"),
+                   "</Jahressteuererklaerung>", "</Vordruck></Jahressteuererklaerung>");
+}
+
+std::string alsLatin9(std::string_view xml) {
+    return util::fromUtf8(ersetze(xml, "UTF-8", "ISO-8859-15")).value();
+}
+
+TEST_F(ProgramTest, PassesTheValidExamplesInSilence) {
+    for (const char* name : {"typical.xml", "largest.xml"}) {
+        const Lauf lauf = starte("process in.xml", beispiel(name));
+        EXPECT_EQ(lauf.status, 0);
+        EXPECT_THAT(lauf.out, HasSubstr("<Erfolg/>"));
+        EXPECT_EQ(lauf.err, "");
+    }
+}
+
+TEST_F(ProgramTest, ListsTheFindingsOfTheFaultyExample) {
+    const Lauf lauf = starte("process in.xml", beispiel("faulty.xml"));
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_THAT(lauf.out, HasSubstr("können"_latin9));
+    EXPECT_THAT(util::split(lauf.err, "\n"),
+                ElementsAre(StartsWith("zahlHatUngueltigeZeichen field 6001601 row 1: "),
+                            StartsWith("600044 field 6000017 row 1: Bei der Kavo können"),
+                            StartsWith("600014 field 6000024 row 1: "), StartsWith("600890 field 6009102 row 1: "),
+                            StartsWith("606508 field 6007331 row 2: "), StartsWith("607777 field 6007325 row 1: "),
+                            StartsWith("608155 field 6007324 row 2: "), ""));
+}
+
+TEST_F(ProgramTest, GivesTheSameResultInEveryEncodingDialectAndLogLevel) {
+    for (const char* name : {"typical.xml", "largest.xml", "faulty.xml"}) {
+        const std::string xml = beispiel(name);
+        const Lauf erwartet = starte("process in.xml", xml);
+        const std::pair<std::string_view, std::string> varianten[] = {
+            {"--log-level debug", xml},
+            {"--log-level info --dialect entry", alsLatin9(xml)},
+            {"--log-level error --dialect payload", alsPayload(xml)},
+            {"--log-level off --dialect payload", alsLatin9(alsPayload(xml))},
+        };
+        for (const auto& [optionen, eingabe] : varianten) {
+            const Lauf lauf = starte(concat("process - ", optionen), eingabe);
+            EXPECT_EQ(lauf.status, erwartet.status) << name << optionen;
+            EXPECT_EQ(lauf.out, erwartet.out) << name << optionen;
+        }
+    }
+}
+
+TEST_F(ProgramTest, WritesAndPrintsNothingAfterFindingsUnlessUnchecked) {
+    const std::string xml = beispiel("faulty.xml");
+    for (const char* argumente : {"write in.xml", "print in.xml --output-dir pdf"}) {
+        const Lauf lauf = starte(argumente, xml);
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_EQ(lauf.out, "");
+        EXPECT_THAT(lauf.err, HasSubstr("600044"));
+    }
+    EXPECT_TRUE(fs::is_empty(ordner / "pdf"));
+
+    const Lauf lauf = starte("write --no-process --namespace-prefix k in.xml", xml);
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_THAT(lauf.out, AllOf(HasSubstr("<k:Feld "), HasSubstr("wert=\"Jörg\""_latin9)));
+}
+
+TEST_F(ProgramTest, PrintsAPdfAndShowsItsPath) {
+    const Lauf lauf = starte("print in.xml --output-dir pdf --file-name-part Teil");
+    ASSERT_EQ(lauf.status, 0) << lauf.err;
+    EXPECT_THAT(lauf.out, testing::MatchesRegex("pdf/.*Teil.*[.]pdf\n"));
+    EXPECT_THAT(readFile(ordner / util::trim(lauf.out)), StartsWith("%PDF"));
+    EXPECT_EQ(lauf.err, "");
+}
+
+TEST_F(ProgramTest, PassesOptionsAndSettingsOn) {
+    EXPECT_THAT(starte("process in.xml --success-details").out, HasSubstr("<Telenummer>"));
+    EXPECT_THAT(starte("process in.xml --authenticated").err, StartsWith("10442: Bei einer"));
+
+    const std::string xml = beispiel("faulty.xml");
+    EXPECT_THAT(befundIds(starte("process --set a=b --set validieren.fehler_max=1 in.xml --vorgang send-NoSig", xml).out),
+                ElementsAre("10153"));
+
+    std::ofstream(ordner / "berlin.tsv") << "\n11\tBerlin\tBE\t\t2\t3\t4\t11er-Verfahren\t0 0 0 0 0 7 6 5 8 4 3 2";
+    EXPECT_THAT(starte("process in.xml --set finanzamtsdaten.datei=berlin.tsv").err, HasSubstr("610001038"));
+}
+
+TEST_F(ProgramTest, DescribesThePluginAndItself) {
+    EXPECT_THAT(starte("info").out, AllOf(HasSubstr("21, 8, 2, 0"), HasSubstr("  Branch-Information = \n"),
+                                          HasSubstr("  datenArt = KAVO\n")));
+    const Lauf hilfe = starte("--help");
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_THAT(hilfe.out, HasSubstr("--no-process"));
+}
+
+TEST_F(ProgramTest, KeepsControlCharactersOutOfItsLines) {
+    const Lauf lauf = starte("process in.xml", typischMit("20150531", "1&#10;2&#x9B;3"));
+    EXPECT_THAT(lauf.err, HasSubstr("\"1 2 3\""));
+}
+
+TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
+    const std::pair<std::string_view, std::string_view> faelle[] = {
+        {"", "--help"},
+        {"process in.xml --dialect 1", "--dialect"},
+        {"process in.xml --set x", "KEY=VALUE"},
+        {"print in.xml --footer Łódź", "--footer"},
+        {"write in.xml --namespace-prefix 'a b'", "--namespace-prefix"},
+        {"process missing.xml", "cannot read missing.xml"},
+        {"process pdf", "cannot read pdf"},
+        {"process /dev/null --log-level off", "code 610301006: the input"},
+        {"process in.xml --set finanzamtsdaten.datei=in.xml", "in.xml, line 2"},
+        {"select-lists 6000016", "code 610001008"},
+        {"print in.xml --output-dir missing", "code 610501004"},
+        {"info --plugin in.xml", "cannot load the plugin"},
+        {"info --plugin '" TARVIK_THROWING_PLUGIN "'", "the plugin failed: Störung"},
+        {"write in.xml >/dev/full", "cannot write to standard output"},
+        {"process in.xml >&-", "cannot write to standard output"},
+    };
+    for (const auto& [argumente, grund] : faelle) {
+        const Lauf lauf = starte(argumente);
+        EXPECT_EQ(lauf.status, 2) << argumente;
+        EXPECT_THAT(lauf.err, HasSubstr(grund)) << argumente;
+    }
+}
+
+TEST_F(ProgramTest, ExitsWithTwoWhenItsReaderIsGone) {
+    int enden[2];
+    ASSERT_EQ(pipe(enden), 0);
+    close(enden[0]);
+    const Lauf lauf = starte(concat("process in.xml >&", enden[1]));
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_THAT(lauf.err, HasSubstr("Broken pipe"));
+    close(enden[1]);
+}
+
+}  // namespace
+}  // namespace tarvik::host
