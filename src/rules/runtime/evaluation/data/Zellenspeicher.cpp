@@ -9,9 +9,10 @@ namespace vaduravozu_22_0 {
 
 namespace {
 
-/// Enough for some ten thousand values. What stays untouched costs nothing, and the allocator keeps one
-/// large block for the next run, where it would hand many small ones back to the system.
-constexpr std::size_t ERSTER_BLOCK = 1024 * 1024;
+/// What stays untouched costs nothing. glibc keeps free memory up to twice the largest block that it has
+/// seen, and hands the rest back to the system. This block outweighs all else that a full declaration needs,
+/// so the next run finds its memory mapped; faulting it in again would take nearly as long as the run itself.
+constexpr std::size_t ERSTER_BLOCK = 2 * 1024 * 1024;
 
 static_assert(std::is_trivially_destructible_v<Zelle>, "the arena runs no destructor");
 
