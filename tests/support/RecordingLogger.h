@@ -10,7 +10,7 @@
 namespace vaduravozu_22_0 {
 
 /// A rules logger that keeps every line as "level: text", also those of a level that it calls disabled.
-class RecordingLogger final : public ILogger {
+class RecordingLogger : public ILogger {
 public:
     void debug(std::string_view text) override { record("debug", text); }
     void info(std::string_view text) override { record("info", text); }

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "rules/base/Ausnahmen.h"
+#include "rules/base/Texte.h"
+#include "rules/runtime/validation/Befehlslauf.h"
+
+namespace vaduravozu_22_0 {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+IdentifierImpl haupt(const char* name, int zeile = 1) {
+    return {name, 1, zeile, KEIN_USB};
+}
+
+TEST(CheckCommand, ReportsTheFirstFormalFaultOfAValue) {
+    const struct {
+        IdentifierImpl feld;
+        const char* wert;
+        const char* befund;
+    } faelle[] = {
+        {{"miete", {1, 1}, 1}, "x", "falscheAnzahlIndices"},
+        {{"miete", {0, 9, 0}, 1}, "x", "zuKleineLfdNummer"},
+        {{"miete", {9, 0, 0}, 1}, "x", "zuKleineKontextnummer"},
+        {{"miete", {9, 9, -1}, 1}, "x", "zuKleineZeile"},
+        {{"miete", {3, 9, 9}, 1}, "x", "zuGrosseLfdNummer"},
+        {{"miete", {2, 4, 9}, 1}, "x", "zuGrosseKontextnummer"},
+        {{"miete", {2, 3, 5}, 9}, "x", "zuGrosseZeile"},
+        {{"miete", {2, 3, 4}, KEIN_USB}, "x", "keinUsbAngegeben"},
+        {{"miete", {2, 3, 4}, 0}, "x", "zuKleinerUsb"},
+        {{"miete", {2, 3, 4}, 4}, "x", "zuGrosserUsb"},
+        {{"miete", {2, 3, 4}, 3}, "x", "zahlHatUngueltigeZeichen"},
+        {{"name", {1, 1}, 3}, "", "usbAngegebenBeiMaxUsbNull"},
+        {haupt("name"), "", "feldLeer"},
+        {haupt("name"), " a\1", "ZeichenNichtImZeichensatz"},
+        {haupt("name"), " a ", "fuehrendesBlank"},
+        {haupt("name"), "a ", "nachfolgendesBlank"},
+    };
+    for (const auto& fall : faelle) {
+        Befehlslauf lauf;
+        lauf.setze(fall.feld, fall.wert);
+        lauf.checkAll();
+        EXPECT_THAT(lauf.befunde(), ElementsAre(fall.befund));
+    }
+}
+
+TEST(CheckCommand, NamesTheFieldBetweenDollarSigns) {
+    Befehlslauf lauf;
+    lauf.setze(haupt("posten", 0), "1,00");
+    lauf.checkAll();
+    EXPECT_EQ(lauf.ergebnis.getEintraege().at(0).text,
+              "Das Feld '$posten/1.0$' hat eine ungültige Zeilennummer."_latin9);
+}
+
+TEST(CheckCommand, HandsTheRulesWhatPassedUnderInternalUsbNumbers) {
+    Befehlslauf lauf;
+    lauf.modus.regelart = Regelart::HINWEIS;
+    lauf.setze(haupt("/Haupt/betrag"), "1,00");
+    lauf.setze(haupt("posten", 2), "x");
+    lauf.setze(haupt("posten", 6), "1,00");
+    lauf.setze({"anlageBetrag", 1, 1, 3}, "2,00");
+    lauf.regeln = [](const ValidierungsKontext& werte) {
+        EXPECT_EQ(werte.getWert(haupt("betrag")), "1,00");
+        EXPECT_EQ(werte.getWert(IdentifierImpl("anlageBetrag", 1, 1, 1)), "2,00");
+        EXPECT_TRUE(werte.isFormalFehlerhaft(haupt("posten", 2)));
+        EXPECT_FALSE(werte.isFormalFehlerhaft(haupt("posten", 6)));
+        EXPECT_EQ(werte.getMaxZeile(), 1);
+    };
+    lauf.checkAll();
+    EXPECT_TRUE(lauf.regelnGelaufen);
+    EXPECT_THAT(lauf.befunde(), IsEmpty());
+}
+
+TEST(CheckCommand, StopsAtAnUnknownFieldUnlessTheMetadataIgnoreIt) {
+    Befehlslauf streng;
+    streng.setze(haupt("fremd"), "1");
+    EXPECT_THROW(streng.checkAll(), FeldInRegelMengeNichtDefiniertException);
+    EXPECT_THAT(streng.logger.lines, Contains("error: Undefiniertes Feld <fremd> spezifiziert."));
+
+    Befehlslauf nachsichtig(testregelwerk::DEFINITION, {.ignoriereUnbekannteFelder = true});
+    nachsichtig.setze(haupt("fremd"), "1");
+    nachsichtig.checkAll();
+    EXPECT_TRUE(nachsichtig.regelnGelaufen);
+}
+
+/// Counts errors, but drops test identification numbers if told to.
+struct Zaehler final : IErgebnis {
+    void addHinweis(std::string_view, std::string_view, const IIdentifier&, const IIdentifier&,
+                    std::string_view, Fehlerkategorie) override {}
+    void addFehler(std::string_view, std::string_view id, const IIdentifier&, const IIdentifier&,
+                   std::string_view, Fehlerkategorie) override {
+        anzahl += verwirftTestnummern && id == "testIDNummer" ? 0 : 1;
+    }
+    int getAnzahl(Fehlerkategorie) const override { return anzahl; }
+
+    bool verwirftTestnummern = false;
+    int anzahl = 0;
+};
+
+TEST(CheckCommand, RunsTheRulesAsTheKindOfCheckSays) {
+    using namespace testregelwerk;
+    static constexpr FormatParameterVordefiniert ID_NR{11, 11, "IDNr"};
+    static constexpr FormatTabellenEintrag NUR_ID[] = {&ID_NR};
+    static constexpr MetaFeldDefinition FELDER[] = {{0, "id", "1", 2, KANN, {'A', &ID_NR}}};
+    static constexpr MetaFeldTabelle TABELLEN[] = {{"/Haupt", FELDER}};
+    const RegelwerkDefinition definition{.kopf = DEFINITION.kopf,
+                                         .formate = NUR_ID,
+                                         .container = std::span(CONTAINER).first(1),
+                                         .feldTabellen = TABELLEN};
+    constexpr auto ABBRUCH = Pruefungsart::gesamtPruefungMitAbbruchBeiFormalenFehlern;
+    const struct {
+        Pruefungsart art;
+        const char* zweiterWert;
+        bool verwirftTestnummern;
+        bool regelnLaufen;
+    } faelle[] = {
+        {Pruefungsart::nurFormalOhnePflichtFeldPruefung, "86095742719", false, false},
+        {Pruefungsart::gesamtPruefung, "x", false, true},
+        {ABBRUCH, "86095742719", false, true},
+        {ABBRUCH, "86095742719", true, true},
+        {ABBRUCH, "x", false, false},
+        {ABBRUCH, "x", true, false},
+    };
+    for (const auto& fall : faelle) {
+        Befehlslauf lauf(definition);
+        lauf.modus.pruefungsart = fall.art;
+        lauf.setze(haupt("id", 1), "02476291358");
+        lauf.setze(haupt("id", 2), fall.zweiterWert);
+        Zaehler zaehler;
+        zaehler.verwirftTestnummern = fall.verwirftTestnummern;
+        lauf.befehl().checkAll(lauf.daten, {}, zaehler);
+        EXPECT_EQ(lauf.regelnGelaufen, fall.regelnLaufen) << "case " << &fall - faelle;
+    }
+}
+
+TEST(CheckCommand, PartialRunChecksTheChangedValuesAndGeneralisesTheirPositions) {
+    Befehlslauf lauf;
+    const IdentifierImpl erste("/Anlage/Objekt/Zeilen/miete", {1, 2, 1}, 1);
+    const IdentifierImpl zweite("miete", {1, 2, 3}, 2);
+    lauf.setze(zweite, "");
+    lauf.setze(haupt("betrag"), "x");
+    lauf.regeln = [](const ValidierungsKontext& werte) { EXPECT_TRUE(werte.isInstanzanzahlAbweichend()); };
+    lauf.befehl().check(lauf.daten, {&erste, &zweite}, {}, lauf.ergebnis);
+    EXPECT_THAT(lauf.befunde(), ElementsAre("feldLeer"));
+    EXPECT_TRUE(lauf.geaendert.at("miete") == IdentifierImpl("miete", {1, 2, BELIEBIG}, BELIEBIG));
+}
+
+TEST(CheckCommand, PartialRunRefusesAChangedFieldWithTooFewIndices) {
+    Befehlslauf lauf;
+    const IdentifierImpl feld("miete", 1, 1, 1);
+    EXPECT_THROW(lauf.befehl().check(lauf.daten, {&feld}, {}, lauf.ergebnis), ValidatorException);
+    EXPECT_FALSE(lauf.regelnGelaufen);
+}
+
+}  // namespace
+}  // namespace vaduravozu_22_0
