@@ -45,6 +45,8 @@ public:
     ///     Pflichtmenge (fields, subset)          bool: filling one of them obliges to fill one of the subset
     ///     PflichtFelder (fields)                 PflichtIdentifier, as Pflichtfeld
     ///     PflichtmengenPruefung (fields, subset) bool, as Pflichtmenge
+    ///
+    /// The keys of the value transfer are described in rules/runtime/transfer/TransferSchluessel.h.
     virtual boost::any getWertParams(std::string_view schluessel, const MetaParameter& parameter) const = 0;
 
     /// In table order.

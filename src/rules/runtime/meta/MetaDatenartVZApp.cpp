@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "rules/base/Ausnahmen.h"
+#include "rules/base/MetaAbfragen.h"
 #include "rules/base/Texte.h"
 #include "rules/runtime/meta/KopfWerte.h"
 #include "rules/runtime/meta/ParameterPruefung.h"
 #include "rules/runtime/meta/mandatory/PflichtAbfragen.h"
+#include "rules/runtime/transfer/TransferSchluessel.h"
 
 namespace vaduravozu_22_0 {
 namespace {
@@ -112,8 +114,19 @@ boost::any MetaDatenartVZApp::getWertParams(std::string_view schluessel,
     if (schluessel == KEY_MetaContainer) {
         return struktur_.getMetaContainerNachPfad(einzigerText(parameter, "std::string als Pfadname)."));
     }
-    if (schluessel == KEY_ZuordnungEinfuelldaten || schluessel == KEY_ZuordnungBenoetigteZielFelder) {
+    if (schluessel == KEY_ZuordnungEinfuelldaten) {
         pruefeQuellDatenart(schluessel);
+        return getZuordnungEinfuelldaten(datenartKennung(metaDataValidierung_), parameter);
+    }
+    if (schluessel == KEY_ZuordnungBenoetigteZielFelder) {
+        pruefeQuellDatenart(schluessel);
+        return getZuordnungBenoetigteZielFelder(datenartKennung(metaDataValidierung_), parameter);
+    }
+    if (schluessel == KEY_EinfuelldatenAusVorjahr) {
+        return getEinfuelldatenAusVorjahr(*this, metaDataValidierung_, parameter);
+    }
+    if (schluessel == KEY_DatenuebernahmeInnerhalbVonVZ) {
+        return getDatenuebernahmeInnerhalbVonVZ(*this, metaDataValidierung_, parameter);
     }
     return getWert(schluessel);
 }

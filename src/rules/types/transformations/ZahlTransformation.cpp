@@ -82,6 +82,40 @@ std::string rechne(std::string_view wert, Art art, char quellTrenner, char zielT
                        quellTrenner, zielTrenner);
 }
 
+/// Keeps whole numbers and decimals apart, because a long amount with many decimals fits no one fraction.
+class Summe {
+public:
+    void addiere(std::string_view zahl) {
+        const std::size_t position = std::min(zahl.find_first_of(".,"), zahl.size());
+        const int vorzeichen = contains(zahl, "-") ? -1 : 1;
+        ganze_ += abs(RationalNumber(zahl.substr(0, position))) * vorzeichen;
+        bruch_ += abs(RationalNumber(zahl.substr(position))) * vorzeichen;
+        uebertrage(bruch_.ganzzahl());
+    }
+
+    /// Rounds the sum, and writes it as schreibeZahl does.
+    std::string schreibe(int nachkommastellen) {
+        // Only parts of one sign round as their sum does.
+        if (ganze_ > 0 && bruch_ < 0) {
+            uebertrage(-1);
+        } else if (ganze_ < 0 && bruch_ > 0) {
+            uebertrage(1);
+        }
+        uebertrage(bruch_.runde(nachkommastellen, Rundungsart::KAUFMAENNISCH).ganzzahl());
+        return concat(ganze_ < 0 || bruch_ < 0 ? "-" : "", schreibeZahl(abs(ganze_), 0),
+                      schreibeZahl(abs(bruch_), nachkommastellen).substr(1));
+    }
+
+private:
+    void uebertrage(std::int64_t ganze) {
+        ganze_ += ganze;
+        bruch_ -= ganze;
+    }
+
+    RationalNumber ganze_;
+    RationalNumber bruch_;  ///< between -1 and 1
+};
+
 }  // namespace
 
 std::string ergaenzeNachkommastellen(std::string zahl, int nachkommastellen, char trenner) {
@@ -114,15 +148,15 @@ std::string entferneNachkommaNullen(std::string zahl, int nachkommastellen) {
 
 std::string summiereWerte(const IMetaFeld& feld, const std::vector<std::string>& werte) {
     const char trenner = metaWert<char>(feld, KEY_DezimalTrenner);
-    RationalNumber summe;
+    Summe summe;
     for (const std::string& wert : werte) {
         if (!isNull(wert)) {
-            summe += liesZahl(wert, trenner);
+            summe.addiere(replaceChar(wert, trenner, '.'));
         }
     }
     const int mindestens = metaWert<int>(feld, KEY_Nachkommastellen);
     const int stellen = std::max({MIN_SUMMEN_STELLEN, mindestens, Stellen(feld).hoechstens});
-    return replaceChar(entferneNachkommaNullen(schreibeZahl(summe, stellen), mindestens), ',', trenner);
+    return replaceChar(entferneNachkommaNullen(summe.schreibe(stellen), mindestens), ',', trenner);
 }
 
 std::string transformiereZahl(std::string_view wert, const Konvertierung& konvertierung,

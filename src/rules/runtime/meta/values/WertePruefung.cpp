@@ -7,6 +7,18 @@
 
 namespace vaduravozu_22_0 {
 
+const IMetaFeld* getMetaFeld(const std::string& name, const IMetaDatenartVZApp& meta) {
+    return boost::any_cast<const IMetaFeld*>(meta.getWertParams(KEY_MetaFeld, {name}));
+}
+
+const IMetaFeld& verlangeMetaFeld(const std::string& name, const IMetaDatenartVZApp& meta) {
+    const IMetaFeld* feld = getMetaFeld(name, meta);
+    if (feld == nullptr) {
+        throw std::runtime_error(concat("Feld ", name, " unbekannt."));
+    }
+    return *feld;
+}
+
 void pruefeWerte(const IdentifierWerteMap& werte, const IMetaDatenartVZApp& meta) {
     for (const auto& [feld, wert] : werte) {
         if (isBlank(wert)) {
@@ -19,13 +31,9 @@ void pruefeWerte(const IdentifierWerteMap& werte, const IMetaDatenartVZApp& meta
 }
 
 void pruefeWert(const IIdentifier& feld, const IMetaDatenartVZApp& meta, const std::string& wert) {
-    const auto* metaFeld =
-        boost::any_cast<const IMetaFeld*>(meta.getWertParams(KEY_MetaFeld, {feld.getName()}));
-    if (metaFeld == nullptr) {
-        throw std::runtime_error(concat("Feld ", feld.getName(), " unbekannt."));
-    }
+    const IMetaFeld& metaFeld = verlangeMetaFeld(feld.getName(), meta);
     pruefeIndexAnzahl(feld, metaWert<bool>(meta, KEY_Feldnamen_Eindeutig));
-    metaFeld->getWertParams(KEY_Validierung, {wert});
+    metaFeld.getWertParams(KEY_Validierung, {wert});
 }
 
 void pruefeIndexAnzahl(const IIdentifier& feld, bool eindeutig) {
