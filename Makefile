@@ -1,5 +1,5 @@
 # The front door. The build itself is CMake's: see CMakePresets.json.
-.PHONY: all run test bench sanitize lint clean
+.PHONY: all run test bench sanitize fuzz lint clean
 
 all:
 	@scripts/install-packages build
@@ -24,6 +24,13 @@ sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# All fuzzers side by side. An input that fails is saved in build-sanitize/fuzz.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@scripts/install-packages build checks
+	cmake --preset sanitize -DTARVIK_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build --preset sanitize --target run-fuzzers
 
 lint:
 	@scripts/install-packages build checks

@@ -21,8 +21,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 if(TARVIK_SANITIZE)
+    # The fuzzers share this build: fuzzer-no-link adds the counters that guide them.
     add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer
-                        -fsanitize=address,undefined -fno-sanitize-recover=all)
+                        -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
