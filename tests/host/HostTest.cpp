@@ -1,10 +1,8 @@
-#include "host/Host.h"
-
 #include <dlfcn.h>
-
 #include <gmock/gmock.h>
 
 #include "host/Beispiele.h"
+#include "host/Host.h"
 #include "host/Installation.h"
 #include "util/text/Latin9.h"
 
@@ -62,7 +60,8 @@ TEST_F(HostTest, GivesEachCodeThatADeclarationCanCause) {
 
 TEST_F(HostTest, ReadsBackWhatItWrote) {
     constexpr std::string_view PROLOG = R"(<?xml version="1.0" encoding="ISO-8859-15"?>)";
-    for (const std::string& xml : {typischMit("Jörg", "&lt;Jörg&gt; &amp; &quot;€&quot;"), beispiel("largest.xml")}) {
+    for (const std::string& xml :
+         {typischMit("Jörg", "&lt;Jörg&gt; &amp; &quot;€&quot;"), beispiel("largest.xml")}) {
         const std::string geschrieben = ungeprueftGeschrieben(xml, Dialekt::ENTRY);
         EXPECT_EQ(util::split(util::replaceAll(geschrieben, "<Feld ", "\1"), "\1").size(),
                   util::split(util::replaceAll(xml, "<Feld ", "\1"), "\1").size());

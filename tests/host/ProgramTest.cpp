@@ -1,11 +1,10 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/Beispiele.h"
 #include "util/Utf8.h"
@@ -37,7 +36,8 @@ struct ProgramTest : testing::Test {
     Lauf starte(std::string_view argumente, std::string_view xml = beispiel("typical.xml")) const {
         std::ofstream(ordner / "in.xml") << xml;
         const int status = std::system(
-            concat("cd '", ordner.native(), "' && '" TARVIK_HOST_PROGRAM "' <in.xml >out 2>err ", argumente).c_str());
+            concat("cd '", ordner.native(), "' && '" TARVIK_HOST_PROGRAM "' <in.xml >out 2>err ", argumente)
+                .c_str());
         return {WEXITSTATUS(status), readFile(ordner / "out"), readFile(ordner / "err")};
     }
 };
@@ -65,12 +65,13 @@ TEST_F(ProgramTest, ListsTheFindingsOfTheFaultyExample) {
     const Lauf lauf = starte("process in.xml", beispiel("faulty.xml"));
     EXPECT_EQ(lauf.status, 1);
     EXPECT_THAT(lauf.out, HasSubstr("können"_latin9));
-    EXPECT_THAT(util::split(lauf.err, "\n"),
-                ElementsAre(StartsWith("zahlHatUngueltigeZeichen field 6001601 row 1: "),
-                            StartsWith("600044 field 6000017 row 1: Bei der Kavo können"),
-                            StartsWith("600014 field 6000024 row 1: "), StartsWith("600890 field 6009102 row 1: "),
-                            StartsWith("606508 field 6007331 row 2: "), StartsWith("607777 field 6007325 row 1: "),
-                            StartsWith("608155 field 6007324 row 2: "), ""));
+    EXPECT_THAT(
+        util::split(lauf.err, "\n"),
+        ElementsAre(StartsWith("zahlHatUngueltigeZeichen field 6001601 row 1: "),
+                    StartsWith("600044 field 6000017 row 1: Bei der Kavo können"),
+                    StartsWith("600014 field 6000024 row 1: "), StartsWith("600890 field 6009102 row 1: "),
+                    StartsWith("606508 field 6007331 row 2: "), StartsWith("607777 field 6007325 row 1: "),
+                    StartsWith("608155 field 6007324 row 2: "), ""));
 }
 
 TEST_F(ProgramTest, GivesTheSameResultInEveryEncodingDialectAndLogLevel) {
@@ -119,10 +120,13 @@ TEST_F(ProgramTest, PassesOptionsAndSettingsOn) {
     EXPECT_THAT(starte("process in.xml --authenticated").err, StartsWith("10442: Bei einer"));
 
     const std::string xml = beispiel("faulty.xml");
-    EXPECT_THAT(befundIds(starte("process --set a=b --set validieren.fehler_max=1 in.xml --vorgang send-NoSig", xml).out),
-                ElementsAre("10153"));
+    EXPECT_THAT(
+        befundIds(
+            starte("process --set a=b --set validieren.fehler_max=1 in.xml --vorgang send-NoSig", xml).out),
+        ElementsAre("10153"));
 
-    std::ofstream(ordner / "berlin.tsv") << "\n11\tBerlin\tBE\t\t2\t3\t4\t11er-Verfahren\t0 0 0 0 0 7 6 5 8 4 3 2";
+    std::ofstream(ordner / "berlin.tsv")
+        << "\n11\tBerlin\tBE\t\t2\t3\t4\t11er-Verfahren\t0 0 0 0 0 7 6 5 8 4 3 2";
     EXPECT_THAT(starte("process in.xml --set finanzamtsdaten.datei=berlin.tsv").err, HasSubstr("610001038"));
 }
 

@@ -27,7 +27,8 @@ bool istNichtUebernehmbar(const IIdentifier& feld, const std::string& wert, cons
         return true;
     }
     metaFeld->getWertParams(KEY_Validierung, {wert, defdaten});
-    return indizesAusserhalb(feld.getIndices(), metaWert<PfadeUndMaxIndices>(*metaFeld, KEY_PfadeUndMaxIndices))
+    return indizesAusserhalb(feld.getIndices(),
+                             metaWert<PfadeUndMaxIndices>(*metaFeld, KEY_PfadeUndMaxIndices))
            || usbUngueltig(feld.getUsb(), validierung.getMaxUsb(feld.getName()));
 }
 

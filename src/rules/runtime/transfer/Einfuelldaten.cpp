@@ -86,8 +86,8 @@ Zuordnungsgruppen berechneEinfuelldaten(const Zuordnungsquelle& quelle, const Id
         if (!regelBetrifftQuellfelder(regel, namen)) {
             continue;
         }
-        Zuordnungsgruppe gruppe =
-            baueZuordnungsgruppe(regel, quelle.berechneAnwendungen(regel.id, quellWerte, zielWerte), quellWerte);
+        Zuordnungsgruppe gruppe = baueZuordnungsgruppe(
+            regel, quelle.berechneAnwendungen(regel.id, quellWerte, zielWerte), quellWerte);
         if (!gruppe.empty()) {
             gruppen.push_back(std::move(gruppe));
         }

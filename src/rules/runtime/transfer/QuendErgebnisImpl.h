@@ -11,7 +11,8 @@ public:
     explicit QuendErgebnisImpl(IErgebnis& ziel) : ziel_(ziel) {}
 
     void addHinweis(std::string_view regelName, std::string_view fehlerId, const IIdentifier& feld,
-                    const IIdentifier& feldIntern, std::string_view text, Fehlerkategorie kategorie) override {
+                    const IIdentifier& feldIntern, std::string_view text,
+                    Fehlerkategorie kategorie) override {
         if (fehlerId != meldungsschluessel::TEST_ID_NUMMER) {
             ziel_.addHinweis(regelName, fehlerId, feld, feldIntern, text, kategorie);
         }

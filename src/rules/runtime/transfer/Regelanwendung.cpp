@@ -26,7 +26,8 @@ struct Zuordnungskandidat {
 /// Leaves out the groups that go nowhere.
 std::vector<Paarung> getPaarungen(const Zuordnungsregel& regel, int nummer) {
     if (nummer < 0 || nummer >= std::ssize(regel.varianten)) {
-        throw std::runtime_error(concat("Die Zuordnungsregel ", regel.id, " hat keine Variante ", nummer, '.'));
+        throw std::runtime_error(
+            concat("Die Zuordnungsregel ", regel.id, " hat keine Variante ", nummer, '.'));
     }
     const Zuordnungsvariante& variante = regel.varianten[static_cast<std::size_t>(nummer)];
     if (variante.size() < regel.quellgruppen.size()) {
@@ -42,7 +43,8 @@ std::vector<Paarung> getPaarungen(const Zuordnungsregel& regel, int nummer) {
     return paarungen;
 }
 
-void sammleIndexwerte(const Quellgruppe& gruppe, const IdentifierWerteMap& quellWerte, std::set<int>& belegt) {
+void sammleIndexwerte(const Quellgruppe& gruppe, const IdentifierWerteMap& quellWerte,
+                      std::set<int>& belegt) {
     for (const IdentifierImpl& feld : gruppe.felder) {
         const IdentifierImpl vorJederInstanz(feld.getName(), {}, std::numeric_limits<int>::min());
         for (auto wert = quellWerte.lower_bound(vorJederInstanz);
@@ -73,7 +75,8 @@ std::set<int> getBelegteIndexwerte(const std::vector<Paarung>& paarungen,
     return belegt;
 }
 
-std::vector<Zuordnungskandidat> erzeugeKandidaten(const Zuordnungsregel& regel, const Anwendungen& anwendungen,
+std::vector<Zuordnungskandidat> erzeugeKandidaten(const Zuordnungsregel& regel,
+                                                  const Anwendungen& anwendungen,
                                                   const IdentifierWerteMap& quellWerte) {
     std::vector<Zuordnungskandidat> kandidaten;
     for (const auto& [variante, indexwerte] : anwendungen.indexwerteNachVariante) {
@@ -109,7 +112,8 @@ struct Planer {
     Zuordnungsplan& plan;
 
     /// Without `mitWert` the targets receive the empty text.
-    void ordneZu(const Paarung& paarung, int index, const IdentifierListe& quellen, bool mitWert = true) const {
+    void ordneZu(const Paarung& paarung, int index, const IdentifierListe& quellen,
+                 bool mitWert = true) const {
         plan.fuegeHinzu(index, {quellen,
                                 berechneZiele(regel, paarung.gruppe, paarung.ziele, zielIndex,
                                               mitWert ? quellen : IdentifierListe(), quellWerte),
@@ -120,7 +124,9 @@ struct Planer {
         const Quellgruppe& gruppe = paarung.gruppe;
         const int erster = indexwerte.front();
         switch (gruppe.wiederholungsart) {
-            case Wiederholungsart::ERSTER_INDEX: ordneZu(paarung, erster, getInstanzen(gruppe, erster)); return;
+            case Wiederholungsart::ERSTER_INDEX:
+                ordneZu(paarung, erster, getInstanzen(gruppe, erster));
+                return;
             case Wiederholungsart::JE_INDEX:
                 for (const int index : indexwerte) {
                     ordneZu(paarung, index, getInstanzen(gruppe, index));

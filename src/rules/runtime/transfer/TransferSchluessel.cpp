@@ -11,7 +11,8 @@ namespace vaduravozu_22_0 {
 namespace {
 
 constexpr std::string_view WERTE_ZEIGER = "std::map<PIIdentifier, std::string>*";
-constexpr std::string_view NICHT_NULL = "Die zum Schlüssel übergebenen Parameter dürfen nicht null sein."_latin9;
+constexpr std::string_view NICHT_NULL =
+    "Die zum Schlüssel übergebenen Parameter dürfen nicht null sein."_latin9;
 constexpr std::string_view QUELLFELDER = "die Quellfelder enthalten und darf nicht empty sein.";
 constexpr std::string_view ZIELFELDER = "die Zielfelder enthalten und darf nicht empty sein.";
 constexpr std::string_view ERGEBNIS = "eine Instanz von IErgebnis enthalten und darf nicht null sein.";
@@ -25,8 +26,8 @@ void verlangeAnzahl(bool stimmt, std::string_view soll) {
 
 [[noreturn]] void wirfParameterMuss(std::size_t position, std::string_view soll) {
     constexpr std::string_view ORDINALE[] = {"erste", "zweite", "dritte", "vierte"};
-    throw std::runtime_error(
-        concat("Der ", ORDINALE[position], " zusätzlich zum Schlüssel übergebene Parameter muss "_latin9, soll));
+    throw std::runtime_error(concat("Der ", ORDINALE[position],
+                                    " zusätzlich zum Schlüssel übergebene Parameter muss "_latin9, soll));
 }
 
 template <typename T>

@@ -46,7 +46,8 @@ std::string bestimmeQuellwert(const IdentifierListe& quellen, const IdentifierWe
 IdentifierListe mitZielIndex(IdentifierListe vorlagen, int zielIndex) {
     for (IdentifierImpl& feld : vorlagen) {
         std::vector<int> indices = feld.getIndices();
-        if (const auto platz = std::find(indices.begin(), indices.end(), ZIEL_INDEX); platz != indices.end()) {
+        if (const auto platz = std::find(indices.begin(), indices.end(), ZIEL_INDEX);
+            platz != indices.end()) {
             *platz = zielIndex;
             feld.setIndices(indices);
         }

@@ -13,8 +13,8 @@ namespace vaduravozu_22_0 {
 
 /// How a source group spreads over the index values to which its rule applies.
 enum class Wiederholungsart {
-    ERSTER_INDEX = 0,  ///< one assignment, of the fields at the first index value
-    JE_INDEX = 1,      ///< one for each index value, of the fields at that value
+    ERSTER_INDEX = 0,   ///< one assignment, of the fields at the first index value
+    JE_INDEX = 1,       ///< one for each index value, of the fields at that value
     FEST_JE_INDEX = 2,  ///< one for each index value, of the fields as they are named
     FEST_EINMAL = 3,    ///< one for the whole rule, of the fields as they are named
     SUMME = 4,          ///< one, of the sum over all index values
