@@ -27,7 +27,7 @@ constexpr ParameterOption<bool> FLAGS[] = {
      "Put Telenummer and Ordnungsbegriff into the result's Erfolg"},
     {"--preview", &Anfrageparameter::vorschau, "A printout is a draft, and says so"},
     {"--first-page-only", &Anfrageparameter::ersteSeiteValidierung,
-     "Check and print only the fields of the first page"},
+     "Run only the rules of the first page's fields"},
     {"--test-case", &Anfrageparameter::testfall, "A printout is marked as a test case"},
     {"--allow-test-ids", &Anfrageparameter::testIdNrErlaubt,
      "Accept the identification numbers that are reserved for tests"},

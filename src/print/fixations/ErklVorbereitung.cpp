@@ -42,7 +42,7 @@ void exportSteuernummerOderOrdnungsbegriff(const POMUErklDaten& erklaerung, cons
     };
     if (util::trimView(erklaerung.getOrdNrArt()) == "S") {
         std::string druckform;
-        defdaten.ermittleDrucksteuernummer(erklaerung.getStNr(), druckform);
+        defdaten.ermittleDrucksteuernummer(util::trimView(erklaerung.getStNr()), druckform);
         const std::string text = concat(textOf(parameter, "prefix.steuernummer"), util::trimView(druckform));
         exportiere(text, text, text);
     } else if (pomu2::istNeuaufnahme(erklaerung)) {

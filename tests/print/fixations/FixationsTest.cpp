@@ -119,8 +119,9 @@ TEST_F(FixationsTest, TheFileNameCannotLeaveItsFolder) {
     erwarte({{PRINT_OUTPUT_VAR_FILENAME, ".._.._x_y____ä.pdf"_latin9}});
 }
 
-TEST_F(FixationsTest, ReadsTheKindsOfNumberAndRecipientTrimmed) {
+TEST_F(FixationsTest, ReadsTheTaxNumberAndTheKindsOfNumberAndRecipientTrimmed) {
     erklaerung.setOrdNrArt(" S");
+    erklaerung.setStNr(concat("\n  ", erklaerung.getStNr(), " "));
     erklaerung.setEmpfaengerId("F ");
     fixiere();
     erwarte({{"steuernummer_oder_ordnungsbegriff_seite1", "StNr 181/815/08155"},
