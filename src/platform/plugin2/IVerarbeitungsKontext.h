@@ -31,7 +31,7 @@ public:
     virtual bool isErfolgsangabenA() const = 0;
     virtual bool isErfolgsangabenB() const = 0;
     virtual bool isVorschau() const = 0;
-    /// Only the fields of the first page are validated and printed.
+    /// Only the fields of the first page are validated.
     virtual bool isErsteSeiteValidierung() const = 0;
     virtual bool isTestfall() const = 0;
 

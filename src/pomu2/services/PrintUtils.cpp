@@ -4,6 +4,7 @@
 
 #include "platform/plugin2/Ergebniscode.h"
 #include "platform/plugin2/Log.h"
+#include "pomu2/data/POMUErklDaten.h"
 #include "pomu2/data/POMUNutzdatenListe.h"
 #include "pomu2/services/PrintDaten.h"
 
@@ -58,6 +59,12 @@ int keineNutzdaten(iface::ILogger* logger) {
     return ALLGEMEINER_FEHLER;
 }
 
+/// The block holds no value for a field with an unreadable sub-area, so a printout would silently lack it.
+bool istVollstaendig(const POMUDaten& block) {
+    const auto* erklaerung = dynamic_cast<const POMUErklDaten*>(&block);
+    return erklaerung == nullptr || erklaerung->getNotParsableUntersachbereiche().empty();
+}
+
 }  // namespace
 
 std::string PrintUtils::getDruckvorlageInformation(const DruckvorlageBeschreibung& beschreibung) {
@@ -94,6 +101,10 @@ int PrintUtils::doPrinting(iface::IVerarbeitungsKontext& anfrage, print2::IPrint
             const POMUDaten* block = bloecke->getNutzdatenblock(i);
             if (block == nullptr) {
                 return keineNutzdaten(logger);
+            }
+            if (!istVollstaendig(*block)) {
+                iface::logError(logger, "Ein Feld mit nicht numerischem Untersachbereich ist nicht druckbar");
+                return ALLGEMEINER_FEHLER;
             }
             const PrintDaten daten(block, validator, anfrage.getParameter(), defdaten, logger);
             logSchritt(logger, "doPrinting", "Beginn PDF-Erstellung");

@@ -23,7 +23,7 @@ public:
                                    const iface::IEinstellungen* einstellungen, iface::ILogger* logger);
 
     /// Prints the request's blocks until one fails. Answers OK, the engine's code, or ALLGEMEINER_FEHLER
-    /// where there are no data or the engine throws a std::exception.
+    /// where there are no data, a field's sub-area is no number, or the engine throws a std::exception.
     static int doPrinting(iface::IVerarbeitungsKontext& anfrage, print2::IPrintEngine& engine,
                           const iface::IDefdaten& defdaten, iface::IHostObjekt* druckArgument,
                           std::string_view druckvorlage, vaduravozu_22_0::IVRValidator& validator,

@@ -33,6 +33,12 @@ struct PrintTest : testing::Test, test::Druckstand {
     }
 };
 
+TEST_F(PrintTest, RefusesABlockThatLacksTheValueOfAnUnreadableSubArea) {
+    erklaerung.addNotParsableUntersachbereich(feld("6001201"), "x");
+    EXPECT_EQ(drucke(), iface::ergebniscode::ALLGEMEINER_FEHLER);
+    EXPECT_TRUE(engine.aufrufe.empty());
+}
+
 TEST_F(PrintTest, TheViewAnswersFromTheMetadata) {
     EXPECT_EQ(daten.getKennzahl(feld("6001201")), "159");
     EXPECT_EQ(daten.getFeldtyp(feld("6001201")), "GeldBetragMitCent");
