@@ -3,7 +3,6 @@
 
 #include "host/Beispiele.h"
 #include "host/Host.h"
-#include "host/Installation.h"
 #include "util/text/Latin9.h"
 
 namespace tarvik::host {
@@ -104,19 +103,6 @@ TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {
         ASSERT_EQ(welcher->read(anfrage), OK);
         ASSERT_EQ(welcher->process(anfrage), BEFUNDE);
         EXPECT_EQ(befundIds(anfrage.getErgebnisXml()).size(), anzahl);
-    }
-}
-
-TEST(Host, UnloadsThePluginAndCanLoadItAgain) {
-    const std::string xml = beispiel("typical.xml");
-    for (int runde = 0; runde < 2; ++runde) {
-        {
-            Host host;
-            Anfrage anfrage(xml);
-            ASSERT_EQ(host.read(anfrage), OK);
-            ASSERT_EQ(host.process(anfrage), OK);
-        }
-        EXPECT_EQ(dlopen(defaultPluginPath().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
     }
 }
 

@@ -184,7 +184,12 @@ std::string schreibeMitDom(std::string_view bisher, const ErgebnisInhalt& inhalt
                        : lies(bisher);
     const bool erfolgErlaubt = bisher.empty() || entferneErfolg(*dokument->getDocumentElement());
     ergaenze(*dokument, inhalt, erfolgErlaubt);
-    return serialisiere(*dokument, dom);
+    std::string text = serialisiere(*dokument, dom);
+    if (!bisher.empty()) {
+        // The serializer garbles some of what ISO-8859-15 cannot hold, and reports success.
+        lies(text);
+    }
+    return text;
 }
 
 }  // namespace

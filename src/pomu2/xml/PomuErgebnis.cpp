@@ -1,5 +1,7 @@
 #include "pomu2/xml/PomuErgebnis.h"
 
+#include <algorithm>
+
 #include "platform/plugin2/Log.h"
 #include "pomu2/data/FeldNamen.h"
 #include "pomu2/data/POMUErklDaten.h"
@@ -8,6 +10,13 @@
 
 namespace tarvik::pomu2 {
 namespace {
+
+/// Every finding repeats the ticket, so a long one is cut where the copies would fill the memory.
+std::size_t maxTicketLaenge(std::size_t anzahlFehler) {
+    constexpr std::size_t ALLE_KOPIEN = 16 * 1024 * 1024;
+    constexpr std::size_t NIE_GEKUERZT = 256;
+    return std::max(NIE_GEKUERZT, ALLE_KOPIEN / anzahlFehler);
+}
 
 std::size_t leseMaxFehler(const iface::IEinstellungen* einstellungen, iface::ILogger* logger) {
     constexpr std::string_view SCHLUESSEL = "validieren.fehler_max";
@@ -32,7 +41,7 @@ void beschreibeFeld(const ErgebnisEintrag& fehler, std::vector<ErgebnisElement::
     }
 }
 
-ErgebnisElement beschreibeFehler(const ErgebnisEintrag& fehler) {
+ErgebnisElement beschreibeFehler(const ErgebnisEintrag& fehler, std::size_t ticketLaenge) {
     if (fehler.nutzdaten == nullptr) {
         throw PomuErgebnis::XmlError(
             "Fehler kann zum Fehlerrueckgabe-XML nicht hinzugefuegt werden, da er einen keinen gueltigen "
@@ -40,7 +49,7 @@ ErgebnisElement beschreibeFehler(const ErgebnisEintrag& fehler) {
     }
     const std::string& ticket = fehler.nutzdaten->getNutzdatenTicket();
     ErgebnisElement element;
-    element.angaben.push_back({"Nutzdatenticket", ticket.empty() ? "-" : ticket});
+    element.angaben.push_back({"Nutzdatenticket", ticket.empty() ? "-" : ticket.substr(0, ticketLaenge)});
     if (!fehler.feld.getName().empty()) {
         beschreibeFeld(fehler, element.angaben);
     }
@@ -110,7 +119,7 @@ int PomuErgebnis::getAnzahl(Fehlerkategorie kategorie) const {
 void PomuErgebnis::writeFehlerrueckgabeXml(std::string& puffer, bool ohneErfolgsangaben) const {
     ErgebnisInhalt inhalt{.maxFehler = maxFehler_};
     for (const ErgebnisEintrag& fehler : fehler_) {
-        inhalt.fehler.push_back(beschreibeFehler(fehler));
+        inhalt.fehler.push_back(beschreibeFehler(fehler, maxTicketLaenge(fehler_.size())));
     }
     const auto* erklDaten = dynamic_cast<const POMUErklDaten*>(aktuelleNutzdaten_);
     if (erklDaten != nullptr && !ohneErfolgsangaben) {

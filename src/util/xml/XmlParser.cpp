@@ -3,6 +3,8 @@
 #include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLValidator.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -20,6 +22,9 @@ namespace {
 
 using xercesc::XMLUni;
 
+/// After a tag with many attributes, Xerces clears a table of that size at every further tag.
+constexpr std::size_t MAX_ATTRIBUTES = 10'000;
+
 std::size_t bomSize(std::string_view xml) {
     using namespace std::string_view_literals;
     for (const auto bom :
@@ -31,7 +36,16 @@ std::size_t bomSize(std::string_view xml) {
     return 0;
 }
 
-/// A SAX2 parser that opens nothing. Derived only because SAX2 does not tell the document's encoding.
+/// A SAX2 parser shows its scanner to its validator alone.
+struct ScannerAccess : xercesc::XMLValidator {
+    static xercesc::XMLScanner& of(XMLValidator& validator) {
+        xercesc::XMLScanner* (XMLValidator::*const get)() = &ScannerAccess::getScanner;
+        return *(validator.*get)();
+    }
+};
+
+/// A SAX2 parser that opens nothing. Derived because SAX2 tells neither the document's encoding nor the
+/// references that it skips.
 class ClosedReader final : public xercesc::SAX2XMLReaderImpl {
 public:
     explicit ClosedReader(ExpansionGuard& guard) : guard_(guard) {
@@ -49,7 +63,18 @@ public:
         guard_.setEncoding(viewOf(actualEncoding));
     }
 
+    void doctypeDecl(const xercesc::DTDElementDecl& /*root*/, const XMLCh* /*publicId*/,
+                     const XMLCh* /*systemId*/, bool /*hasIntSubset*/, bool /*hasExtSubset*/) override {
+        requireDeclaredEntities();
+    }
+    void startAttList(const xercesc::DTDElementDecl& /*element*/) override { requireDeclaredEntities(); }
+    void endIntSubset() override { requireDeclaredEntities(); }
+
 private:
+    /// Once it has seen an external subset or a parameter entity, Xerces supposes that an unknown entity is
+    /// declared there, and silently drops the reference from the text.
+    void requireDeclaredEntities() { ScannerAccess::of(*getValidator()).setHasNoDTD(true); }
+
     ExpansionGuard& guard_;
 };
 
@@ -77,6 +102,9 @@ public:
 
     void startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName,
                       const xercesc::Attributes& attributes) override {
+        if (attributes.getLength() > MAX_ATTRIBUTES) {
+            throw XmlParseError("an element has too many attributes", line(), column());
+        }
         attributes_.resize(attributes.getLength());
         for (XMLSize_t i = 0; i < attributes_.size(); ++i) {
             attributes_[i] = {{}, attributes.getQName(i), attributes.getValue(i)};

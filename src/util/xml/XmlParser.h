@@ -8,8 +8,8 @@
 #include <string_view>
 
 /// The one way in which XML is read here, safe for hostile input. No DTD, entity or schema location is
-/// ever opened: a reference to an external entity is an error, and so is a DOCTYPE that could blow the
-/// document up. Nothing is validated.
+/// ever opened: a reference to an external or undeclared entity is an error, and so are a DOCTYPE that
+/// could blow the document up and a tag with more than 10,000 attributes. Nothing is validated.
 namespace tarvik::util::xml {
 
 /// The document is not well formed, or not safe to read. what() is ISO-8859-15 and names no position.

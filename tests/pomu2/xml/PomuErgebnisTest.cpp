@@ -147,6 +147,7 @@ TEST_F(Ergebnis, LeavesTheBufferAsItWasOnFailure) {
     erwarteFehler(ergebnis, "<a>", "Fehler beim Parsen des Fehlerrueckgabe-XMLs: ");
     erwarteFehler(ergebnis, "<!DOCTYPE a [<!ENTITY e SYSTEM '/dev/null'>]>" + dokument("&e;"),
                   "external entity");
+    erwarteFehler(ergebnis, dokument(" &#x10000;<a/>"), "invalid character reference");
     ergebnis.addPruefFehler(1, "\x01");
     erwarteFehler(ergebnis, "", "DOM-Dokument kann nicht in Fehlerrueckgabe-XML umgewandelt werden");
     ergebnis.setAktuelleNutzdaten(nullptr);

@@ -75,6 +75,13 @@ TEST(XmlParser, OpensNothingOutsideTheDocument) {
     }
 }
 
+TEST(XmlParser, NeverDropsAnUndeclaredEntity) {
+    for (const std::string doctype : {"<!DOCTYPE a SYSTEM 'x'>", "<!DOCTYPE a [<!ENTITY % p ''>%p;]>"}) {
+        expectRefused({doctype + "<a>M&uuml;ller</a>", doctype + "<a b='1&e;0'/>"});
+    }
+    expectRefused({"<!DOCTYPE a [<!ENTITY % p ''>%p;<!ATTLIST a b CDATA '1&e;0'>]><a/>"});
+}
+
 TEST(XmlParser, ExpandsModestEntities) {
     EXPECT_EQ(eventsOf("<!DOCTYPE a [<!ENTITY f '&e;&e;'><!ENTITY e 'x'><!ATTLIST a d CDATA '&e;'>]>"
                        "<a b='&f;'>&f;&amp;</a>"),

@@ -1,0 +1,164 @@
+// No time is asserted: the inputs are so large that anything quadratic would not finish.
+
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+#include <malloc.h>
+
+#include "host/Beispiele.h"
+#include "host/Host.h"
+#include "host/Installation.h"
+#include "support/Pdf.h"
+
+/// Null without the address sanitizer, whose heap mallinfo2 does not see.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
+namespace tarvik::host {
+namespace {
+
+using namespace iface::ergebniscode;
+
+constexpr int VIELE = 100'000;
+constexpr std::size_t ZEHN_MB = 10'000'000;
+
+std::string reihe(int anzahl, const auto& glied) {
+    std::string text;
+    for (int i = 0; i < anzahl; ++i) {
+        text += glied(i);
+    }
+    return text;
+}
+
+std::string mal(int anzahl, std::string_view text) {
+    return reihe(anzahl, [&](int) { return text; });
+}
+
+std::string feld(int nr, int lfdNr, int index) {
+    return concat("<Feld nr='", nr, "' lfdNr='", lfdNr, "' index='", index, "' wert='a'/>");
+}
+
+std::string typischUnd(std::string_view elemente) {
+    return typischMit("</Vorsatz>", concat("</Vorsatz>", elemente));
+}
+
+std::string mitDoctype(std::string_view doctype, std::string_view name) {
+    return ersetze(typischMit("Jörg", name), "<DatenTeil>", concat("<!DOCTYPE a ", doctype, "><DatenTeil>"));
+}
+
+std::size_t belegterSpeicher() {
+    if (__sanitizer_get_current_allocated_bytes != nullptr) {
+        return __sanitizer_get_current_allocated_bytes();
+    }
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+}
+
+/// Accepted, with findings and unreadable: each way out of the plugin.
+void benutze(Host& host) {
+    const std::string gut = beispiel("typical.xml");
+    Anfrage angenommen(gut);
+    ASSERT_EQ(host.read(angenommen), OK);
+    ASSERT_EQ(host.process(angenommen), OK);
+    ASSERT_EQ(host.write(angenommen), OK);
+    const test::TempOrdner ordner;
+    print2::Druckauftrag auftrag;
+    auftrag.ordner = ordner.pfad;
+    ASSERT_EQ(host.print(angenommen, auftrag), OK);
+
+    // The tab takes the result through the DOM.
+    const std::string schlecht = ersetze(beispiel("faulty.xml"), "<NutzdatenTicket>", "<NutzdatenTicket>a\t");
+    Anfrage beanstandet(schlecht);
+    ASSERT_EQ(host.read(beanstandet), OK);
+    ASSERT_EQ(host.process(beanstandet), BEFUNDE);
+
+    Anfrage abgebrochen(std::string_view(gut).substr(0, gut.size() / 2));
+    ASSERT_EQ(host.read(abgebrochen), LESEFEHLER);
+}
+
+struct Sturdiness : testing::Test {
+    Host host;
+    std::string ergebnis;
+
+    int code(std::string_view xml) {
+        Anfrage anfrage(xml);
+        const int gelesen = host.read(anfrage);
+        const int antwort = gelesen == OK ? host.process(anfrage) : gelesen;
+        ergebnis = anfrage.getErgebnisXml();
+        return antwort;
+    }
+};
+
+TEST_F(Sturdiness, RefusesEntityBombsAndUndeclaredEntities) {
+    const std::string stufen = reihe(
+        9, [](int i) { return concat("<!ENTITY e", i + 1, " '", mal(10, concat("&e", i, ';')), "'>"); });
+    EXPECT_EQ(code(mitDoctype("[<!ENTITY e0 'x'>" + stufen + "]", "&e9;")), LESEFEHLER);
+    EXPECT_EQ(code(mitDoctype("[<!ENTITY e '" + mal(VIELE, "x") + "'>]", mal(VIELE, "&e;"))), LESEFEHLER);
+    EXPECT_EQ(code(mitDoctype("SYSTEM 'a.dtd'", "J&ouml;rg")), LESEFEHLER);
+}
+
+TEST_F(Sturdiness, RefusesTruncatedAndWronglyEncodedFiles) {
+    const std::string xml = beispiel("typical.xml");
+    for (std::size_t laenge = 0; laenge < xml.rfind('>'); laenge += 97) {
+        EXPECT_EQ(code(xml.substr(0, laenge)), LESEFEHLER) << laenge;
+    }
+    EXPECT_EQ(code(typischMit("ö", "\xF6")), LESEFEHLER);
+    EXPECT_EQ(code(typischMit("UTF-8", "US-ASCII")), LESEFEHLER);
+    EXPECT_EQ(code(typischMit("UTF-8", "none")), LESEFEHLER);
+    EXPECT_EQ(code("\xFF\xFE" + xml), LESEFEHLER);
+}
+
+TEST_F(Sturdiness, AnswersFloodsOfElementsAndAttributes) {
+    EXPECT_EQ(code(typischUnd(mal(VIELE, "<a>") + mal(VIELE, "</a>"))), OK);
+    EXPECT_EQ(code(typischUnd(reihe(VIELE, [](int i) { return feld(7'000'000 - i, 1, 1); }))),
+              UNERWARTETE_ELEMENTE);
+    EXPECT_EQ(code(typischUnd("<a" + reihe(VIELE, [](int i) { return concat(" a", i, "=''"); }) + "/>")),
+              LESEFEHLER);
+}
+
+TEST_F(Sturdiness, AnswersTenMegabytesInAFieldOrInTheHeader) {
+    for (const std::string_view wert : {"Jörg", "122601", "9181081508155", "20150531"}) {
+        EXPECT_EQ(code(typischMit(wert, std::string(ZEHN_MB, '1'))), BEFUNDE) << wert;
+    }
+}
+
+TEST_F(Sturdiness, AnswersTheHighestIndex) {
+    constexpr int MAX = 2147483647;
+    for (const std::string& element : {feld(6007311, 1, MAX), feld(6007311, MAX, 1),
+                                       concat("<Usb nr='", MAX, "'>", feld(6007311, MAX, MAX), "</Usb>")}) {
+        EXPECT_EQ(code(typischUnd(element)), BEFUNDE) << element;
+    }
+}
+
+TEST_F(Sturdiness, DoesNotRepeatAHugeTicketInEachOfManyFindings) {
+    const std::string xml = typischUnd(reihe(VIELE, [](int i) { return feld(6007311, 1, 100 + i); }));
+    ASSERT_EQ(code(ersetze(xml, "<NutzdatenTicket>", "<NutzdatenTicket>" + std::string(ZEHN_MB, 'x'))),
+              BEFUNDE);
+    EXPECT_GT(ergebnis.size(), 256U * VIELE);
+    EXPECT_LT(ergebnis.size(), 1000U * VIELE);
+}
+
+TEST_F(Sturdiness, KeepsNothingOfARequest) {
+    constexpr std::size_t RUNDEN = 50;
+    // The allocator's caches count as memory in use, so one block lost in each round may hide among them in
+    // a release build. The sanitizer counts exactly.
+    const std::size_t spielraum = __sanitizer_get_current_allocated_bytes != nullptr ? RUNDEN : 64 * 1024;
+    for (int runde = 0; runde < 5; ++runde) {
+        benutze(host);
+    }
+    const std::size_t vorher = belegterSpeicher();
+    for (std::size_t runde = 0; runde < RUNDEN; ++runde) {
+        benutze(host);
+    }
+    EXPECT_LT(belegterSpeicher(), vorher + spielraum);
+}
+
+TEST(Host, UnloadsThePluginAndCanLoadItAgain) {
+    for (int runde = 0; runde < 5; ++runde) {
+        {
+            Host host;
+            benutze(host);
+        }
+        EXPECT_EQ(dlopen(defaultPluginPath().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace tarvik::host
