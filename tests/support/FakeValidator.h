@@ -6,7 +6,7 @@
 #include <string>
 
 #include "rules/base/IVRValidator.h"
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 #include "rules/base/meta/IMetaDatenartVZApp.h"
 
 namespace tarvik::test {

@@ -3,9 +3,9 @@
 #include <iterator>
 #include <utility>
 
-#include "rules/base/FehlerLookup.h"
-#include "rules/base/Meldungsschluessel.h"
 #include "rules/base/Texte.h"
+#include "rules/base/findings/FehlerLookup.h"
+#include "rules/base/findings/Meldungsschluessel.h"
 
 namespace vaduravozu_22_0 {
 

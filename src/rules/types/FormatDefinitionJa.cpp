@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rules/base/Meldungsschluessel.h"
+#include "rules/base/findings/Meldungsschluessel.h"
 #include "rules/base/meta/MetaSchluessel.h"
 #include "rules/types/FormalFehler.h"
 #include "rules/types/KonvertierungsInformation.h"

@@ -6,8 +6,8 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include "rules/base/Meldungsschluessel.h"
 #include "rules/base/Texte.h"
+#include "rules/base/findings/Meldungsschluessel.h"
 #include "rules/base/meta/MetaSchluessel.h"
 #include "rules/base/meta/MetaWerte.h"
 #include "rules/types/FormalFehler.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "rules/base/Meldungsschluessel.h"
 #include "rules/base/Texte.h"
+#include "rules/base/findings/Meldungsschluessel.h"
 #include "rules/types/FormalFehler.h"
 #include "rules/types/KonvertierungsInformation.h"
 #include "rules/types/verifiers/IFeldtypVordefiniert.h"

@@ -3,7 +3,7 @@
 
 #include "pomu2/data/POMUErklDaten.h"
 #include "pomu2/data/POMUNutzdatenListe.h"
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 #include "support/FakeHost.h"
 
 namespace tarvik::pomu2 {

@@ -3,7 +3,7 @@
 
 #include "pomu2/data/FeldNamen.h"
 #include "pomu2/data/POMUIdentifier.h"
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 #include "rules/form77/Meta_tarvik_77_2014.h"
 
 namespace tarvik::pomu2 {

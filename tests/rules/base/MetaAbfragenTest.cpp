@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "rules/base/Ausnahmen.h"
-#include "rules/base/IdentifierKonvertierung.h"
 #include "rules/base/MetaAbfragen.h"
 #include "rules/base/Texte.h"
+#include "rules/base/identifiers/IdentifierKonvertierung.h"
 #include "support/EinFeld.h"
 
 namespace vaduravozu_22_0 {

@@ -3,8 +3,8 @@
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
-#include "rules/base/Pfade.h"
 #include "rules/base/Texte.h"
+#include "rules/base/identifiers/Pfade.h"
 
 namespace vaduravozu_22_0 {
 namespace {

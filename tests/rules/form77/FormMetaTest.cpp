@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "rules/base/DatenImpl.h"
-#include "rules/base/ErgebnisFacade.h"
 #include "rules/base/Texte.h"
-#include "rules/base/ValidationLogger.h"
+#include "rules/base/data/DatenImpl.h"
+#include "rules/base/findings/ErgebnisFacade.h"
+#include "rules/base/logging/ValidationLogger.h"
 #include "rules/form77/Meta_tarvik_77_2014.h"
 #include "rules/types/KonvertierungsInformation.h"
 #include "support/RecordingLogger.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "rules/base/DatenImpl.h"
-#include "rules/base/ErgebnisFacade.h"
+#include "rules/base/data/DatenImpl.h"
+#include "rules/base/findings/ErgebnisFacade.h"
 #include "rules/form77/VRValidator_tarvik_77_2014.h"
 #include "support/RecordingLogger.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 #include "rules/runtime/evaluation/index/FeldSpec.h"
 #include "rules/runtime/evaluation/index/IndexMaske.h"
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "rules/base/FeldSchluessel.h"
 #include "rules/base/ILogger.h"
+#include "rules/base/identifiers/FeldSchluessel.h"
 
 namespace vaduravozu_22_0 {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "rules/base/IdentifierImpl.h"
 #include "rules/base/ValidierungsModus.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 
 namespace vaduravozu_22_0 {
 

@@ -11,8 +11,8 @@
 
 #include "rules/base/ErgaenzungsArt.h"
 #include "rules/base/IErgebnis.h"
-#include "rules/base/ValidationLogger.h"
 #include "rules/base/ValidierungsModus.h"
+#include "rules/base/logging/ValidationLogger.h"
 #include "rules/runtime/evaluation/FeldGruppe.h"
 #include "rules/runtime/evaluation/Mengen.h"
 #include "rules/runtime/evaluation/ValidierungsKontext.h"

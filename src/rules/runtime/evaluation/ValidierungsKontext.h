@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "rules/base/IApplikationsBed.h"
-#include "rules/base/IndexEbenen.h"
-#include "rules/base/Relevanz.h"
+#include "rules/base/identifiers/IndexEbenen.h"
+#include "rules/base/identifiers/Relevanz.h"
 #include "rules/runtime/evaluation/IApplikationsBedAlt.h"
 #include "rules/runtime/evaluation/data/IndexStatistik.h"
 #include "rules/runtime/evaluation/data/UsbNummerierung.h"

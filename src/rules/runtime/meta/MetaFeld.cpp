@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rules/base/FeldSchluessel.h"
 #include "rules/base/Texte.h"
+#include "rules/base/identifiers/FeldSchluessel.h"
 #include "rules/runtime/meta/FeldLaengen.h"
 #include "rules/runtime/meta/MetaDatenartVZApp.h"
 #include "rules/runtime/meta/ParameterPruefung.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 #include "rules/base/meta/IMetaRegel.h"
 #include "rules/runtime/meta/MetaDefinitionen.h"
 #include "rules/runtime/meta/MetaEntity.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "rules/base/Pfade.h"
 #include "rules/base/Texte.h"
+#include "rules/base/identifiers/Pfade.h"
 
 namespace vaduravozu_22_0 {
 namespace {

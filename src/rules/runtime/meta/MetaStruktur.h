@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "rules/base/FeldSchluessel.h"
+#include "rules/base/identifiers/FeldSchluessel.h"
 #include "rules/runtime/meta/MetaContainer.h"
 #include "rules/runtime/meta/MetaFeld.h"
 #include "rules/runtime/meta/MetaRegel.h"

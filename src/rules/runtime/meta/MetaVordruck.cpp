@@ -1,6 +1,6 @@
 #include "rules/runtime/meta/MetaVordruck.h"
 
-#include "rules/base/Pfade.h"
+#include "rules/base/identifiers/Pfade.h"
 
 namespace vaduravozu_22_0 {
 namespace {

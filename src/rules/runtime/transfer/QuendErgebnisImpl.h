@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/base/IErgebnis.h"
-#include "rules/base/Meldungsschluessel.h"
+#include "rules/base/findings/Meldungsschluessel.h"
 
 namespace vaduravozu_22_0 {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "rules/base/ValidationLogger.h"
+#include "rules/base/logging/ValidationLogger.h"
 #include "rules/runtime/evaluation/IValidatorIntern.h"
 #include "rules/runtime/evaluation/ValidierungsKontext.h"
 #include "rules/runtime/validation/FormalePruefung.h"

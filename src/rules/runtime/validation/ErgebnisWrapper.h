@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/base/ErgebnisFacade.h"
+#include "rules/base/findings/ErgebnisFacade.h"
 
 namespace vaduravozu_22_0 {
 

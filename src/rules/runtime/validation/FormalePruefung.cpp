@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "rules/base/FeldWerteIteratorWrapper.h"
-#include "rules/base/IdentifierKonvertierung.h"
 #include "rules/base/MetaAbfragen.h"
 #include "rules/base/Texte.h"
+#include "rules/base/data/FeldWerteIteratorWrapper.h"
+#include "rules/base/identifiers/IdentifierKonvertierung.h"
 #include "rules/types/FormalFehler.h"
 #include "rules/types/KonvertierungsInformation.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "rules/base/ValidationLogger.h"
 #include "rules/base/ValidierungsModus.h"
+#include "rules/base/logging/ValidationLogger.h"
 #include "rules/runtime/evaluation/ValidierungsKontext.h"
 #include "rules/runtime/validation/FormalerBefund.h"
 #include "rules/types/IFormatDefinition.h"

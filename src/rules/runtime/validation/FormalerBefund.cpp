@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rules/base/Meldungsschluessel.h"
 #include "rules/base/Texte.h"
+#include "rules/base/findings/Meldungsschluessel.h"
 
 namespace vaduravozu_22_0 {
 namespace {

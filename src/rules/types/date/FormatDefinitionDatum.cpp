@@ -1,8 +1,8 @@
 #include "rules/types/date/FormatDefinitionDatum.h"
 
-#include "rules/base/Meldungsschluessel.h"
 #include "rules/base/Texte.h"
-#include "rules/base/ValidationLogger.h"
+#include "rules/base/findings/Meldungsschluessel.h"
+#include "rules/base/logging/ValidationLogger.h"
 #include "rules/base/meta/MetaSchluessel.h"
 #include "rules/types/FormalFehler.h"
 #include "rules/types/KonvertierungsInformation.h"

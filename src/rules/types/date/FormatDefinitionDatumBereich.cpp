@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "rules/base/Meldungsschluessel.h"
 #include "rules/base/MetaAbfragen.h"
 #include "rules/base/Texte.h"
+#include "rules/base/findings/Meldungsschluessel.h"
 #include "rules/types/KonvertierungsInformation.h"
 #include "rules/types/date/DatumsMuster.h"
 #include "rules/types/date/DatumsText.h"

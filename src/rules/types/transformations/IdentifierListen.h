@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 
 /// The value transfer's helpers for collections of identifiers.
 namespace vaduravozu_22_0 {

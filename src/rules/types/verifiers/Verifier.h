@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "rules/base/FehlerIds.h"
+#include "rules/base/findings/FehlerIds.h"
 #include "rules/types/verifiers/IFeldtypVordefiniert.h"
 
 /// The verifiers of all predefined types but the tax numbers (SteuernummerVerifier.h). They have no

@@ -7,9 +7,9 @@
 
 #include <gmock/gmock.h>
 
-#include "rules/base/DatenImpl.h"
-#include "rules/base/ErgebnisFacade.h"
 #include "rules/base/Texte.h"
+#include "rules/base/data/DatenImpl.h"
+#include "rules/base/findings/ErgebnisFacade.h"
 #include "rules/runtime/evaluation/RegelKontext.h"
 #include "support/RecordingLogger.h"
 #include "support/TestRegelwerk.h"

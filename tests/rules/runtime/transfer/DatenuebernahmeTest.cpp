@@ -1,4 +1,4 @@
-#include "rules/base/DatenImpl.h"
+#include "rules/base/data/DatenImpl.h"
 #include "rules/runtime/meta/MetaTest.h"
 #include "rules/runtime/transfer/Zuordnungstext.h"
 #include "rules/types/transformations/IdentifierListen.h"

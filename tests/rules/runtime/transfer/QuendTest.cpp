@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "rules/base/ErgebnisFacade.h"
+#include "rules/base/findings/ErgebnisFacade.h"
 #include "rules/runtime/transfer/QuendErgebnisImpl.h"
 #include "rules/runtime/transfer/QuendLoggerImpl.h"
 #include "support/RecordingLogger.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/base/DatenImpl.h"
-#include "rules/base/ErgebnisFacade.h"
+#include "rules/base/data/DatenImpl.h"
+#include "rules/base/findings/ErgebnisFacade.h"
 #include "rules/runtime/evaluation/RegelKontext.h"
 #include "rules/runtime/validation/CheckCommand.h"
 #include "support/RecordingLogger.h"

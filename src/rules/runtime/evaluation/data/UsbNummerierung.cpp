@@ -4,9 +4,9 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include "rules/base/Indizes.h"
 #include "rules/base/MetaAbfragen.h"
-#include "rules/base/Pfade.h"
+#include "rules/base/identifiers/Indizes.h"
+#include "rules/base/identifiers/Pfade.h"
 
 namespace vaduravozu_22_0 {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "rules/base/IMetaDataValidierung.h"
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 
 namespace vaduravozu_22_0 {
 

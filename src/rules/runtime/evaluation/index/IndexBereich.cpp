@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "rules/base/IndexEbenen.h"
+#include "rules/base/identifiers/IndexEbenen.h"
 
 namespace vaduravozu_22_0 {
 

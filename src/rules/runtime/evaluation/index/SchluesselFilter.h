@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "rules/base/FeldSchluessel.h"
+#include "rules/base/identifiers/FeldSchluessel.h"
 
 namespace vaduravozu_22_0 {
 

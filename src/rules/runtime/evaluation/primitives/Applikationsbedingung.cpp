@@ -1,8 +1,8 @@
 #include <stdexcept>
 
 #include "rules/base/Ausnahmen.h"
-#include "rules/base/IdentifierKonvertierung.h"
 #include "rules/base/Texte.h"
+#include "rules/base/identifiers/IdentifierKonvertierung.h"
 #include "rules/runtime/evaluation/RegelKontext.h"
 
 namespace vaduravozu_22_0 {

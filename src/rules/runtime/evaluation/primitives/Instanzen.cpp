@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "rules/base/Indizes.h"
 #include "rules/base/MetaAbfragen.h"
+#include "rules/base/identifiers/Indizes.h"
 #include "rules/runtime/evaluation/RegelKontext.h"
 
 namespace vaduravozu_22_0 {

@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/base/Indizes.h"
 #include "rules/base/Texte.h"
+#include "rules/base/identifiers/Indizes.h"
 #include "rules/runtime/evaluation/RegelKontext.h"
 
 namespace vaduravozu_22_0 {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "rules/base/Indizes.h"
 #include "rules/base/Texte.h"
+#include "rules/base/identifiers/Indizes.h"
 #include "rules/runtime/evaluation/primitives/Leser.h"
 #include "rules/types/FormatDefinitionZahl.h"
 

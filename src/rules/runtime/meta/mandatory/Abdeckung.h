@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 
 /// Compares sets of identifiers, reading them as patterns in the way of IdentifierImpl::passtAufMitEbenen.
 namespace vaduravozu_22_0 {

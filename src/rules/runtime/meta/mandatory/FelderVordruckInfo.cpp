@@ -1,6 +1,6 @@
 #include "rules/runtime/meta/mandatory/FelderVordruckInfo.h"
 
-#include "rules/base/Indizes.h"
+#include "rules/base/identifiers/Indizes.h"
 #include "rules/runtime/meta/MetaDatenartVZApp.h"
 
 namespace vaduravozu_22_0 {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "rules/base/IdentifierKonvertierung.h"
+#include "rules/base/identifiers/IdentifierKonvertierung.h"
 #include "rules/runtime/meta/MetaDatenartVZApp.h"
 #include "rules/runtime/meta/mandatory/Pflichtfelder.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "rules/base/Indizes.h"
 #include "rules/base/MetaAbfragen.h"
+#include "rules/base/identifiers/Indizes.h"
 #include "rules/runtime/meta/MetaDatenartVZApp.h"
 #include "rules/runtime/meta/mandatory/FelderVordruckInfo.h"
 #include "rules/runtime/meta/mandatory/MetaLokalePflichtInfo.h"

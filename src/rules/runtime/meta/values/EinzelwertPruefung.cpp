@@ -1,10 +1,10 @@
 #include "rules/runtime/meta/values/EinzelwertPruefung.h"
 
-#include "rules/base/DatenImpl.h"
-#include "rules/base/ErgebnisFacade.h"
-#include "rules/base/LoggerImpl.h"
 #include "rules/base/Texte.h"
-#include "rules/base/ValidationLogger.h"
+#include "rules/base/data/DatenImpl.h"
+#include "rules/base/findings/ErgebnisFacade.h"
+#include "rules/base/logging/LoggerImpl.h"
+#include "rules/base/logging/ValidationLogger.h"
 #include "rules/types/KonvertierungsInformation.h"
 
 namespace vaduravozu_22_0 {

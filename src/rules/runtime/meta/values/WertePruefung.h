@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 #include "rules/base/meta/IMetaDatenartVZApp.h"
 
 /// Checks values that a caller hands in for a transfer. Each throws std::runtime_error at the first offence.

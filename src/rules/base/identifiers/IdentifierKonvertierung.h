@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "rules/base/FeldSchluessel.h"
 #include "rules/base/IMetaDataValidierung.h"
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/FeldSchluessel.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 
 /// Conversions between identifiers and field keys, and between unique names and paths. Those that take the
 /// metadata throw FeldInRegelMengeNichtDefiniertException for an unknown field.

@@ -1,4 +1,4 @@
-#include "rules/base/Relevanz.h"
+#include "rules/base/identifiers/Relevanz.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 
 namespace vaduravozu_22_0 {
 

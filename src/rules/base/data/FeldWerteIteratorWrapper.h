@@ -5,7 +5,7 @@
 
 #include "rules/base/IDaten.h"
 #include "rules/base/ILogger.h"
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 
 namespace vaduravozu_22_0 {
 

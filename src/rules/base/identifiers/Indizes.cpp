@@ -1,4 +1,4 @@
-#include "rules/base/Indizes.h"
+#include "rules/base/identifiers/Indizes.h"
 
 #include <stdexcept>
 

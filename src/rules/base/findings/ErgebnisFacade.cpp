@@ -1,4 +1,4 @@
-#include "rules/base/ErgebnisFacade.h"
+#include "rules/base/findings/ErgebnisFacade.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "rules/base/FehlerLookup.h"
-#include "rules/base/Meldungsschluessel.h"
+#include "rules/base/findings/FehlerLookup.h"
+#include "rules/base/findings/Meldungsschluessel.h"
 
 namespace vaduravozu_22_0 {
 namespace {

@@ -1,4 +1,4 @@
-#include "rules/base/FeldSchluessel.h"
+#include "rules/base/identifiers/FeldSchluessel.h"
 
 #include <algorithm>
 #include <charconv>

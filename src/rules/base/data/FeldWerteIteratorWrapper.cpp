@@ -1,4 +1,4 @@
-#include "rules/base/FeldWerteIteratorWrapper.h"
+#include "rules/base/data/FeldWerteIteratorWrapper.h"
 
 #include <sstream>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/base/IDaten.h"
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 
 namespace vaduravozu_22_0 {
 

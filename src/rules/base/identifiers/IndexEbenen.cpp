@@ -1,4 +1,4 @@
-#include "rules/base/IndexEbenen.h"
+#include "rules/base/identifiers/IndexEbenen.h"
 
 namespace vaduravozu_22_0 {
 namespace {

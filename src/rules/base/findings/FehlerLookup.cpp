@@ -1,13 +1,13 @@
-#include "rules/base/FehlerLookup.h"
+#include "rules/base/findings/FehlerLookup.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 #include <stdexcept>
 
-#include "rules/base/FehlerIds.h"
-#include "rules/base/Meldungsschluessel.h"
 #include "rules/base/Texte.h"
+#include "rules/base/findings/FehlerIds.h"
+#include "rules/base/findings/Meldungsschluessel.h"
 
 namespace vaduravozu_22_0 {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "rules/base/DatenImpl.h"
-#include "rules/base/ErgebnisFacade.h"
-#include "rules/base/FeldWerteIteratorWrapper.h"
+#include "rules/base/data/DatenImpl.h"
+#include "rules/base/data/FeldWerteIteratorWrapper.h"
+#include "rules/base/findings/ErgebnisFacade.h"
 #include "support/RecordingLogger.h"
 
 namespace vaduravozu_22_0 {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "rules/base/IdentifierImpl.h"
-#include "rules/base/IndexEbenen.h"
-#include "rules/base/Indizes.h"
-#include "rules/base/Relevanz.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
+#include "rules/base/identifiers/IndexEbenen.h"
+#include "rules/base/identifiers/Indizes.h"
+#include "rules/base/identifiers/Relevanz.h"
 
 namespace vaduravozu_22_0 {
 namespace {

@@ -1,4 +1,4 @@
-#include "rules/base/ValidationLogger.h"
+#include "rules/base/logging/ValidationLogger.h"
 
 #include "rules/base/Texte.h"
 

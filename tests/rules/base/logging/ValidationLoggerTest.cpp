@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "rules/base/DatenImpl.h"
 #include "rules/base/Texte.h"
-#include "rules/base/ValidationLogger.h"
+#include "rules/base/data/DatenImpl.h"
+#include "rules/base/logging/ValidationLogger.h"
 #include "support/RecordingLogger.h"
 
 namespace vaduravozu_22_0 {

@@ -1,4 +1,4 @@
-#include "rules/base/IdentifierImpl.h"
+#include "rules/base/identifiers/IdentifierImpl.h"
 
 #include <stdexcept>
 #include <utility>

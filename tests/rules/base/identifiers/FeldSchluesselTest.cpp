@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "rules/base/FeldSchluessel.h"
+#include "rules/base/identifiers/FeldSchluessel.h"
 
 namespace vaduravozu_22_0 {
 namespace {

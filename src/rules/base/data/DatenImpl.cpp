@@ -1,9 +1,9 @@
-#include "rules/base/DatenImpl.h"
+#include "rules/base/data/DatenImpl.h"
 
 #include <utility>
 
-#include "rules/base/Indizes.h"
 #include "rules/base/Texte.h"
+#include "rules/base/identifiers/Indizes.h"
 
 namespace vaduravozu_22_0 {
 namespace {

@@ -1,4 +1,4 @@
-#include "rules/base/IdentifierKonvertierung.h"
+#include "rules/base/identifiers/IdentifierKonvertierung.h"
 
 namespace vaduravozu_22_0 {
 namespace {
