@@ -7,14 +7,11 @@
 
 #include "host/Befund.h"
 #include "host/Files.h"
+#include "support/Beispiel.h"
 #include "util/Strings.h"
 #include "util/text/Concat.h"
 
 namespace tarvik::host {
-
-inline std::string beispiel(std::string_view name) {
-    return readFile(concat(TARVIK_EXAMPLES, '/', name));
-}
 
 /// Fails the test where there is nothing to replace.
 inline std::string ersetze(std::string_view xml, std::string_view alt, std::string_view neu) {

@@ -1,5 +1,3 @@
-#include <fstream>
-#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,6 +5,7 @@
 #include "kavo/KAVODataProcessingService.h"
 #include "platform/print2/PrintEngine.h"
 #include "rules/form77/tables/Regelwerk.h"
+#include "support/Beispiel.h"
 #include "support/FakeValidator.h"
 #include "support/Pdf.h"
 #include "support/Steuerfall.h"
@@ -43,9 +42,7 @@ struct AusdruckTest : testing::Test, test::Steuerfall {
 
 TEST_F(AusdruckTest, HoldsEveryValueOfTheExamples) {
     for (const std::string_view name : {"typical.xml", "largest.xml"}) {
-        std::ostringstream xml;
-        xml << std::ifstream(concat(TARVIK_EXAMPLES "/", name)).rdbuf();
-        anfrage.eingabeXml = xml.str();
+        anfrage.eingabeXml = beispiel(name);
         ASSERT_EQ(service.readEds(anfrage, &defdaten, nullptr), 0);
         const std::string text = drucke();
 

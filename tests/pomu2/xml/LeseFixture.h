@@ -1,14 +1,12 @@
 #pragma once
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "pomu2/data/POMUErklDaten.h"
 #include "pomu2/data/POMUNutzdatenListe.h"
 #include "pomu2/xml/ErklaerungssteuerReader.h"
 #include "rules/form77/Meta_tarvik_77_2014.h"
+#include "support/Beispiel.h"
 #include "support/FakeHost.h"
 
 namespace tarvik::pomu2 {
@@ -36,12 +34,6 @@ struct LeseFixture : testing::Test {
     static std::string erklaerung(std::string_view inhalt, std::string_view header = {}) {
         return concat("<Nutzdatenblock>", header, "<Nutzdaten><Jahressteuererklaerung>", inhalt,
                       "</Jahressteuererklaerung></Nutzdaten></Nutzdatenblock>");
-    }
-
-    static std::string beispiel(std::string_view name) {
-        std::ostringstream text;
-        text << std::ifstream(concat(TARVIK_EXAMPLES, '/', name)).rdbuf();
-        return text.str();
     }
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "rules/base/data/DatenImpl.h"
 #include "rules/base/findings/ErgebnisFacade.h"
 #include "rules/form77/VRValidator_tarvik_77_2014.h"
+#include "support/Beispiel.h"
 #include "support/RecordingLogger.h"
 
 namespace tarvik_77_2014::test {
@@ -47,8 +47,8 @@ public:
     }
 
     /// Takes the fields of an example, with '?' for each byte outside ASCII.
-    void lies(const std::string& beispiel) {
-        std::ifstream datei(TARVIK_EXAMPLES "/" + beispiel);
+    void lies(std::string_view dateiname) {
+        std::istringstream datei(tarvik::beispiel(dateiname));
         for (std::string zeile; std::getline(datei, zeile);) {
             for (char& c : zeile) {
                 c = static_cast<unsigned char>(c) < 0x80 ? c : '?';
