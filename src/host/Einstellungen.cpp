@@ -7,6 +7,7 @@
 #include "host/Files.h"
 #include "host/HostError.h"
 #include "platform/plugin2/HostObjekte.h"
+#include "platform/print2/PrintEngine.h"
 
 namespace tarvik::host {
 namespace {
@@ -74,6 +75,7 @@ Einstellungen withDefaults(Einstellungen einstellungen) {
     einstellungen.emplace(FEHLER_MAX, "0");
     einstellungen.emplace(DRUCKVORLAGE, "");
     einstellungen.emplace(FINANZAMTSDATEN, "");
+    einstellungen.emplace(SCHRIFTORDNER, print2::STANDARD_SCHRIFTORDNER);
     return einstellungen;
 }
 

@@ -156,6 +156,7 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
         {"process in.xml --set finanzamtsdaten.datei=in.xml", "in.xml, line 2"},
         {"select-lists 6000016", "code 610001008"},
         {"print in.xml --output-dir missing", "code 610501004"},
+        {"print in.xml --set druck.schriftordner=missing", "missing/LiberationSans-Regular.ttf"},
         {"info --plugin in.xml", "cannot load the plugin"},
         {"info --plugin '" TARVIK_THROWING_PLUGIN "'", "the plugin failed: Störung"},
         {"write in.xml >/dev/full", "cannot write to standard output"},
