@@ -11,7 +11,7 @@ namespace tarvik::print2 {
 namespace {
 
 /// In the order of Font. Their widths are those of the standard Helvetica, which the layout was made for.
-constexpr std::array<std::string_view, 3> FILE_NAMES = {
+constexpr std::array<std::string_view, FONT_COUNT> FILE_NAMES = {
     "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf"};
 
 std::ifstream open(const std::filesystem::path& path) {
@@ -39,7 +39,7 @@ std::string FontFiles::read(Font font) const {
 }
 
 void FontFiles::requireAll() const {
-    for (std::size_t i = 0; i < FILE_NAMES.size(); ++i) {
+    for (std::size_t i = 0; i < FONT_COUNT; ++i) {
         open(of(static_cast<Font>(i)));
     }
 }

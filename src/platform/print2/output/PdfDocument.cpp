@@ -18,7 +18,6 @@
 namespace tarvik::print2 {
 namespace {
 
-constexpr std::size_t FONT_COUNT = 3;
 constexpr char ENCODING[] = "UTF-8";
 constexpr float UNITS_PER_POINT = 1000;
 constexpr float RULE_WIDTH = 0.5F;

@@ -29,8 +29,8 @@ struct Contour {
 };
 
 /// The glyph outlines of a TrueType font file, so that a text can be drawn as shapes rather than as
-/// letters. The constructor checks the tables that it needs; it and outline() throw FontError, whose message
-/// begins with `name`, for a file that is damaged or no TrueType font.
+/// letters. The constructor checks the tables that it needs. It and appendOutline throw FontError, naming
+/// the file as `name`, for a file that is damaged or no TrueType font; they never read outside `bytes`.
 class TARVIK_EXPORT TrueTypeFont {
 public:
     TrueTypeFont(std::string bytes, std::string name);
