@@ -49,7 +49,7 @@ inline std::string ausgabe(const std::string& befehl) {
 }
 
 /// The text in UTF-8 and in the order of drawing, with a blank for each run of white space and a form feed
-/// after each page. Throws unless the file is read without complaint.
+/// after each page. Throws unless the file is read without complaint, not even a warning.
 inline std::string pdfText(const std::filesystem::path& datei, const std::string& optionen = "") {
     const std::string befehl = "pdftotext -raw -enc UTF-8 " + optionen + " '" + datei.string() + "' -";
     std::string text;
@@ -59,7 +59,7 @@ inline std::string pdfText(const std::filesystem::path& datei, const std::string
             text += leer ? ' ' : zeichen;
         }
     }
-    if (text.find("Syntax Error") != std::string::npos) {
+    if (text.find("Syntax Error") != std::string::npos || text.find("Syntax Warning") != std::string::npos) {
         throw std::runtime_error(befehl + ": " + text);
     }
     return text;
