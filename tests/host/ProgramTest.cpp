@@ -172,8 +172,11 @@ TEST_F(ProgramTest, PointsAtTheOtherDialectWhereADocumentIsInIt) {
         {"process - --dialect payload", "standard input: code 610301006: the input is not a readable "
                                         "declaration; it reads as the entry dialect: use --dialect entry\n"},
     };
-    EXPECT_THAT(starte(faelle[0].first, alsPayload(xml)).err, testing::EndsWith(faelle[0].second));
-    EXPECT_THAT(starte(faelle[1].first, xml).err, testing::EndsWith(faelle[1].second));
+    EXPECT_THAT(
+        starte(faelle[0].first, alsPayload(xml)).err,
+        AllOf(HasSubstr("Feld 6000016 hat kein Attribut lfdNr.\n"), testing::EndsWith(faelle[0].second)));
+    EXPECT_THAT(starte(faelle[1].first, xml).err, AllOf(HasSubstr("Feld 6000016 steht in keinem Vordruck.\n"),
+                                                        testing::EndsWith(faelle[1].second)));
     EXPECT_THAT(starte("process in.xml", typischMit("</Nutzdaten>", "")).err,
                 testing::EndsWith("in.xml: code 610301006: the input is not a readable declaration\n"));
 }
