@@ -83,9 +83,11 @@ std::string checkPrefix(const std::string& prefix) {
 std::string checkTime(const std::string& time) {
     constexpr std::size_t DATE_LENGTH = 8;
     const auto below = [&](std::size_t at, int limit) { return util::toInt(time.substr(at, 2)) < limit; };
-    const bool valid = time.size() == DATE_LENGTH + 6 && ascii::allDigits(time)
-                       && vaduravozu_22_0::istDatumGueltig(time.substr(0, DATE_LENGTH), "yyyyMMdd")
-                       && below(DATE_LENGTH, 24) && below(DATE_LENGTH + 2, 60) && below(DATE_LENGTH + 4, 60);
+    const bool valid =
+        time.empty()
+        || (time.size() == DATE_LENGTH + 6 && ascii::allDigits(time)
+            && vaduravozu_22_0::istDatumGueltig(time.substr(0, DATE_LENGTH), "yyyyMMdd")
+            && below(DATE_LENGTH, 24) && below(DATE_LENGTH + 2, 60) && below(DATE_LENGTH + 4, 60));
     return valid ? "" : "14 digits of a real date and time, YYYYMMDDhhmmss, are expected";
 }
 

@@ -23,6 +23,17 @@ std::string nameOf(const Invocation& invocation) {
     return invocation.file == "-" ? "standard input" : invocation.file;
 }
 
+/// The print template's file, where a setting names one.
+std::string nameOfTemplate(const Einstellungen& einstellungen) {
+    const auto vorlage = einstellungen.find(DRUCKVORLAGE);
+    if (vorlage == einstellungen.end() || vorlage->second.empty()) {
+        return "the plugin's print template";
+    }
+    return vorlage->second.find("<?xml") == std::string::npos
+               ? vorlage->second
+               : concat("the print template in ", DRUCKVORLAGE);
+}
+
 /// A refusal of the host's own, with the code that stands for it.
 [[noreturn]] void refuse(std::string_view subject, std::string_view reason, int code) {
     throw HostError(concat(subject, ": ", reason, " (", describeCode(code), ')'));
@@ -128,6 +139,9 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
             code = write(host, anfrage);
         } else {
             code = print(host, anfrage, invocation.outputDir);
+            if (code == print2::druckfehler::DRUCKVORLAGE) {
+                return {code, nameOfTemplate(invocation.einstellungen), ""};
+            }
             if (code == print2::druckfehler::AUSGABE) {
                 const std::filesystem::path ordner =
                     invocation.outputDir.empty() ? "." : invocation.outputDir;
@@ -164,13 +178,13 @@ Outcome dispatch(Host& host, StreamLogger& logger, const Invocation& invocation)
 /// the plugin's.
 struct Protokoll {
     std::ostringstream zurueckgehalten;
-    bool verwerfen = false;
 
-    ~Protokoll() {
-        if (!verwerfen) {
-            std::cerr << zurueckgehalten.str();
-        }
+    /// Writes what was held back, once.
+    void abgeben() {
+        std::cerr << zurueckgehalten.str();
+        zurueckgehalten.str("");
     }
+    ~Protokoll() { abgeben(); }
 };
 
 ExitStatus runCommand(const Invocation& invocation) {
@@ -186,7 +200,10 @@ ExitStatus runCommand(const Invocation& invocation) {
     if (outcome.code == BEFUNDE) {
         return ExitStatus::FINDINGS;
     }
-    protokoll.verwerfen = outcome.code == print2::druckfehler::AUSGABE;
+    if (outcome.code == print2::druckfehler::AUSGABE) {
+        protokoll.zurueckgehalten.str("");
+    }
+    protokoll.abgeben();
     report(concat(outcome.subject, ": ", describeCode(outcome.code), outcome.hint));
     return ExitStatus::FAILURE;
 }

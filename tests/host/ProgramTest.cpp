@@ -227,6 +227,8 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
         {"select-lists 6000016", "field 6000016: code 610001008"},
         {"print in.xml --output-dir missing",
          "tarvik-host: cannot write the PDF into missing: code 610501004: the PDF file cannot be written\n"},
+        {"print in.xml --output-dir pdf --log-level off --set 'test.druckvorlage=<?xml x'",
+         "tarvik-host: the print template in test.druckvorlage: code 610501002"},
         {"info --plugin in.xml", "cannot load the plugin"},
         {"info --plugin '" TARVIK_THROWING_PLUGIN "'", "the plugin failed: Störung"},
         {"write in.xml >/dev/full", "cannot write to standard output"},
