@@ -34,6 +34,16 @@ std::string nameOfTemplate(const Einstellungen& einstellungen) {
                : concat("the print template in ", DRUCKVORLAGE);
 }
 
+/// Runs a call of the plugin on the declaration `name`, and names it in a failure.
+template <typename Call>
+int onDeclaration(std::string_view name, const Call& call) {
+    try {
+        return call();
+    } catch (const HostError& error) {
+        throw HostError(concat(name, ": ", error.what()));
+    }
+}
+
 /// A refusal of the host's own, with the code that stands for it.
 [[noreturn]] void refuse(std::string_view subject, std::string_view reason, int code) {
     throw HostError(concat(subject, ": ", reason, " (", describeCode(code), ')'));
@@ -85,7 +95,7 @@ void reportBefunde(std::string_view ergebnisXml) {
 }
 
 int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
-    const int code = host.process(anfrage);
+    const int code = onDeclaration(nameOf(invocation), [&] { return host.process(anfrage); });
     if (code == BEFUNDE) {
         reportBefunde(anfrage.getErgebnisXml());
     }
@@ -96,18 +106,18 @@ int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
     return code;
 }
 
-int write(Host& host, Anfrage& anfrage) {
-    const int code = host.write(anfrage);
+int write(Host& host, Anfrage& anfrage, std::string_view name) {
+    const int code = onDeclaration(name, [&] { return host.write(anfrage); });
     if (code == OK) {
         writeStandardOutput(anfrage.getAusgabeXml());
     }
     return code;
 }
 
-int print(Host& host, Anfrage& anfrage, const std::filesystem::path& outputDir) {
+int print(Host& host, Anfrage& anfrage, std::string_view name, const std::filesystem::path& outputDir) {
     print2::Druckauftrag auftrag;
     auftrag.ordner = outputDir;
-    const int code = host.print(anfrage, auftrag);
+    const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag); });
     for (const std::filesystem::path& datei : auftrag.dateien) {
         writeStandardOutput(concat(datei.native(), '\n'));
     }
@@ -125,7 +135,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
     checkFirstPagePrinting(host, invocation);
     const std::string xml = readDeclaration(invocation);
     Anfrage anfrage(xml, invocation.parameter);
-    int code = host.read(anfrage, invocation.dialekt);
+    int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt); });
     if (code == LESEFEHLER) {
         return {code, nameOf(invocation), dialectHint(host, logger, invocation, xml)};
     }
@@ -136,9 +146,9 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
         writeStandardOutput(anfrage.getErgebnisXml());
     } else if (code == OK) {
         if (invocation.command == Command::WRITE) {
-            code = write(host, anfrage);
+            code = write(host, anfrage, nameOf(invocation));
         } else {
-            code = print(host, anfrage, invocation.outputDir);
+            code = print(host, anfrage, nameOf(invocation), invocation.outputDir);
             if (code == print2::druckfehler::DRUCKVORLAGE) {
                 return {code, nameOfTemplate(invocation.einstellungen), ""};
             }
