@@ -19,7 +19,7 @@ using testing::ThrowsMessage;
 
 /// A file of `size` bytes that takes no room.
 fs::path sparse(const fs::path& path, std::size_t size) {
-    std::ofstream{path};
+    std::ofstream(path).close();
     fs::resize_file(path, size);
     return path;
 }
@@ -40,9 +40,9 @@ TEST_F(Files, ReadsUpToItsLimitAndRefusesMoreAtOnce) {
         // A device says nothing of its size, so only the limit ends it.
         {"/dev/zero", "it is larger than 64 MiB"},
     };
-    for (const auto& [datei, grund] : zuGross) {
-        EXPECT_THAT([&] { readFile(datei); },
-                    ThrowsMessage<HostError>(HasSubstr(concat(datei.native(), ": ", grund))));
+    for (const auto& fall : zuGross) {
+        EXPECT_THAT([&] { readFile(fall.first); },
+                    ThrowsMessage<HostError>(HasSubstr(concat(fall.first.native(), ": ", fall.second))));
     }
     EXPECT_THAT([&] { readSettingsFile(sparse(pfad("gross.tsv"), SETTINGS_FILE_LIMIT + 1)); },
                 ThrowsMessage<HostError>(HasSubstr("gross.tsv: it is larger than 16 MiB")));
