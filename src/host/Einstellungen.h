@@ -20,6 +20,11 @@ inline constexpr std::string_view FINANZAMTSDATEN = "finanzamtsdaten.datei";
 /// The folder of the fonts that a printout embeds. Default print2::STANDARD_SCHRIFTORDNER.
 inline constexpr std::string_view SCHRIFTORDNER = "druck.schriftordner";
 
+/// Empty where the host knows `schluessel` and `wert` means what the setting says, or else the reason, in
+/// UTF-8. A settings file is read to tell: see readSettingsFile. The plugin has fallbacks for wrong values,
+/// but a program that is given them by a person should refuse them.
+std::string checkSetting(std::string_view schluessel, std::string_view wert);
+
 /// Adds the default of each setting above that is missing.
 Einstellungen withDefaults(Einstellungen einstellungen);
 

@@ -14,13 +14,13 @@ namespace {
 constexpr std::array<std::string_view, FONT_COUNT> FILE_NAMES = {
     "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf"};
 
-std::ifstream open(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
+bool opens(const std::filesystem::path& path) {
     std::error_code ignored;
-    if (!file || std::filesystem::is_directory(path, ignored)) {
-        throw FontError(concat("Die Schriftdatei ", path.string(), " fehlt oder kann nicht gelesen werden"));
-    }
-    return file;
+    return std::ifstream(path, std::ios::binary) && !std::filesystem::is_directory(path, ignored);
+}
+
+[[noreturn]] void missing(const std::filesystem::path& path) {
+    throw FontError(concat("Die Schriftdatei ", path.string(), " fehlt oder kann nicht gelesen werden"));
 }
 
 }  // namespace
@@ -30,17 +30,30 @@ std::filesystem::path FontFiles::of(Font font) const {
 }
 
 std::string FontFiles::read(Font font) const {
-    std::ifstream file = open(of(font));
+    const std::filesystem::path path = of(font);
+    if (!opens(path)) {
+        missing(path);
+    }
+    std::ifstream file(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) {
-        throw FontError(concat("Die Schriftdatei ", of(font).string(), " kann nicht gelesen werden"));
+        throw FontError(concat("Die Schriftdatei ", path.string(), " kann nicht gelesen werden"));
     }
     return bytes;
 }
 
-void FontFiles::requireAll() const {
+std::optional<std::filesystem::path> FontFiles::firstMissing() const {
     for (std::size_t i = 0; i < FONT_COUNT; ++i) {
-        open(of(static_cast<Font>(i)));
+        if (!opens(of(static_cast<Font>(i)))) {
+            return of(static_cast<Font>(i));
+        }
+    }
+    return std::nullopt;
+}
+
+void FontFiles::requireAll() const {
+    if (const auto path = firstMissing()) {
+        missing(*path);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -22,7 +23,9 @@ struct TARVIK_EXPORT FontFiles {
     std::filesystem::path of(Font font) const;
     /// The whole file. Throws FontError.
     std::string read(Font font) const;
-    /// Throws FontError unless every file can be opened, so that nothing is drawn in vain.
+    /// The first file that cannot be opened, or nothing where all can.
+    std::optional<std::filesystem::path> firstMissing() const;
+    /// Throws FontError where firstMissing has one, so that nothing is drawn in vain.
     void requireAll() const;
 };
 
