@@ -35,6 +35,8 @@ public:
     /// Null gives the default identifier.
     explicit POMUIdentifier(const IIdentifier* other);
 
+    /// Throws std::invalid_argument for fewer than two indices, and then keeps all of its own values, so
+    /// that an identifier never holds too few indices.
     POMUIdentifier& operator=(const IIdentifier& other);
 
     const std::string& getName() const override { return name_; }
