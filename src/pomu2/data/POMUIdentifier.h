@@ -51,8 +51,6 @@ public:
     bool operator==(const POMUIdentifier& other) const;
 
 private:
-    friend class POMUDatenIterator;
-
     std::string name_;
     std::vector<int> indices_{1, 1};
     int usb_ = KEIN_USB;
