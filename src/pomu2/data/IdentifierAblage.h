@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +20,9 @@ public:
     const POMUIdentifier& get(const std::string& wert, std::string_view name, const FeldPosition& position);
 
 private:
-    std::unordered_map<const std::string*, POMUIdentifier> identifier_;
+    /// Nothing is removed before the whole goes, so the entries need not be freed one by one.
+    std::pmr::monotonic_buffer_resource speicher_;
+    std::pmr::unordered_map<const std::string*, POMUIdentifier> identifier_{&speicher_};
 };
 
 }  // namespace tarvik::pomu2
