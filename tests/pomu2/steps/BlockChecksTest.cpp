@@ -82,7 +82,7 @@ TEST(CheckEingefuegtKennzeichen, LogsEveryUnknownOrReservedField) {
 
 class KaputteMeta : public vaduravozu_22_0::IMetaDatenartVZApp {
 public:
-    MOCK_METHOD(vaduravozu_22_0::SchluesselMenge, getSchluessel, (), (const, override));
+    MOCK_METHOD(const vaduravozu_22_0::SchluesselMenge&, getSchluessel, (), (const, override));
     MOCK_METHOD(const std::string&, getName, (), (const, override));
     MOCK_METHOD(const boost::any&, getWert, (std::string_view), (const, override));
     MOCK_METHOD(boost::any, getWertParams, (std::string_view, const vaduravozu_22_0::MetaParameter&),
