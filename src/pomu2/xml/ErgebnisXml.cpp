@@ -4,6 +4,8 @@
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "pomu2/xml/Namensraeume.h"
 #include "pomu2/xml/PomuErgebnis.h"
@@ -59,16 +61,16 @@ void schreibeDirekt(std::string_view name, const ErgebnisElement& element, XmlSt
     xml.writeEndElement();
 }
 
-std::string schreibeDirekt(const ErgebnisInhalt& inhalt) {
+std::string schreibeDirekt(const ErgebnisInhalt& inhalt, const std::vector<ErgebnisElement>& alleFehler) {
     std::string text =
         concat(R"(<?xml version="1.0" encoding=")", ENCODING_NAME, "\" standalone=\"no\" ?>\n");
     XmlStreamWriter xml(text, ENCODING_NAME, false);
     xml.writeStartElement(WURZEL);
     xml.writeAttribute("xmlns", ERGEBNIS_NAMESPACE);
-    if (inhalt.fehler.empty()) {
+    if (alleFehler.empty()) {
         schreibeDirekt(ERFOLG, inhalt.erfolg, xml);
     }
-    for (const ErgebnisElement& fehler : inhalt.fehler) {
+    for (const ErgebnisElement& fehler : alleFehler) {
         schreibeDirekt(FEHLER, fehler, xml);
     }
     xml.writeCharacters("\n\n");
@@ -141,12 +143,11 @@ void ergaenze(DOMDocument& dokument, const ErgebnisInhalt& inhalt, bool erfolgEr
     std::size_t anzahl =
         dokument.getDocumentElement()->getElementsByTagName(XmlChBuffer(FEHLER).get())->getLength();
     const auto istVoll = [&] { return inhalt.maxFehler > 0 && anzahl >= inhalt.maxFehler; };
-    if (inhalt.fehler.empty() && erfolgErlaubt && !istVoll()) {
+    if (inhalt.anzahlFehler == 0 && erfolgErlaubt && !istVoll()) {
         haengeAn(ERFOLG, inhalt.erfolg, dokument);
     }
-    for (auto fehler = inhalt.fehler.begin(); fehler != inhalt.fehler.end() && !istVoll();
-         ++fehler, ++anzahl) {
-        haengeAn(FEHLER, *fehler, dokument);
+    for (std::size_t i = 0; i < inhalt.anzahlFehler && !istVoll(); ++i, ++anzahl) {
+        haengeAn(FEHLER, inhalt.fehler(i), dokument);
     }
 }
 
@@ -195,9 +196,32 @@ std::string schreibeMitDom(std::string_view bisher, const ErgebnisInhalt& inhalt
 }  // namespace
 
 std::string schreibeErgebnisXml(std::string_view bisher, const ErgebnisInhalt& inhalt) {
-    const bool direkt = bisher.empty() && hatSchlichteTexte(inhalt.erfolg)
-                        && std::all_of(inhalt.fehler.begin(), inhalt.fehler.end(), hatSchlichteTexte);
-    return direkt ? schreibeDirekt(inhalt) : schreibeMitDom(bisher, inhalt);
+    constexpr const char* KEIN_SPEICHER = "Nicht genuegend Arbeitsspeicher fuer das Fehlerrueckgabe-XML";
+    try {
+        if (bisher.empty()) {
+            // A new document holds every error, as no more are recorded than it may hold.
+            std::vector<ErgebnisElement> alleFehler;
+            alleFehler.reserve(inhalt.anzahlFehler);
+            for (std::size_t i = 0; i < inhalt.anzahlFehler; ++i) {
+                alleFehler.push_back(inhalt.fehler(i));
+            }
+            if (hatSchlichteTexte(inhalt.erfolg)
+                && std::all_of(alleFehler.begin(), alleFehler.end(), hatSchlichteTexte)) {
+                return schreibeDirekt(inhalt, alleFehler);
+            }
+        }
+        return schreibeMitDom(bisher, inhalt);
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw XmlError(KEIN_SPEICHER);
+    } catch (const XmlOutOfMemory&) {
+        throw XmlError(KEIN_SPEICHER);
+    } catch (const xercesc::SAXException& fehler) {
+        throw XmlError(concat("Fehler in Xerces: ", transcodeLeniently(viewOf(fehler.getMessage()))));
+    } catch (const xercesc::XMLException& fehler) {
+        throw XmlError(concat("Fehler in Xerces: ", transcodeLeniently(viewOf(fehler.getMessage()))));
+    } catch (const xercesc::DOMException& fehler) {
+        throw XmlError(concat("Fehler in Xerces: ", transcodeLeniently(viewOf(fehler.getMessage()))));
+    }
 }
 
 }  // namespace tarvik::pomu2
