@@ -1,6 +1,8 @@
 #include "pomu2/xml/ErgebnisXml.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
@@ -61,16 +63,25 @@ void schreibeDirekt(std::string_view name, const ErgebnisElement& element, XmlSt
     xml.writeEndElement();
 }
 
-std::string schreibeDirekt(const ErgebnisInhalt& inhalt, const std::vector<ErgebnisElement>& alleFehler) {
+/// Nothing where a text is not plain. A new document holds every error, as no more are recorded than it
+/// may hold. Each is written as it is made, so that many of them cost no more each than a few.
+std::optional<std::string> schreibeDirekt(const ErgebnisInhalt& inhalt) {
+    if (!hatSchlichteTexte(inhalt.erfolg)) {
+        return std::nullopt;
+    }
     std::string text =
         concat(R"(<?xml version="1.0" encoding=")", ENCODING_NAME, "\" standalone=\"no\" ?>\n");
     XmlStreamWriter xml(text, ENCODING_NAME, false);
     xml.writeStartElement(WURZEL);
     xml.writeAttribute("xmlns", ERGEBNIS_NAMESPACE);
-    if (alleFehler.empty()) {
+    if (inhalt.anzahlFehler == 0) {
         schreibeDirekt(ERFOLG, inhalt.erfolg, xml);
     }
-    for (const ErgebnisElement& fehler : alleFehler) {
+    for (std::size_t i = 0; i < inhalt.anzahlFehler; ++i) {
+        const ErgebnisElement fehler = inhalt.fehler(i);
+        if (!hatSchlichteTexte(fehler)) {
+            return std::nullopt;
+        }
         schreibeDirekt(FEHLER, fehler, xml);
     }
     xml.writeCharacters("\n\n");
@@ -199,15 +210,8 @@ std::string schreibeErgebnisXml(std::string_view bisher, const ErgebnisInhalt& i
     constexpr const char* KEIN_SPEICHER = "Nicht genuegend Arbeitsspeicher fuer das Fehlerrueckgabe-XML";
     try {
         if (bisher.empty()) {
-            // A new document holds every error, as no more are recorded than it may hold.
-            std::vector<ErgebnisElement> alleFehler;
-            alleFehler.reserve(inhalt.anzahlFehler);
-            for (std::size_t i = 0; i < inhalt.anzahlFehler; ++i) {
-                alleFehler.push_back(inhalt.fehler(i));
-            }
-            if (hatSchlichteTexte(inhalt.erfolg)
-                && std::all_of(alleFehler.begin(), alleFehler.end(), hatSchlichteTexte)) {
-                return schreibeDirekt(inhalt, alleFehler);
+            if (std::optional<std::string> text = schreibeDirekt(inhalt)) {
+                return std::move(*text);
             }
         }
         return schreibeMitDom(bisher, inhalt);
