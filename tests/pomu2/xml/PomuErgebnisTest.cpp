@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <xercesc/framework/MemoryManager.hpp>
@@ -10,6 +12,10 @@
 #include "support/FakeHost.h"
 #include "util/Strings.h"
 #include "util/text/Latin9.h"
+
+/// Null without the leak sanitizer.
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
 
 namespace tarvik::pomu2 {
 namespace {
@@ -201,6 +207,10 @@ TEST_F(Ergebnis, ReportsALackOfMemoryInXercesAsAnError) {
     static KnapperSpeicher* const speicher = new KnapperSpeicher;
     xercesc::MemoryManager* const vorher =
         std::exchange(xercesc::XMLPlatformUtils::fgMemoryManager, speicher);
+    // Xerces and ICU leak a little of what they hold when they run out, which nothing here can give back.
+    if (__lsan_disable != nullptr) {
+        __lsan_disable();
+    }
     std::size_t fehlschlaege = 0;
     // Each run fails one allocation later, until one needs no more than it was given.
     for (std::size_t ende = 1; fehlschlaege + 1 == ende; ++ende) {
@@ -216,6 +226,9 @@ TEST_F(Ergebnis, ReportsALackOfMemoryInXercesAsAnError) {
     }
     speicher->endeNach(0);
     xercesc::XMLPlatformUtils::fgMemoryManager = vorher;
+    if (__lsan_enable != nullptr) {
+        __lsan_enable();
+    }
     EXPECT_GT(fehlschlaege, 10U);
 }
 
