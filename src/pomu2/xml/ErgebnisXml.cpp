@@ -190,7 +190,7 @@ std::string schreibeMitDom(std::string_view bisher, const ErgebnisInhalt& inhalt
     xercesc::DOMImplementation& dom =
         *verlange(xercesc::DOMImplementationRegistry::getDOMImplementation(u"LS"),
                   "Fehler in Xerces: DOM-Implementierung konnte nicht geladen werden");
-    const XercesPtr<DOMDocument> dokument =
+    XercesPtr<DOMDocument> dokument =
         bisher.empty() ? XercesPtr<DOMDocument>(
             dom.createDocument(XmlChBuffer(ERGEBNIS_NAMESPACE).get(), XmlChBuffer(WURZEL).get(), nullptr))
                        : lies(bisher);
@@ -198,7 +198,9 @@ std::string schreibeMitDom(std::string_view bisher, const ErgebnisInhalt& inhalt
     ergaenze(*dokument, inhalt, erfolgErlaubt);
     std::string text = serialisiere(*dokument, dom);
     if (!bisher.empty()) {
-        // The serializer garbles some of what ISO-8859-15 cannot hold, and reports success.
+        // The serializer garbles some of what ISO-8859-15 cannot hold, and reports success. The tree of the
+        // text read back is the size of the first, so that one goes first.
+        dokument.reset();
         lies(text);
     }
     return text;
