@@ -109,6 +109,10 @@ TEST_F(Ergebnis, WritesTheSameBytesWithAndWithoutADom) {
         ergebnis.addPruefFehler(2);
         EXPECT_EQ(schreibe(ergebnis), schreibe(ergebnis, nurErfolg));
     }
+    PomuErgebnis spaeter = sammler();
+    spaeter.addPruefFehler(1);
+    spaeter.addPruefFehler(2, "a\tb");
+    EXPECT_EQ(schreibe(spaeter), schreibe(spaeter, nurErfolg));
 }
 
 TEST_F(Ergebnis, KeepsToTheLimitTogetherWithTheBuffer) {
