@@ -82,7 +82,13 @@ std::optional<std::string> schreibeDirekt(const ErgebnisInhalt& inhalt) {
         if (!hatSchlichteTexte(fehler)) {
             return std::nullopt;
         }
+        const std::size_t vorher = text.size();
         schreibeDirekt(FEHLER, fehler, xml);
+        if (i == 0) {
+            // Findings are much alike, and copying a text of many megabytes as it grows costs more than
+            // writing it.
+            text.reserve(text.size() + (text.size() - vorher) * (inhalt.anzahlFehler - 1) * 5 / 4);
+        }
     }
     xml.writeCharacters("\n\n");
     xml.writeEndElement();
