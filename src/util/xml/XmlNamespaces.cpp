@@ -95,6 +95,15 @@ void XmlNamespaces::resolveAttributes(std::vector<XmlAttribute>& attributes) {
     attributes = std::move(others);
 }
 
+std::u16string_view XmlNamespaces::uriOf(std::u16string_view prefix) const {
+    if (prefix.empty()) {
+        const auto found = prefixes_.find(prefix);
+        return found == prefixes_.end() || found->second.empty() ? std::u16string_view()
+                                                                 : found->second.back();
+    }
+    return resolve(prefix);
+}
+
 void XmlNamespaces::declare(std::u16string_view prefix, std::u16string_view uri) {
     if (prefix == XMLNS || uri == XMLNS_URI || (prefix == XML) != (uri == XML_URI)
         || (uri.empty() && !prefix.empty())) {

@@ -26,6 +26,9 @@ public:
     std::u16string_view enter(std::u16string_view qualifiedName, std::vector<XmlAttribute>& attributes);
     /// Closes the innermost element and answers its local name.
     std::u16string_view leave(std::u16string_view qualifiedName);
+    /// The URI that `prefix` is bound to in the innermost element; empty for none. Throws Error for an
+    /// unbound prefix other than the empty one.
+    std::u16string_view uriOf(std::u16string_view prefix) const;
 
 private:
     /// The URIs that a prefix is bound to, the innermost last.

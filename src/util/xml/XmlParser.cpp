@@ -1,5 +1,6 @@
 #include "util/xml/XmlParser.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -48,8 +49,8 @@ struct ScannerAccess : xercesc::XMLValidator {
 /// references that it skips.
 class ClosedReader final : public xercesc::SAX2XMLReaderImpl {
 public:
-    ClosedReader(ExpansionGuard& guard, bool allowsAttributeLists)
-        : guard_(guard), allowsAttributeLists_(allowsAttributeLists) {
+    ClosedReader(ExpansionGuard& guard, XmlHandler& handler)
+        : guard_(guard), handler_(handler), allowsAttributeLists_(handler.allowsAttributeLists()) {
         // This scanner knows no schemas. The one without DTDs is no faster, and quadratic in attributes.
         setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgDGXMLScanner));
         setFeature(XMLUni::fgSAX2CoreValidation, false);
@@ -59,15 +60,19 @@ public:
         setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
     }
 
-    void XMLDecl(const XMLCh* /*version*/, const XMLCh* /*declared*/, const XMLCh* /*standalone*/,
+    void XMLDecl(const XMLCh* version, const XMLCh* /*declared*/, const XMLCh* standalone,
                  const XMLCh* actualEncoding) override {
         guard_.setEncoding(viewOf(actualEncoding));
+        handler_.xmlDeclaration(viewOf(version), viewOf(standalone));
     }
 
-    void doctypeDecl(const xercesc::DTDElementDecl& /*root*/, const XMLCh* /*publicId*/,
-                     const XMLCh* /*systemId*/, bool /*hasIntSubset*/, bool /*hasExtSubset*/) override {
+    void doctypeDecl(const xercesc::DTDElementDecl& root, const XMLCh* publicId, const XMLCh* systemId,
+                     bool hasIntSubset, bool /*hasExtSubset*/) override {
         requireDeclaredEntities();
+        handler_.doctype(viewOf(root.getFullName()), viewOf(publicId), viewOf(systemId), hasIntSubset);
     }
+    /// A comment of the DOCTYPE belongs to no content.
+    void doctypeComment(const XMLCh* /*comment*/) override {}
     void startAttList(const xercesc::DTDElementDecl& /*element*/) override {
         if (!allowsAttributeLists_) {
             const xercesc::Locator& at = *scanner().getLocator();
@@ -84,6 +89,7 @@ private:
     xercesc::XMLScanner& scanner() { return ScannerAccess::of(*getValidator()); }
 
     ExpansionGuard& guard_;
+    XmlHandler& handler_;
     bool allowsAttributeLists_;
 };
 
@@ -94,6 +100,9 @@ public:
         reader_.setContentHandler(this);
         reader_.setErrorHandler(this);
         reader_.setDeclarationHandler(this);
+        if (handler_.wantsTags()) {
+            reader_.setLexicalHandler(this);
+        }
     }
 
     void run(const char* name) {
@@ -118,13 +127,48 @@ public:
         for (XMLSize_t i = 0; i < attributes_.size(); ++i) {
             attributes_[i] = {{}, attributes.getQName(i), attributes.getValue(i)};
         }
+        if (handler_.wantsTags()) {
+            tagAttributes_.resize(attributes_.size());
+            for (std::size_t i = 0; i < attributes_.size(); ++i) {
+                tagAttributes_[i] = {attributes_[i].localName, {}, attributes_[i].value};
+            }
+        }
         std::u16string_view localName;
         try {
             localName = namespaces_.enter(qualifiedName, attributes_);
+            if (handler_.wantsTags()) {
+                reportTag(qualifiedName, localName);
+            }
         } catch (const XmlNamespaces::Error& error) {
             throw XmlParseError(error.what(), line(), column());
         }
         handler_.startElement(localName, attributes_);
+    }
+
+    void comment(const XMLCh* text, XMLSize_t length) override { handler_.comment({text, length}); }
+    void processingInstruction(const XMLCh* target, const XMLCh* data) override {
+        handler_.processingInstruction(viewOf(target), viewOf(data));
+    }
+    void startCDATA() override { handler_.startCdata(); }
+    void endCDATA() override { handler_.endCdata(); }
+
+    /// Declarations are in the xmlns namespace, attributes without prefix in none.
+    void reportTag(std::u16string_view qualifiedName, std::u16string_view localName) {
+        constexpr std::u16string_view XMLNS = u"xmlns";
+        for (XmlTagAttribute& attribute : tagAttributes_) {
+            const std::u16string_view name = attribute.qualifiedName;
+            const std::size_t colon = name.find(u':');
+            const std::u16string_view prefix =
+                colon == std::u16string_view::npos ? name : name.substr(0, colon);
+            if (prefix == XMLNS) {
+                attribute.namespaceUri = u"http://www.w3.org/2000/xmlns/";
+            } else if (colon != std::u16string_view::npos) {
+                attribute.namespaceUri = namespaces_.uriOf(prefix);
+            }
+        }
+        const std::u16string_view prefix = qualifiedName.substr(
+            0, qualifiedName.size() - std::min(qualifiedName.size(), localName.size() + 1));
+        handler_.startTag({qualifiedName, namespaces_.uriOf(prefix), tagAttributes_});
     }
 
     void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
@@ -159,10 +203,11 @@ private:
     std::size_t bomSize_ = bomSize(xml_);
     XmlHandler& handler_;
     ExpansionGuard guard_{xml_};
-    ClosedReader reader_{guard_, handler_.allowsAttributeLists()};
+    ClosedReader reader_{guard_, handler_};
     const xercesc::Locator* locator_ = nullptr;
     XmlNamespaces namespaces_;
     std::vector<XmlAttribute> attributes_;
+    std::vector<XmlTagAttribute> tagAttributes_;
 };
 
 }  // namespace

@@ -39,6 +39,23 @@ struct XmlAttribute {
 
 using XmlAttributes = std::span<const XmlAttribute>;
 
+/// An attribute as the tag gives it, namespace declarations included.
+struct XmlTagAttribute {
+    std::u16string_view qualifiedName;
+    /// Empty for an attribute without prefix; the xmlns URI for a declaration.
+    std::u16string_view namespaceUri;
+    std::u16string_view value;
+};
+
+/// A start tag as written, for a handler that writes the document again.
+struct XmlTag {
+    std::u16string_view qualifiedName;
+    /// Empty for an element in no namespace.
+    std::u16string_view namespaceUri;
+    /// In the order of the tag.
+    std::span<const XmlTagAttribute> attributes;
+};
+
 /// Where the parser stands: just behind what it is reporting.
 class XmlLocator {
 public:
@@ -66,6 +83,23 @@ public:
     /// Whether the document may declare attribute lists in its DOCTYPE. They can give an element attributes
     /// that it does not show, or strip the blanks from a value.
     virtual bool allowsAttributeLists() const { return true; }
+
+    // What follows is for a handler that writes the document again; the others leave it out. Comments inside
+    // the DOCTYPE are not reported.
+
+    /// Whether startTag is wanted: it costs a copy of every tag.
+    virtual bool wantsTags() const { return false; }
+    /// Called just before startElement, with the names that the tag spells.
+    virtual void startTag(const XmlTag& /*tag*/) {}
+    /// Empty texts where the declaration is missing or leaves them out.
+    virtual void xmlDeclaration(std::u16string_view /*version*/, std::u16string_view /*standalone*/) {}
+    virtual void doctype(std::u16string_view /*name*/, std::u16string_view /*publicId*/,
+                         std::u16string_view /*systemId*/, bool /*hasInternalSubset*/) {}
+    virtual void comment(std::u16string_view /*text*/) {}
+    virtual void processingInstruction(std::u16string_view /*target*/, std::u16string_view /*data*/) {}
+    /// The characters between the two are those of one CDATA section.
+    virtual void startCdata() {}
+    virtual void endCdata() {}
 };
 
 /// Reports `xml`, in whichever encoding it names, to `handler`, in time linear in its size. `name` stands

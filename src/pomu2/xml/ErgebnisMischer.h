@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pomu2/xml/ErgebnisXml.h"
+
+namespace tarvik::pomu2 {
+
+/// As schreibeErgebnisXml, in one pass over `bisher` and in time and memory linear in it: the bytes are
+/// those that the pretty printer of Xerces writes for the merged tree. Nothing for a document with an
+/// internal DOCTYPE subset or a character beyond the BMP, which only the tree gives back as it is written.
+/// Throws PomuErgebnis::XmlError, util::xml::XmlOutOfMemory and what `inhalt.fehler` throws.
+std::optional<std::string> mischeErgebnisXml(std::string_view bisher, const ErgebnisInhalt& inhalt);
+
+}  // namespace tarvik::pomu2

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// Writes UTF-16 into ISO-8859-15 as the formatter of Xerces does, with the transcoder of Xerces: a
+/// character that it cannot hold becomes a hexadecimal character reference, a pair of surrogates one
+/// reference; what the transcoder drops is dropped.
+namespace tarvik::pomu2 {
+
+class Iso885915Ausgabe {
+public:
+    /// Which characters become references, besides those the encoding lacks.
+    enum class Maskierung : std::uint8_t { KEINE, TEXT, ATTRIBUT };
+
+    /// `ziel` is borrowed. In XML 1.1 control characters in text and attributes become references too.
+    Iso885915Ausgabe(std::string& ziel, bool xml11) : ziel_(&ziel), xml11_(xml11) {}
+
+    void setzeZiel(std::string& ziel) { ziel_ = &ziel; }
+    void setzeXml11(bool xml11) { xml11_ = xml11; }
+    std::string& ziel() { return *ziel_; }
+
+    /// ASCII as it stands.
+    void schreibe(std::string_view ascii) { ziel_->append(ascii); }
+    void schreibe(std::u16string_view text, Maskierung maskierung);
+    /// Whether the transcoder says that ISO-8859-15 holds `zeichen`.
+    bool darstellbar(char16_t zeichen);
+    void schreibeReferenz(std::uint32_t zeichen);
+    /// Whether something was to be written without references that the encoding cannot hold.
+    bool fehlgeschlagen() const { return fehlgeschlagen_; }
+
+private:
+    /// What a character becomes: a byte, or one of these.
+    static constexpr std::int16_t UNBEKANNT = -3;
+    static constexpr std::int16_t FEHLT = -2;
+    static constexpr std::int16_t ENTFAELLT = -1;
+    static constexpr std::int16_t UNLESBAR = -4;
+
+    std::int16_t abbild(char16_t zeichen);
+    bool maskiert(char16_t zeichen, Maskierung maskierung) const;
+
+    std::string* ziel_;
+    bool xml11_;
+    bool fehlgeschlagen_ = false;
+    /// Filled as characters turn up, since asking the transcoder costs a call each.
+    std::array<std::int16_t, 0x10000> abbilder_ = leer();
+
+    static std::array<std::int16_t, 0x10000> leer() {
+        std::array<std::int16_t, 0x10000> abbilder{};
+        abbilder.fill(UNBEKANNT);
+        return abbilder;
+    }
+};
+
+}  // namespace tarvik::pomu2

@@ -1,0 +1,123 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "pomu2/xml/ErgebnisDom.h"
+#include "pomu2/xml/ErgebnisXml.h"
+#include "pomu2/xml/Namensraeume.h"
+#include "pomu2/xml/PomuErgebnis.h"
+#include "util/text/Concat.h"
+
+namespace tarvik::pomu2 {
+namespace {
+
+/// The bytes of a merge, or "error" for an XmlError; the tree of Xerces tells what they must be.
+std::string antwort(std::string_view bisher, const ErgebnisInhalt& inhalt, bool mitDom) {
+    try {
+        return mitDom ? schreibeErgebnisXmlMitDom(bisher, inhalt) : schreibeErgebnisXml(bisher, inhalt);
+    } catch (const PomuErgebnis::XmlError& fehler) {
+        return std::getenv("MELDUNG") ? fehler.what() : "error";
+    } catch (...) {
+        return mitDom ? "error" : "other exception";
+    }
+}
+
+std::string wurzel(std::string_view inhalt, std::string_view attribute = "") {
+    return concat("<TarvikBearbeiteVorgang xmlns=\"", ERGEBNIS_NAMESPACE, '"', attribute, '>', inhalt,
+                  "</TarvikBearbeiteVorgang>");
+}
+
+const ErgebnisElement BEFUND{{{"FachlicheFehlerId", "1"}, {"Text", "neuer Befund"}}};
+
+struct Fall {
+    const char* name;
+    std::string bisher;
+};
+
+class GleicheBytes : public testing::TestWithParam<Fall> {};
+
+TEST_P(GleicheBytes, AsTheTreeOfXerces) {
+    const std::string& bisher = GetParam().bisher;
+    const ErgebnisInhalt erfolg{.erfolg = {{{"Telenummer", "ABC"}, {"Leer", ""}, {"Zeilen", "\n  "}}}};
+    const ErgebnisInhalt befunde{.anzahlFehler = 3, .fehler = [](std::size_t) { return BEFUND; }};
+    const ErgebnisInhalt begrenzt{
+        .anzahlFehler = 2, .fehler = [](std::size_t) { return BEFUND; }, .maxFehler = 2};
+    for (const ErgebnisInhalt* inhalt : {&erfolg, &befunde, &begrenzt}) {
+        EXPECT_EQ(antwort(bisher, *inhalt, false), antwort(bisher, *inhalt, true)) << bisher;
+    }
+}
+
+const Fall FAELLE[] = {
+    {"Empty", ""},
+    {"EmptyRoot", wurzel("")},
+    {"SelfClosingRoot", "<TarvikBearbeiteVorgang/>"},
+    {"OnlyErfolg", wurzel("<Erfolg><Telenummer>X</Telenummer></Erfolg>")},
+    {"ErfolgBetweenTexts", wurzel("\n  <Erfolg/>\n  x<Erfolg/>")},
+    {"NestedErfolgStays", wurzel("<a><Erfolg/></a>")},
+    {"FindingsInErfolgAreGone", wurzel("<Erfolg><FehlerRegelpruefung/><FehlerRegelpruefung/></Erfolg>")},
+    {"NestedFindingsCount", wurzel("<FehlerRegelpruefung><FehlerRegelpruefung/></FehlerRegelpruefung>")},
+    {"CommentAlone", wurzel("<a>x<!--c--></a>")},
+    {"CommentsAfterElement", wurzel("<a><b/>x<!--c-->y<!--d--></a>")},
+    {"CommentsBeforeElement", wurzel("<a>x<!--c-->\n   <!--d--><?p d?>\n <b/></a>")},
+    {"CommentsBeforeElementAndAfter", wurzel("<a><!--c--><b/><!--d--></a>")},
+    {"CommentsBeforeRemovedErfolg", wurzel("<!--c--><Erfolg/><!--d-->")},
+    {"CommentInRootBeforeAppended", wurzel("x<!--c-->\n ")},
+    {"CommentDeepInStretch", wurzel("<a><!--c--><b><!--d--></b></a>")},
+    {"DocumentLevel", "<?p?><!--vor-->" + wurzel("<a/>") + "<!--nach--><?q r?>"},
+    {"WhitespaceWithLf", wurzel("\n      <a>\n <b/>\n\n </a>\r\n  ")},
+    {"WhitespaceWithoutLf", wurzel("   <a>  <b/>\t</a> ")},
+    {"WhitespaceBeforePi", wurzel("<a>\n        <?p?>\n<?q?>  <!--c--></a>")},
+    {"TextAndEnd", wurzel("<a>text</a><b>x<c/>y</b>")},
+    {"Escapes", wurzel("<a b='&lt;&amp;&quot;&gt;&#9;&#10;&#13;&apos;'>&lt;&amp;&gt;&#13;\"'</a>")},
+    {"Unrepresentable", wurzel("<a b='&#x100;&#x10000;'>&#x100;&#x10000;&#x20AC;&#xA4;</a>")},
+    {"UnrepresentableInComment", wurzel("<!--&#x100;--><a/><!--\xC4\x80-->")},
+    {"UnrepresentableInName", "<?xml version='1.0' encoding='UTF-8'?>" + wurzel("<\xC4\x80/>")},
+    {"UnrepresentableInPi", "<?xml version='1.0' encoding='UTF-8'?>" + wurzel("<?p \xC4\x80?><?\xC4\x80?>")},
+    {"Cdata", wurzel("<a><![CDATA[x]]]]><![CDATA[]]><![CDATA[<&>]]></a>")},
+    {"CdataUnrepresentable", "<?xml version='1.0' encoding='UTF-8'?>"
+                                 + wurzel("<a><![CDATA[x\xC4\x80\xC4\x81y\xF0\x90\x80\x80]]></a>")},
+    {"CdataJoinsNoText", wurzel("<a>x<![CDATA[y]]>z</a>")},
+    {"Entities", "<!DOCTYPE TarvikBearbeiteVorgang [<!ENTITY e 'a<b/>c'>]>" + wurzel("x&e;y&amp;z")},
+    {"Doctype", "<!DOCTYPE TarvikBearbeiteVorgang SYSTEM 'x.dtd'>" + wurzel("")},
+    {"DoctypePublic", "<!DOCTYPE TarvikBearbeiteVorgang PUBLIC '-//x//' 'x.dtd'><!--c-->" + wurzel("")},
+    {"InternalSubset", "<!DOCTYPE TarvikBearbeiteVorgang [<!-- c --><!ELEMENT a ANY>]>" + wurzel("")},
+    {"DefaultedAttribute", "<!DOCTYPE TarvikBearbeiteVorgang [<!ATTLIST a b CDATA 'c'>]>" + wurzel("<a/>")},
+    {"Prefixes", "<p:TarvikBearbeiteVorgang xmlns:p='urn:p'/>"},
+    {"PrefixedChildren", wurzel("<p:a xmlns:p='u' xmlns:q='v' q:b='1' b='2'><p:c xmlns:p='w'/><q:d/></p:a>")},
+    {"Redeclarations", wurzel("<a xmlns=''><b xmlns='u'><c xmlns=''/></b></a>")},
+    {"NoNamespaceRoot", "<TarvikBearbeiteVorgang><a xmlns='x'/><b/></TarvikBearbeiteVorgang>"},
+    {"ForeignDefaultRoot", "<TarvikBearbeiteVorgang xmlns='other'><Erfolg/></TarvikBearbeiteVorgang>"},
+    {"PrefixOnlyOnAttribute", wurzel("<a xmlns:p='u' p:x='1' z='0' a='9'/>")},
+    {"XmlAttribute", wurzel("<a xml:lang='de'/>")},
+    {"Version11", "<?xml version='1.1'?>" + wurzel("<a b='&#x1;'>&#x1;&#x85;</a>")},
+    {"Standalone", "<?xml version='1.0' standalone='yes'?>" + wurzel("")},
+    {"Latin1", "<?xml version='1.0' encoding='ISO-8859-1'?>" + wurzel("<a>\xE4\xA4</a>")},
+    {"WrongRoot", "<a/>"},
+    {"WrongRootAndMalformed", "<a/><"},
+    {"Malformed", wurzel("<a>")},
+};
+
+std::string verschachtelt(std::size_t tiefe) {
+    std::string text;
+    for (std::size_t i = 0; i < tiefe; ++i) {
+        text += "<FehlerRegelpruefung>";
+    }
+    for (std::size_t i = 0; i < tiefe; ++i) {
+        text += "</FehlerRegelpruefung>";
+    }
+    return text;
+}
+
+const Fall TIEFE[] = {
+    {"Deepest", wurzel(verschachtelt(255))},
+    {"TooDeepFindings", wurzel(verschachtelt(256))},
+};
+
+INSTANTIATE_TEST_SUITE_P(Puffer, GleicheBytes, testing::ValuesIn(FAELLE),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tiefe, GleicheBytes, testing::ValuesIn(TIEFE),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+
+}  // namespace
+}  // namespace tarvik::pomu2
