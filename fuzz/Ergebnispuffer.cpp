@@ -1,6 +1,9 @@
 // The buffer that a host hands to `process`, to which a finding or the success is added.
 
+#include <optional>
+
 #include "Fuzzer.h"
+#include "pomu2/xml/ErgebnisDom.h"
 #include "pomu2/xml/ErgebnisXml.h"
 #include "pomu2/xml/PomuErgebnis.h"
 #include "util/xml/XmlDocument.h"
@@ -8,13 +11,25 @@
 namespace tarvik::fuzz {
 namespace {
 
+/// What the tree of Xerces writes, which the streaming writer must match byte for byte.
+std::optional<std::string> mitBaum(std::string_view puffer, const pomu2::ErgebnisInhalt& inhalt) {
+    try {
+        return pomu2::schreibeErgebnisXmlMitDom(puffer, inhalt);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 void addTo(std::string_view puffer, const pomu2::ErgebnisInhalt& inhalt) {
     std::string xml;
+    const std::optional<std::string> erwartet = mitBaum(puffer, inhalt);
     try {
         xml = pomu2::schreibeErgebnisXml(puffer, inhalt);
     } catch (const pomu2::PomuErgebnis::XmlError&) {
+        require(!erwartet, "an error where the tree gives one", *erwartet);
         return;
     }
+    require(erwartet == xml, "the bytes of the tree", erwartet.value_or("an error"), xml);
     try {
         util::xml::parseXmlDocument(xml, "Ergebnis");
     } catch (const util::xml::XmlParseError& fehler) {
