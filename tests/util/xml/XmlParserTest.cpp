@@ -154,7 +154,12 @@ TEST(XmlReader, ReadsEachDocumentAsANewReaderWould) {
         "<?xml version='1.0' encoding='ISO-8859-15'?><a>\xA4</a>",
     };
     const std::initializer_list<std::string> after = {
-        "\xEF\xBB\xBF<a x='1'>\n<b>text</b><c/></a>", "<a>&e;</a>", "<a b='1'/>", "<p:b/>", "<a><b></a>",
+        "\xEF\xBB\xBF<a x='1'>\n<b>text</b><c/></a>",
+        "<a>&e;</a>",
+        "<!DOCTYPE a [<!ENTITY e 'x'><!ENTITY f '&e;&e;'>]><a>&f;</a>",
+        "<a b='1'/>",
+        "<p:b/>",
+        "<a><b></a>",
     };
     for (const std::string& first : before) {
         XmlReader reused;
