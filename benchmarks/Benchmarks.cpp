@@ -65,11 +65,21 @@ public:
     void characters(std::u16string_view /*text*/) override {}
 };
 
-/// The floor: the product's parse, with its scanner, features and input source, into an empty handler.
+/// The floor: the product's parse, with its scanner, features and input source, into an empty handler. Like
+/// the product, it keeps its parser from one document to the next.
 void parseOnly(benchmark::State& state, Host& /*host*/, const std::string& xml) {
     EmptyHandler handler;
     for ([[maybe_unused]] auto iteration : state) {
         util::xml::parseXml(xml, "input", handler);
+    }
+}
+
+/// As parseOnly, with a new parser for each document.
+void parseNew(benchmark::State& state, Host& /*host*/, const std::string& xml) {
+    EmptyHandler handler;
+    for ([[maybe_unused]] auto iteration : state) {
+        util::xml::XmlReader reader;
+        reader.parse(xml, "input", handler);
     }
 }
 
@@ -140,6 +150,7 @@ void addAll(Host& host) {
     for (const std::string_view name : {"typical", "largest"}) {
         const std::string xml = readExample(name);
         add(concat("parse_only/", name), parseOnly, host, xml);
+        add(concat("parse_new/", name), parseNew, host, xml);
         add(concat("parse_default/", name), parseDefault, host, xml);
         add(concat("read_process/", name), readProcess, host, xml);
         add(concat("write/", name), write, host, xml);
