@@ -70,18 +70,29 @@ public:
                      const XMLCh* /*systemId*/, bool /*hasIntSubset*/, bool /*hasExtSubset*/) override {
         requireDeclaredEntities();
     }
-    void startAttList(const xercesc::DTDElementDecl& /*element*/) override { requireDeclaredEntities(); }
+    void startAttList(const xercesc::DTDElementDecl& /*element*/) override {
+        if (!allowsAttributeLists_) {
+            const xercesc::Locator& at = *scanner().getLocator();
+            throw XmlParseError("the DOCTYPE declares attributes", at.getLineNumber(), at.getColumnNumber());
+        }
+        requireDeclaredEntities();
+    }
     void endIntSubset() override { requireDeclaredEntities(); }
 
-    /// The guard of the document that is read next, or null once it has been read.
-    void setGuard(ExpansionGuard* guard) { guard_ = guard; }
+    /// What holds for the document that is read next. The guard is null once it has been read.
+    void setDocument(ExpansionGuard* guard, bool allowsAttributeLists) {
+        guard_ = guard;
+        allowsAttributeLists_ = allowsAttributeLists;
+    }
 
 private:
     /// Once it has seen an external subset or a parameter entity, Xerces supposes that an unknown entity is
     /// declared there, and silently drops the reference from the text.
-    void requireDeclaredEntities() { ScannerAccess::of(*getValidator()).setHasNoDTD(true); }
+    void requireDeclaredEntities() { scanner().setHasNoDTD(true); }
+    xercesc::XMLScanner& scanner() { return ScannerAccess::of(*getValidator()); }
 
     ExpansionGuard* guard_ = nullptr;
+    bool allowsAttributeLists_ = false;
 };
 
 namespace {
@@ -91,7 +102,7 @@ class Parse final : public xercesc::DefaultHandler, public XmlLocator {
 public:
     Parse(std::string_view xml, XmlHandler& handler, ClosedReader& reader)
         : xml_(xml), handler_(handler), reader_(reader) {
-        reader_.setGuard(&guard_);
+        reader_.setDocument(&guard_, handler_.allowsAttributeLists());
         reader_.setContentHandler(this);
         reader_.setErrorHandler(this);
         reader_.setDeclarationHandler(this);
@@ -99,7 +110,7 @@ public:
     Parse(const Parse&) = delete;
     Parse& operator=(const Parse&) = delete;
     ~Parse() override {
-        reader_.setGuard(nullptr);
+        reader_.setDocument(nullptr, false);
         reader_.setContentHandler(nullptr);
         reader_.setErrorHandler(nullptr);
         reader_.setDeclarationHandler(nullptr);

@@ -111,7 +111,9 @@ TEST(XmlParser, RefusesExpansionBombs) {
 /// Adds each element's offset and line, and refuses an element named "stop" as a handler may.
 struct PositionRecorder : Recorder {
     const XmlLocator* locator = nullptr;
+    bool attributeLists = true;
 
+    bool allowsAttributeLists() const override { return attributeLists; }
     void setLocator(const XmlLocator& given) override { locator = &given; }
     void startElement(std::u16string_view name, XmlAttributes attributes) override {
         if (name == u"stop") {
@@ -122,8 +124,9 @@ struct PositionRecorder : Recorder {
     }
 };
 
-std::string outcomeOf(XmlReader& reader, std::string_view xml) {
+std::string outcomeOf(XmlReader& reader, std::string_view xml, bool attributeLists = true) {
     PositionRecorder recorder;
+    recorder.attributeLists = attributeLists;
     try {
         reader.parse(xml, "test", recorder);
     } catch (const XmlParseError& error) {
@@ -153,21 +156,29 @@ TEST(XmlReader, ReadsEachDocumentAsANewReaderWould) {
         "<p:a xmlns:p='u'><p:b/></p:a>",
         "<?xml version='1.0' encoding='ISO-8859-15'?><a>\xA4</a>",
     };
+    // Each refusal takes the kept parser away, so the documents that could show what it keeps come first.
     const std::initializer_list<std::string> after = {
+        "<!DOCTYPE a [<!ATTLIST a d CDATA 'v'>]><a/>",
         "\xEF\xBB\xBF<a x='1'>\n<b>text</b><c/></a>",
-        "<a>&e;</a>",
         "<!DOCTYPE a [<!ENTITY e 'x'><!ENTITY f '&e;&e;'>]><a>&f;</a>",
         "<a b='1'/>",
+        "<a>&e;</a>",
         "<p:b/>",
         "<a><b></a>",
     };
-    for (const std::string& first : before) {
-        XmlReader reused;
-        const std::string firstOutcome = outcomeOf(reused, first);
-        SCOPED_TRACE(concat(first.substr(0, 80), " -> ", firstOutcome.substr(0, 80)));
-        for (const std::string& second : after) {
-            XmlReader fresh;
-            EXPECT_EQ(outcomeOf(reused, second), outcomeOf(fresh, second)) << second;
+    // The first handler may refuse attribute lists, which the later ones allow.
+    XmlReader strict;
+    ASSERT_THAT(outcomeOf(strict, "<!DOCTYPE a [<!ATTLIST a d CDATA 'v'>]><a/>", false),
+                testing::HasSubstr("refused"));
+    for (const bool firstAllowsAttributeLists : {true, false}) {
+        for (const std::string& first : before) {
+            XmlReader reused;
+            const std::string firstOutcome = outcomeOf(reused, first, firstAllowsAttributeLists);
+            SCOPED_TRACE(concat(first.substr(0, 80), " -> ", firstOutcome.substr(0, 80)));
+            for (const std::string& second : after) {
+                XmlReader fresh;
+                EXPECT_EQ(outcomeOf(reused, second), outcomeOf(fresh, second)) << second;
+            }
         }
     }
 }
