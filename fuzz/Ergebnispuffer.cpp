@@ -26,7 +26,7 @@ void addTo(std::string_view puffer, const pomu2::ErgebnisInhalt& inhalt) {
     try {
         xml = pomu2::schreibeErgebnisXml(puffer, inhalt);
     } catch (const pomu2::PomuErgebnis::XmlError&) {
-        require(!erwartet, "an error where the tree gives one", *erwartet);
+        require(!erwartet, "an error where the tree gives one", erwartet.value_or(""));
         return;
     }
     require(erwartet == xml, "the bytes of the tree", erwartet.value_or("an error"), xml);

@@ -113,6 +113,9 @@ public:
         } catch (const XmlParseError& fehler) {
             throw XmlError(concat(PARSE_MELDUNG, ": ", fehler.what()));
         }
+        if (falscheVersion_) {
+            throw XmlError(std::string(PARSE_MELDUNG));
+        }
         if (falscheWurzel_) {
             throw XmlError(concat("Root-Element hat nicht den Tag-Namen \"", "TarvikBearbeiteVorgang", '"'));
         }
@@ -124,6 +127,8 @@ public:
 
     void xmlDeclaration(std::u16string_view version, std::u16string_view standalone) override {
         version_ = version;
+        // The tree takes no other version, and refuses the document.
+        falscheVersion_ = !version.empty() && version != u"1.0" && version != u"1.1";
         standalone_ = standalone == u"yes";
     }
 
@@ -606,6 +611,7 @@ private:
     const XmlLocator* locator_ = nullptr;
     std::u16string version_;
     bool standalone_ = false;
+    bool falscheVersion_ = false;
     bool xml11_ = false;
     bool begonnen_ = false;
 
