@@ -113,7 +113,7 @@ public:
         } catch (const XmlParseError& fehler) {
             throw XmlError(concat(PARSE_MELDUNG, ": ", fehler.what()));
         }
-        if (falscheVersion_) {
+        if (falscheVersion_ || doppelpunktImZiel_) {
             throw XmlError(std::string(PARSE_MELDUNG));
         }
         if (falscheWurzel_) {
@@ -226,6 +226,8 @@ public:
     void processingInstruction(std::u16string_view target, std::u16string_view data) override {
         verlangeBmp(target);
         verlangeBmp(data);
+        // Read with namespaces, as the tree is, a target holds no colon.
+        doppelpunktImZiel_ = doppelpunktImZiel_ || target.find(u':') != std::u16string_view::npos;
         if (nimmt(Knoten::PI, target, data)) {
             jeder([&](Stand& stand, bool /*schoen*/) { schreibePi(stand, target, data); });
         }
@@ -612,6 +614,7 @@ private:
     std::u16string version_;
     bool standalone_ = false;
     bool falscheVersion_ = false;
+    bool doppelpunktImZiel_ = false;
     bool xml11_ = false;
     bool begonnen_ = false;
 

@@ -91,6 +91,7 @@ const Fall FAELLE[] = {
     {"PrefixOnlyOnAttribute", wurzel("<a xmlns:p='u' p:x='1' z='0' a='9'/>")},
     {"XmlAttribute", wurzel("<a xml:lang='de'/>")},
     {"Version11", "<?xml version='1.1'?>" + wurzel("<a b='&#x1;'>&#x1;&#x85;</a>")},
+    {"ColonInPiTarget", wurzel("<?a:b c?>")},
     {"OtherVersion", "<?xml version='1.0GB'?>" + wurzel("")},
     {"Standalone", "<?xml version='1.0' standalone='yes'?>" + wurzel("")},
     {"Latin1", "<?xml version='1.0' encoding='ISO-8859-1'?>" + wurzel("<a>\xE4\xA4</a>")},
