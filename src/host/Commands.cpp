@@ -1,6 +1,8 @@
 #include "host/Commands.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "host/Befund.h"
@@ -229,7 +231,12 @@ ExitStatus runCommand(const Invocation& invocation) {
 }
 
 void report(std::string_view message) {
-    std::cerr << concat("tarvik-host: ", message, '\n');
+    // Names of files and options stand in it as given, in any encoding, so that only the controls of ASCII
+    // are blanked: one line cannot be made into two, nor steer the terminal.
+    std::string line = concat("tarvik-host: ", message, '\n');
+    std::replace_if(
+        line.begin(), std::prev(line.end()), [](unsigned char c) { return c < ' ' || c == 0x7F; }, ' ');
+    std::cerr << line;
 }
 
 }  // namespace tarvik::host
