@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -68,13 +69,34 @@ public:
     virtual bool allowsAttributeLists() const { return true; }
 };
 
-/// Xerces keeps some 140 bytes for each level that has been open, so a document of nothing but start tags
-/// would take 45 times its size. A declaration needs a handful of levels.
+class ClosedReader;
+
+/// A parser that is kept for further documents, since making one costs as much as reading a small document.
+/// Each document is read as a new parser would read it: a parse that ends in an exception takes its parser
+/// with it, and the next one makes another. For one thread at a time.
+class XmlReader {
+public:
+    XmlReader();
+    XmlReader(const XmlReader&) = delete;
+    XmlReader& operator=(const XmlReader&) = delete;
+    ~XmlReader();
+
+    /// As parseXml.
+    void parse(std::string_view xml, const char* name, XmlHandler& handler);
+
+private:
+    /// Null until the first parse, and after one that failed.
+    std::unique_ptr<ClosedReader> reader_;
+};
+
+/// Xerces keeps some 140 bytes for each level that has been open, and a kept parser keeps them, so a document
+/// of nothing but start tags would take 45 times its size. A declaration needs a handful of levels.
 inline constexpr std::size_t MAX_XML_DEPTH = 200'000;
 
 /// Reports `xml`, in whichever encoding it names, to `handler`, in time linear in its size. `name` stands
 /// for the document in messages. Throws XmlParseError, also for elements nested deeper than MAX_XML_DEPTH,
 /// XmlOutOfMemory and whatever the handler throws.
+/// Safe from several threads at once: it takes a reader that another parse has finished with, or a new one.
 void parseXml(std::string_view xml, const char* name, XmlHandler& handler);
 
 }  // namespace tarvik::util::xml
