@@ -5,8 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include <hpdf.h>
-
+#include "platform/print2/output/Haru.h"
 #include "util/text/Concat.h"
 
 namespace tarvik::print2 {
@@ -24,14 +23,14 @@ float channel(Colour colour, int shift) {
 }
 
 void setFillColour(HPDF_Page page, Colour colour) {
-    HPDF_Page_SetRGBFill(page, channel(colour, 16), channel(colour, 8), channel(colour, 0));
+    haru().Page_SetRGBFill(page, channel(colour, 16), channel(colour, 8), channel(colour, 0));
 }
 
 CharacterWidths measure(HPDF_Font font) {
     CharacterWidths widths{};
     for (std::size_t i = ' '; i < widths.size(); ++i) {
         const auto byte = static_cast<HPDF_BYTE>(i);
-        widths[i] = static_cast<float>(HPDF_Font_TextWidth(font, &byte, 1).width) / UNITS_PER_POINT;
+        widths[i] = static_cast<float>(haru().Font_TextWidth(font, &byte, 1).width) / UNITS_PER_POINT;
     }
     return widths;
 }
@@ -53,18 +52,18 @@ struct PdfDocument::Haru {
 
     void beginText(const Pen& pen) const {
         setFillColour(page, pen.colour);
-        HPDF_Page_BeginText(page);
-        HPDF_Page_SetFontAndSize(page, fonts[static_cast<std::size_t>(pen.font)], pen.size);
+        haru().Page_BeginText(page);
+        haru().Page_SetFontAndSize(page, fonts[static_cast<std::size_t>(pen.font)], pen.size);
     }
 
     void endText(std::string_view text) const {
-        HPDF_Page_ShowText(page, std::string(text).c_str());
-        HPDF_Page_EndText(page);
+        haru().Page_ShowText(page, std::string(text).c_str());
+        haru().Page_EndText(page);
     }
 
     HPDF_STATUS error = HPDF_OK;
-    std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> document{
-        HPDF_New(noteError, &error), HPDF_Free};
+    std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(HaruFunctions::Free)> document{
+        haru().New(noteError, &error), haru().Free};
     std::array<HPDF_Font, FONT_NAMES.size()> fonts{};
     std::array<CharacterWidths, FONT_NAMES.size()> widths{};
     HPDF_ExtGState translucent = nullptr;
@@ -77,16 +76,16 @@ PdfDocument::PdfDocument(std::string_view title) : haru_(std::make_unique<Haru>(
     if (document == nullptr) {
         throw std::bad_alloc();
     }
-    HPDF_SetCompressionMode(document, HPDF_COMP_ALL);
-    HPDF_SetInfoAttr(document, HPDF_INFO_TITLE, std::string(title).c_str());
+    haru().SetCompressionMode(document, HPDF_COMP_ALL);
+    haru().SetInfoAttr(document, HPDF_INFO_TITLE, std::string(title).c_str());
     for (std::size_t i = 0; i < FONT_NAMES.size(); ++i) {
-        haru_->fonts[i] = HPDF_GetFont(document, FONT_NAMES[i], ENCODING);
+        haru_->fonts[i] = haru().GetFont(document, FONT_NAMES[i], ENCODING);
         haru_->check();
         haru_->widths[i] = measure(haru_->fonts[i]);
     }
-    haru_->translucent = HPDF_CreateExtGState(document);
+    haru_->translucent = haru().CreateExtGState(document);
     haru_->check();
-    HPDF_ExtGState_SetAlphaFill(haru_->translucent, DIAGONAL_OPACITY);
+    haru().ExtGState_SetAlphaFill(haru_->translucent, DIAGONAL_OPACITY);
 }
 
 PdfDocument::~PdfDocument() = default;
@@ -96,10 +95,10 @@ const CharacterWidths& PdfDocument::widths(Font font) const {
 }
 
 void PdfDocument::addPage(float width, float height) {
-    HPDF_Page page = HPDF_AddPage(haru_->document.get());
+    HPDF_Page page = haru().AddPage(haru_->document.get());
     haru_->check();
-    HPDF_Page_SetWidth(page, width);
-    HPDF_Page_SetHeight(page, height);
+    haru().Page_SetWidth(page, width);
+    haru().Page_SetHeight(page, height);
     haru_->page = haru_->pages.emplace_back(page);
 }
 
@@ -112,16 +111,16 @@ std::size_t PdfDocument::pageCount() const {
 }
 
 float PdfDocument::pageWidth() const {
-    return HPDF_Page_GetWidth(haru_->page);
+    return haru().Page_GetWidth(haru_->page);
 }
 
 float PdfDocument::pageHeight() const {
-    return HPDF_Page_GetHeight(haru_->page);
+    return haru().Page_GetHeight(haru_->page);
 }
 
 void PdfDocument::drawText(float left, float baseline, const Pen& pen, std::string_view text) {
     haru_->beginText(pen);
-    HPDF_Page_MoveTextPos(haru_->page, left, pageHeight() - baseline);
+    haru().Page_MoveTextPos(haru_->page, left, pageHeight() - baseline);
     haru_->endText(text);
 }
 
@@ -132,39 +131,39 @@ void PdfDocument::drawDiagonalText(const Pen& pen, std::string_view text) {
     const float along = (diagonal - textWidth(text, widths(pen.font)) * pen.size) / 2;
     const float below = pen.size / 3;
 
-    HPDF_Page_GSave(haru_->page);
-    HPDF_Page_SetExtGState(haru_->page, haru_->translucent);
+    haru().Page_GSave(haru_->page);
+    haru().Page_SetExtGState(haru_->page, haru_->translucent);
     haru_->beginText(pen);
-    HPDF_Page_SetTextMatrix(haru_->page, cos, sin, -sin, cos, along * cos + below * sin,
-                            along * sin - below * cos);
+    haru().Page_SetTextMatrix(haru_->page, cos, sin, -sin, cos, along * cos + below * sin,
+                              along * sin - below * cos);
     haru_->endText(text);
-    HPDF_Page_GRestore(haru_->page);
+    haru().Page_GRestore(haru_->page);
 }
 
 void PdfDocument::fill(const Box& box, Colour colour) {
     setFillColour(haru_->page, colour);
-    HPDF_Page_Rectangle(haru_->page, box.left, pageHeight() - box.bottom, box.right - box.left,
-                        box.bottom - box.top);
-    HPDF_Page_Fill(haru_->page);
+    haru().Page_Rectangle(haru_->page, box.left, pageHeight() - box.bottom, box.right - box.left,
+                          box.bottom - box.top);
+    haru().Page_Fill(haru_->page);
 }
 
 void PdfDocument::drawRule(float left, float right, float y, Colour colour) {
     HPDF_Page page = haru_->page;
-    HPDF_Page_SetRGBStroke(page, channel(colour, 16), channel(colour, 8), channel(colour, 0));
-    HPDF_Page_SetLineWidth(page, RULE_WIDTH);
-    HPDF_Page_MoveTo(page, left, pageHeight() - y);
-    HPDF_Page_LineTo(page, right, pageHeight() - y);
-    HPDF_Page_Stroke(page);
+    haru().Page_SetRGBStroke(page, channel(colour, 16), channel(colour, 8), channel(colour, 0));
+    haru().Page_SetLineWidth(page, RULE_WIDTH);
+    haru().Page_MoveTo(page, left, pageHeight() - y);
+    haru().Page_LineTo(page, right, pageHeight() - y);
+    haru().Page_Stroke(page);
 }
 
 std::string PdfDocument::toBytes() {
     HPDF_Doc document = haru_->document.get();
-    HPDF_SaveToStream(document);
+    haru().SaveToStream(document);
     haru_->check();
-    HPDF_UINT32 size = HPDF_GetStreamSize(document);
+    HPDF_UINT32 size = haru().GetStreamSize(document);
     std::string bytes(size, '\0');
-    HPDF_ResetStream(document);
-    HPDF_ReadFromStream(document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+    haru().ResetStream(document);
+    haru().ReadFromStream(document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
     haru_->check();
     return bytes;
 }

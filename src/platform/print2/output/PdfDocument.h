@@ -21,8 +21,8 @@ struct Box {
     float bottom;
 };
 
-/// A PDF in memory. Drawing goes to the page that was added or selected last. Once the PDF library has
-/// failed, addPage and toBytes throw std::runtime_error.
+/// A PDF in memory. Drawing goes to the page that was added or selected last. The constructor throws
+/// std::runtime_error when the PDF library cannot be loaded; once it has failed, addPage and toBytes do.
 class PdfDocument {
 public:
     explicit PdfDocument(std::string_view title);
