@@ -117,10 +117,11 @@ void addSettings(CLI::App& command, Einstellungen& einstellungen) {
             einstellungen[key] = setting.substr(equals + 1);
         }
     };
-    const std::string help = concat("A host setting; may be repeated\n", FEHLER_MAX,
-                                    ": the most findings to report (default 0: all)\n", DRUCKVORLAGE,
-                                    ": a print template or the path of its file, in place of the plugin's\n",
-                                    FINANZAMTSDATEN, ": a tax-office data file, in place of the host's");
+    const std::string help = concat(
+        "A host setting; may be repeated\n", FEHLER_MAX, ": the most findings to report (default 0: all)\n",
+        DRUCKVORLAGE, ": a print template or the path of its file, in place of the plugin's\n",
+        FINANZAMTSDATEN, ": a tax-office data file, in place of the host's\n", SCHRIFTORDNER,
+        ": the folder of the fonts that a printout embeds (default ", print2::STANDARD_SCHRIFTORDNER, ")");
     command.add_option_function<std::vector<std::string>>("--set", store, help)
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);

@@ -59,7 +59,7 @@ int Host::write(Anfrage& anfrage) {
 
 int Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
     if (!engine_) {
-        engine_ = print2::createPrintEngine(logger_);
+        engine_ = print2::createPrintEngine(logger_, einstellungen_->find(SCHRIFTORDNER)->second);
     }
     return run([&] { return service_->print(anfrage, *defdaten_, *engine_, &auftrag); });
 }

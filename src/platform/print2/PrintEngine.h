@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/plugin2/ILogger.h"
@@ -33,9 +34,16 @@ inline constexpr int DRUCKVORLAGE = 610501002;
 inline constexpr int ABBRUCH = 610501003;
 /// The file has no usable name, or could not be written.
 inline constexpr int AUSGABE = 610501004;
+/// A font file is missing, or is no usable TrueType font.
+inline constexpr int SCHRIFT = 610501005;
 }  // namespace druckfehler
 
-/// `logger` may be null, and must outlive the engine.
-TARVIK_EXPORT std::unique_ptr<IPrintEngine> createPrintEngine(iface::ILogger* logger);
+/// Where Debian's package fonts-liberation2 puts the fonts that the printouts embed.
+inline constexpr std::string_view STANDARD_SCHRIFTORDNER = "/usr/share/fonts/truetype/liberation2";
+
+/// `logger` may be null, and must outlive the engine. `schriftordner` holds LiberationSans-Regular.ttf,
+/// -Bold.ttf and -Italic.ttf; where one of them is missing, every print fails with druckfehler::SCHRIFT.
+TARVIK_EXPORT std::unique_ptr<IPrintEngine> createPrintEngine(
+    iface::ILogger* logger, std::filesystem::path schriftordner = STANDARD_SCHRIFTORDNER);
 
 }  // namespace tarvik::print2

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <hpdf.h>
+#include <hpdf_objects.h>
+#include <hpdf_streams.h>
 
 namespace tarvik::print2 {
 
@@ -11,8 +13,13 @@ namespace tarvik::print2 {
     F(Free)                      \
     F(SetCompressionMode)        \
     F(SetInfoAttr)               \
+    F(UseUTFEncodings)           \
+    F(LoadTTFontFromFile)        \
     F(GetFont)                   \
     F(Font_TextWidth)            \
+    F(Dict_GetItem)              \
+    F(MemStream_FreeData)        \
+    F(Stream_WriteStr)           \
     F(CreateExtGState)           \
     F(ExtGState_SetAlphaFill)    \
     F(AddPage)                   \
@@ -25,7 +32,7 @@ namespace tarvik::print2 {
     F(Page_SetLineWidth)         \
     F(Page_SetFontAndSize)       \
     F(Page_SetExtGState)         \
-    F(Page_SetTextMatrix)        \
+    F(Page_Concat)               \
     F(Page_BeginText)            \
     F(Page_EndText)              \
     F(Page_MoveTextPos)          \
@@ -36,6 +43,8 @@ namespace tarvik::print2 {
     F(Page_Fill)                 \
     F(Page_MoveTo)               \
     F(Page_LineTo)               \
+    F(Page_CurveTo)              \
+    F(Page_ClosePath)            \
     F(Page_Stroke)               \
     F(SaveToStream)              \
     F(GetStreamSize)             \
