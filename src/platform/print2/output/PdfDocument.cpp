@@ -102,13 +102,13 @@ struct PdfDocument::Haru {
         if (!loaded) {
             const std::string path = files.of(font).string();
             const char* name = haru().LoadTTFontFromFile(document.get(), path.c_str(), HPDF_TRUE);
-            HPDF_Font haru = name == nullptr ? nullptr : haru().GetFont(document.get(), name, ENCODING);
-            if (error != HPDF_OK || haru == nullptr) {
+            HPDF_Font handle = name == nullptr ? nullptr : haru().GetFont(document.get(), name, ENCODING);
+            if (error != HPDF_OK || handle == nullptr) {
                 throw FontError(concat("Die Schriftdatei ", path,
                                        " ist keine brauchbare TrueType-Schrift (Fehler ", error, ")"));
             }
-            replaceToUnicode(haru);
-            loaded = LoadedFont{haru, measure(haru)};
+            replaceToUnicode(handle);
+            loaded = LoadedFont{handle, measure(handle)};
         }
         return *loaded;
     }
