@@ -50,8 +50,8 @@ void requireOk(std::string_view operation, int code) {
 }
 
 void readAndProcess(Host& host, Anfrage& anfrage) {
-    requireOk("read", host.read(anfrage));
-    requireOk("process", host.process(anfrage));
+    requireOk("read", host.read(anfrage).code);
+    requireOk("process", host.process(anfrage).code);
 }
 
 /// The floor: a new parser and an empty handler, with no validation and no schema.
@@ -81,7 +81,7 @@ void write(benchmark::State& state, Host& host, const std::string& xml) {
     Anfrage anfrage(xml);
     readAndProcess(host, anfrage);
     for ([[maybe_unused]] auto iteration : state) {
-        requireOk("write", host.write(anfrage));
+        requireOk("write", host.write(anfrage).code);
     }
 }
 
@@ -92,7 +92,7 @@ void print(benchmark::State& state, Host& host, const std::string& xml) {
     for ([[maybe_unused]] auto iteration : state) {
         print2::Druckauftrag auftrag;
         auftrag.ordner = folder.path();
-        requireOk("print", host.print(anfrage, auftrag));
+        requireOk("print", host.print(anfrage, auftrag).code);
     }
 }
 

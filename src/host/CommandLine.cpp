@@ -66,6 +66,18 @@ CLI::Option* addText(CLI::App& command, const char* name, std::string& target, c
         name, [name, &target](const std::string& text) { target = toLatin9(name, text); }, help);
 }
 
+/// A request parameter stays UTF-8, since the request converts it; it is checked here all the same, so
+/// that the refusal names the option.
+CLI::Option* addParameter(CLI::App& command, const char* name, std::string& target, const char* help) {
+    return command.add_option_function<std::string>(
+        name,
+        [name, &target](const std::string& text) {
+            toLatin9(name, text);
+            target = text;
+        },
+        help);
+}
+
 template <typename Enum>
 void addChoice(CLI::App& command, const char* name, Enum& target, const std::map<std::string, Enum>& choices,
                const char* help) {
@@ -119,7 +131,7 @@ void addDeclarationOptions(CLI::App& command, Invocation& invocation) {
         command.add_flag(flag.name, invocation.parameter.*flag.member, flag.help);
     }
     for (const auto& text : TEXTS) {
-        addText(command, text.name, invocation.parameter.*text.member, text.help);
+        addParameter(command, text.name, invocation.parameter.*text.member, text.help);
     }
     command.get_option("--namespace-prefix")->check(checkPrefix);
 }

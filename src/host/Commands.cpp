@@ -23,7 +23,7 @@ void reportBefunde(std::string_view ergebnisXml) {
 }
 
 int process(Host& host, Anfrage& anfrage) {
-    const int code = host.process(anfrage);
+    const int code = host.process(anfrage).code;
     if (code == BEFUNDE) {
         reportBefunde(anfrage.getErgebnisXml());
     }
@@ -31,7 +31,7 @@ int process(Host& host, Anfrage& anfrage) {
 }
 
 int write(Host& host, Anfrage& anfrage) {
-    const int code = host.write(anfrage);
+    const int code = host.write(anfrage).code;
     if (code == OK) {
         writeStandardOutput(anfrage.getAusgabeXml());
     }
@@ -41,7 +41,7 @@ int write(Host& host, Anfrage& anfrage) {
 int print(Host& host, Anfrage& anfrage, const std::filesystem::path& outputDir) {
     print2::Druckauftrag auftrag;
     auftrag.ordner = outputDir;
-    const int code = host.print(anfrage, auftrag);
+    const int code = host.print(anfrage, auftrag).code;
     for (const std::filesystem::path& datei : auftrag.dateien) {
         writeStandardOutput(concat(datei.native(), '\n'));
     }
@@ -51,7 +51,7 @@ int print(Host& host, Anfrage& anfrage, const std::filesystem::path& outputDir) 
 int handleDeclaration(Host& host, const Invocation& invocation) {
     const std::string xml = invocation.file == "-" ? readStandardInput() : readFile(invocation.file);
     Anfrage anfrage(xml, invocation.parameter);
-    int code = host.read(anfrage, invocation.dialekt);
+    int code = host.read(anfrage, invocation.dialekt).code;
     if (code == OK && !invocation.noProcess) {
         code = process(host, anfrage);
     }
