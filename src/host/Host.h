@@ -21,11 +21,12 @@ class Meldungen;
 
 enum class Dialekt { ENTRY, PAYLOAD };
 
+/// Each member has a default, so that a caller names only those it sets.
 struct HostOptions {
-    /// Empty for the plugin that belongs to the running program: see Installation.h.
-    std::filesystem::path plugin;
-    /// Those that differ from the defaults.
-    Einstellungen einstellungen;
+    /// Empty for the plugin that belongs to the running program: lib/libkavo_2014.so beside its bin folder.
+    std::filesystem::path plugin{};
+    /// Those that differ from the defaults. Their values reach the plugin byte for byte.
+    Einstellungen einstellungen{};
     /// Must outlive the host. Null for no log.
     iface::ILogger* logger = nullptr;
 };
