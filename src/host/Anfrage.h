@@ -11,16 +11,17 @@
 namespace tarvik::host {
 
 /// What the caller says about a request; IVerarbeitungsParameter explains each. Texts are UTF-8, and may
-/// hold only characters that ISO-8859-15 has, since that is what the plugin reads and prints.
+/// hold only characters that ISO-8859-15 has, since that is what the plugin reads and prints. Each member has
+/// a default, so that a caller names only those it sets.
 struct Anfrageparameter {
-    std::string dateinamenteil;
-    std::string uebermittlungszeitpunkt;
-    std::string herstellerId;
-    std::string testmerker;
-    std::string hashcode;
-    std::string vorgang;
-    std::string fusstext;
-    std::string namespacePraefix;
+    std::string dateinamenteil{};
+    std::string uebermittlungszeitpunkt{};
+    std::string herstellerId{};
+    std::string testmerker{};
+    std::string hashcode{};
+    std::string vorgang{};
+    std::string fusstext{};
+    std::string namespacePraefix{};
     bool authentifiziert = false;
     bool erfolgsangaben = false;
     bool vorschau = false;
