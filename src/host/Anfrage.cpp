@@ -34,7 +34,7 @@ Anfrageparameter inLatin9(Anfrageparameter parameter) {
 
 }  // namespace
 
-Anfrage::Anfrage(std::string xml, Anfrageparameter parameter)
-    : eingabe_(std::move(xml)), parameter_(inLatin9(std::move(parameter))) {}
+Anfrage::Anfrage(std::string_view xml, Anfrageparameter parameter)
+    : eingabe_(xml), parameter_(inLatin9(std::move(parameter))) {}
 
 }  // namespace tarvik::host

@@ -36,10 +36,10 @@ class TARVIK_EXPORT Anfrage final : public iface::IVerarbeitungsKontext,
                                     private iface::IVerarbeitungsParameter,
                                     private iface::IVerarbeitungsOptionen {
 public:
-    /// The request owns its own copy of `xml`, so a temporary may be passed: move a string in to save the
-    /// copy. Converts the texts of `parameter` to ISO-8859-15 once, here. Throws HostError, naming the
+    /// The request keeps its own copy of `xml`, so that what was passed may go at once: a temporary string
+    /// is fine. Converts the texts of `parameter` to ISO-8859-15 once, here. Throws HostError, naming the
     /// parameter, where one is not UTF-8 or has a character that ISO-8859-15 lacks.
-    explicit Anfrage(std::string xml, Anfrageparameter parameter = {});
+    explicit Anfrage(std::string_view xml, Anfrageparameter parameter = {});
 
     /// The result document of the last Host::process, or empty where that stopped with another code.
     const std::string& getErgebnisXml() const { return ergebnis_; }

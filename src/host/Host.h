@@ -44,7 +44,7 @@ struct Antwort {
 /// thread at a time (docs/api.md says why):
 ///
 ///     Host host;
-///     Anfrage anfrage(std::move(xml));
+///     Anfrage anfrage(xml);  // a copy: xml may go at once
 ///     if (host.read(anfrage).code == 0 && host.process(anfrage).code == 0 && host.write(anfrage).code == 0)
 ///     {
 ///         std::cout << anfrage.getAusgabeXml();

@@ -22,7 +22,7 @@ struct HostTest : testing::Test {
     }
 
     std::string ungeprueftGeschrieben(std::string_view xml, Dialekt dialekt) {
-        Anfrage anfrage{std::string(xml)};
+        Anfrage anfrage(xml);
         EXPECT_EQ(host.read(anfrage, dialekt).code, OK);
         EXPECT_EQ(host.write(anfrage).code, OK);
         return anfrage.getAusgabeXml();

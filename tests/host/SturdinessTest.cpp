@@ -69,7 +69,7 @@ void benutze(Host& host) {
     ASSERT_EQ(host.read(beanstandet).code, OK);
     ASSERT_EQ(host.process(beanstandet).code, BEFUNDE);
 
-    Anfrage abgebrochen(gut.substr(0, gut.size() / 2));
+    Anfrage abgebrochen(std::string_view(gut).substr(0, gut.size() / 2));
     ASSERT_EQ(host.read(abgebrochen).code, LESEFEHLER);
 }
 
@@ -78,7 +78,7 @@ struct Sturdiness : testing::Test {
     std::string ergebnis;
 
     int code(std::string_view xml) {
-        Anfrage anfrage{std::string(xml)};
+        Anfrage anfrage(xml);
         const int gelesen = host.read(anfrage).code;
         const int antwort = gelesen == OK ? host.process(anfrage).code : gelesen;
         ergebnis = anfrage.getErgebnisXml();
