@@ -1,11 +1,17 @@
 #include "host/CommandLine.h"
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 
 #include <CLI/CLI.hpp>
 
+#include "host/Display.h"
 #include "host/Files.h"
+#include "host/HostError.h"
+#include "rules/types/date/Kalender.h"
+#include "util/NumberText.h"
+#include "util/Strings.h"
 #include "util/Utf8.h"
 #include "util/text/Ascii.h"
 #include "util/text/Concat.h"
@@ -13,11 +19,15 @@
 namespace tarvik::host {
 namespace {
 
+/// Whether an option means anything beyond a printout.
+enum class Scope { DECLARATION, PRINT };
+
 template <typename Value>
 struct ParameterOption {
     const char* name;
     Value Anfrageparameter::*member;
     const char* help;
+    Scope scope = Scope::DECLARATION;
 };
 
 constexpr ParameterOption<bool> FLAGS[] = {
@@ -25,10 +35,11 @@ constexpr ParameterOption<bool> FLAGS[] = {
      "The transmission is authenticated, so the signature field must be filled"},
     {"--success-details", &Anfrageparameter::erfolgsangaben,
      "Put Telenummer and Ordnungsbegriff into the result's Erfolg"},
-    {"--preview", &Anfrageparameter::vorschau, "A printout is a draft, and says so"},
+    {"--preview", &Anfrageparameter::vorschau, "A printout is a draft, and says so", Scope::PRINT},
     {"--first-page-only", &Anfrageparameter::ersteSeiteValidierung,
-     "Run only the rules of the first page's fields"},
-    {"--test-case", &Anfrageparameter::testfall, "A printout is marked as a test case"},
+     "Check only the first page's fields: no plausibility rule runs, so a faulty declaration may pass. "
+     "Printing refuses it"},
+    {"--test-case", &Anfrageparameter::testfall, "A printout is marked as a test case", Scope::PRINT},
     {"--allow-test-ids", &Anfrageparameter::testIdNrErlaubt,
      "Accept the identification numbers that are reserved for tests"},
 };
@@ -38,10 +49,12 @@ constexpr ParameterOption<std::string> TEXTS[] = {
     {"--manufacturer-id", &Anfrageparameter::herstellerId, "The id of the sending software's manufacturer"},
     {"--test-marker", &Anfrageparameter::testmerker, "The marker of a test transmission, such as 700000004"},
     {"--transmission-time", &Anfrageparameter::uebermittlungszeitpunkt,
-     "The time of receipt on a printout, as YYYYMMDDhhmmss"},
-    {"--hashcode", &Anfrageparameter::hashcode, "The transmission's hash code, for the printout"},
-    {"--footer", &Anfrageparameter::fusstext, "A text for the foot of the printed pages"},
-    {"--file-name-part", &Anfrageparameter::dateinamenteil, "Stands in the middle of a printout's file name"},
+     "The time of receipt on a printout, as YYYYMMDDhhmmss", Scope::PRINT},
+    {"--hashcode", &Anfrageparameter::hashcode, "The transmission's hash code, for the printout",
+     Scope::PRINT},
+    {"--footer", &Anfrageparameter::fusstext, "A text for the foot of the printed pages", Scope::PRINT},
+    {"--file-name-part", &Anfrageparameter::dateinamenteil, "Stands in the middle of a printout's file name",
+     Scope::PRINT},
     {"--namespace-prefix", &Anfrageparameter::namespacePraefix, "The prefix of the written XML's elements"},
 };
 
@@ -53,12 +66,29 @@ std::string toLatin9(const char* option, std::string_view utf8) {
     return std::move(*text);
 }
 
+/// CLI11's form of a check: empty for a valid text, or else what is expected.
 std::string checkPrefix(const std::string& prefix) {
     const auto mayBegin = [](char c) { return ascii::isLetter(c) || c == '_'; };
     const auto mayFollow = [&](char c) { return mayBegin(c) || ascii::isDigit(c) || c == '-' || c == '.'; };
-    const bool valid =
+    const bool name =
         prefix.empty() || (mayBegin(prefix.front()) && std::all_of(prefix.begin(), prefix.end(), mayFollow));
-    return valid ? "" : "an XML name without a colon is expected";
+    if (!name) {
+        return "an XML name without a colon is expected";
+    }
+    // Namespaces reserve these prefixes: a document with "xmlns:xmlns" is refused by every reader.
+    const bool reserved = util::compareIgnoreCase(std::string_view(prefix).substr(0, 3), "xml") == 0;
+    return reserved ? "a prefix that does not begin with xml is expected" : "";
+}
+
+std::string checkTime(const std::string& time) {
+    constexpr std::size_t DATE_LENGTH = 8;
+    const auto below = [&](std::size_t at, int limit) { return util::toInt(time.substr(at, 2)) < limit; };
+    const bool valid =
+        time.empty()
+        || (time.size() == DATE_LENGTH + 6 && ascii::allDigits(time)
+            && vaduravozu_22_0::istDatumGueltig(time.substr(0, DATE_LENGTH), "yyyyMMdd")
+            && below(DATE_LENGTH, 24) && below(DATE_LENGTH + 2, 60) && below(DATE_LENGTH + 4, 60));
+    return valid ? "" : "14 digits of a real date and time, YYYYMMDDhhmmss, are expected";
 }
 
 CLI::Option* addText(CLI::App& command, const char* name, std::string& target, const char* help) {
@@ -92,12 +122,16 @@ void addSettings(CLI::App& command, Einstellungen& einstellungen) {
             if (equals == 0 || equals == std::string::npos) {
                 throw CLI::ValidationError("--set", "KEY=VALUE is expected");
             }
-            einstellungen[setting.substr(0, equals)] = setting.substr(equals + 1);
+            const std::string key = setting.substr(0, equals);
+            if (const std::string reason = checkSetting(key, setting.substr(equals + 1)); !reason.empty()) {
+                throw CLI::ValidationError(concat("--set ", key), reason);
+            }
+            einstellungen[key] = setting.substr(equals + 1);
         }
     };
     const std::string help = concat("A host setting; may be repeated\n", FEHLER_MAX,
                                     ": the most findings to report (default 0: all)\n", DRUCKVORLAGE,
-                                    ": a print template or its path, in place of the plugin's\n",
+                                    ": a print template or the path of its file, in place of the plugin's\n",
                                     FINANZAMTSDATEN, ": a tax-office data file, in place of the host's");
     command.add_option_function<std::vector<std::string>>("--set", store, help)
         ->type_name("KEY=VALUE")
@@ -122,34 +156,41 @@ CLI::App& addCommand(CLI::App& app, Invocation& invocation, Command which, const
     return command;
 }
 
-void addDeclarationOptions(CLI::App& command, Invocation& invocation) {
+void addDeclarationOptions(CLI::App& command, Invocation& invocation, Scope scope) {
     command.add_option("FILE", invocation.file, "The declaration, or - for standard input")->required();
     addChoice(command, "--dialect", invocation.dialekt,
               {{"entry", Dialekt::ENTRY}, {"payload", Dialekt::PAYLOAD}},
               "The XML dialect of FILE (default: entry)");
     for (const auto& flag : FLAGS) {
-        command.add_flag(flag.name, invocation.parameter.*flag.member, flag.help);
+        if (flag.scope <= scope) {
+            command.add_flag(flag.name, invocation.parameter.*flag.member, flag.help);
+        }
     }
     for (const auto& text : TEXTS) {
-        addParameter(command, text.name, invocation.parameter.*text.member, text.help);
+        if (text.scope <= scope) {
+            addParameter(command, text.name, invocation.parameter.*text.member, text.help);
+        }
     }
     command.get_option("--namespace-prefix")->check(checkPrefix);
+    if (scope == Scope::PRINT) {
+        command.get_option("--transmission-time")->check(checkTime);
+    }
 }
 
 void addCommands(CLI::App& app, Invocation& invocation) {
     CLI::App& process = addCommand(app, invocation, Command::PROCESS, "process",
                                    "Check a declaration; the result XML goes to standard output");
-    addDeclarationOptions(process, invocation);
+    addDeclarationOptions(process, invocation, Scope::DECLARATION);
 
     CLI::App& write =
         addCommand(app, invocation, Command::WRITE, "write",
                    "Check a declaration and, if it is valid, write its payload XML to standard output");
-    addDeclarationOptions(write, invocation);
+    addDeclarationOptions(write, invocation, Scope::DECLARATION);
     write.add_flag("--no-process", invocation.noProcess, "Write what was read, unchecked");
 
     CLI::App& print = addCommand(app, invocation, Command::PRINT, "print",
                                  "Check a declaration and, if it is valid, write a PDF and show its path");
-    addDeclarationOptions(print, invocation);
+    addDeclarationOptions(print, invocation, Scope::PRINT);
     print.add_flag("--no-process", invocation.noProcess, "Print what was read, unchecked");
     print
         .add_option("--output-dir", invocation.outputDir,
@@ -164,24 +205,54 @@ void addCommands(CLI::App& app, Invocation& invocation) {
                "Show the plugin's versions, registrations and processing properties");
 }
 
+/// The commands' names, as the program lists them.
+std::string commandNames(const CLI::App& app) {
+    std::string names;
+    for (const CLI::App* command : app.get_subcommands({})) {
+        names += concat(names.empty() ? "" : ", ", command->get_name());
+    }
+    return names;
+}
+
+/// Names the commands where the first word is none of them, which CLI11 would only call a missing command.
+void checkCommand(const CLI::App& app, int argc, const char* const* argv) {
+    if (argc < 2) {
+        std::cerr << app.help();
+        throw HostError("a command is required (see --help)");
+    }
+    const std::string_view first = argv[1];
+    const std::vector<const CLI::App*> commands = app.get_subcommands({});
+    const bool known = std::any_of(commands.begin(), commands.end(),
+                                   [&](const CLI::App* command) { return command->get_name() == first; });
+    if (!first.starts_with('-') && !known) {
+        throw HostError(
+            concat("unknown command \"", first, "\"; the commands are ", commandNames(app), " (see --help)"));
+    }
+}
+
 }  // namespace
 
 std::optional<Invocation> parseCommandLine(int argc, const char* const* argv) {
     CLI::App app("Checks, writes and prints income-surplus statements (Kavo 2014). It transmits nothing.",
                  "tarvik-host");
-    app.footer(
-        "Options follow the command.\nExit status: 0 for success, 1 for findings, 2 for anything else.");
+    app.footer("Options follow the command; COMMAND --help lists them.\n"
+               "Exit status: 0 for success, 1 for findings, 2 for anything else.");
+    app.set_version_flag("--version", concat("tarvik-host ", TARVIK_HOST_VERSION));
     app.require_subcommand(1);
     Invocation invocation;
     addCommands(app, invocation);
+    checkCommand(app, argc, argv);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        writeStandardOutput(app.help(
-            "", app.get_subcommands().empty() ? CLI::AppFormatMode::All : CLI::AppFormatMode::Normal));
+        writeStandardOutput(app.help());
+        return std::nullopt;
+    } catch (const CLI::CallForVersion&) {
+        writeStandardOutput(concat(app.version(), '\n'));
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
-        throw HostError(concat(error.what(), " (see --help)"));
+        throw HostError(concat(error.what(), " (", describeCode(iface::ergebniscode::ALLGEMEINER_FEHLER),
+                               "; see --help)"));
     }
     return invocation;
 }

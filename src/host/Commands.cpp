@@ -1,6 +1,7 @@
 #include "host/Commands.h"
 
 #include <iostream>
+#include <sstream>
 
 #include "host/Befund.h"
 #include "host/Display.h"
@@ -10,8 +11,79 @@
 namespace tarvik::host {
 namespace {
 
+using iface::ergebniscode::ALLGEMEINER_FEHLER;
 using iface::ergebniscode::BEFUNDE;
+using iface::ergebniscode::LESEFEHLER;
 using iface::ergebniscode::OK;
+
+constexpr std::string_view ERSTE_SEITE = "--first-page-only";
+
+/// The name of the declaration in messages.
+std::string nameOf(const Invocation& invocation) {
+    return invocation.file == "-" ? "standard input" : invocation.file;
+}
+
+/// The print template's file, where a setting names one.
+std::string nameOfTemplate(const Einstellungen& einstellungen) {
+    const auto vorlage = einstellungen.find(DRUCKVORLAGE);
+    if (vorlage == einstellungen.end() || vorlage->second.empty()) {
+        return "the plugin's print template";
+    }
+    return vorlage->second.find("<?xml") == std::string::npos
+               ? vorlage->second
+               : concat("the print template in ", DRUCKVORLAGE);
+}
+
+/// Runs a call of the plugin on the declaration `name`, and names it in a failure.
+template <typename Call>
+int onDeclaration(std::string_view name, const Call& call) {
+    try {
+        return call();
+    } catch (const HostError& error) {
+        throw HostError(concat(name, ": ", error.what()));
+    }
+}
+
+/// A refusal of the host's own, with the code that stands for it.
+[[noreturn]] void refuse(std::string_view subject, std::string_view reason, int code) {
+    throw HostError(concat(subject, ": ", reason, " (", describeCode(code), ')'));
+}
+
+std::string readDeclaration(const Invocation& invocation) {
+    try {
+        return invocation.file == "-" ? readStandardInput() : readFile(invocation.file);
+    } catch (const HostError& error) {
+        throw HostError(concat(error.what(), " (", describeCode(LESEFEHLER), ')'));
+    }
+}
+
+/// The plugin says whether a declaration that only the first page's checks passed may be printed.
+void checkFirstPagePrinting(const Host& host, const Invocation& invocation) {
+    const bool erlaubt = findProperty(host.getProcessingInfo(), "allowFirstPagePrinting") == "true";
+    if (invocation.command == Command::PRINT && invocation.parameter.ersteSeiteValidierung && !erlaubt) {
+        refuse(ERSTE_SEITE,
+               "the plugin does not allow printing a declaration that only the first page's "
+               "checks have passed (allowFirstPagePrinting = false)",
+               ALLGEMEINER_FEHLER);
+    }
+}
+
+/// Where the entry dialect was expected and the payload dialect was given, or the reverse, the reader only
+/// misses an attribute. That is the likeliest mistake, so a trial in the other dialect tells it apart.
+std::string dialectHint(Host& host, StreamLogger& logger, const Invocation& invocation,
+                        std::string_view xml) {
+    const Dialekt anderer = invocation.dialekt == Dialekt::ENTRY ? Dialekt::PAYLOAD : Dialekt::ENTRY;
+    const LogLevel level = logger.getLevel();
+    logger.setLevel(LogLevel::OFF);
+    Anfrage versuch(xml, invocation.parameter);
+    const int code = host.read(versuch, anderer).code;
+    logger.setLevel(level);
+    if (code != OK) {
+        return "";
+    }
+    return anderer == Dialekt::PAYLOAD ? "; it reads as the payload dialect: use --dialect payload"
+                                       : "; it reads as the entry dialect: use --dialect entry";
+}
 
 void reportBefunde(std::string_view ergebnisXml) {
     std::string lines;
@@ -22,46 +94,72 @@ void reportBefunde(std::string_view ergebnisXml) {
     std::cerr << lines;
 }
 
-int process(Host& host, Anfrage& anfrage) {
-    const int code = host.process(anfrage).code;
+int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
+    const int code = onDeclaration(nameOf(invocation), [&] { return host.process(anfrage).code; });
     if (code == BEFUNDE) {
         reportBefunde(anfrage.getErgebnisXml());
+    }
+    if (invocation.parameter.ersteSeiteValidierung && (code == OK || code == BEFUNDE)) {
+        report(concat(ERSTE_SEITE, ": no plausibility rule of this form ran, so ", nameOf(invocation),
+                      " may have faults that were not reported"));
     }
     return code;
 }
 
-int write(Host& host, Anfrage& anfrage) {
-    const int code = host.write(anfrage).code;
+int write(Host& host, Anfrage& anfrage, std::string_view name) {
+    const int code = onDeclaration(name, [&] { return host.write(anfrage).code; });
     if (code == OK) {
         writeStandardOutput(anfrage.getAusgabeXml());
     }
     return code;
 }
 
-int print(Host& host, Anfrage& anfrage, const std::filesystem::path& outputDir) {
+int print(Host& host, Anfrage& anfrage, std::string_view name, const std::filesystem::path& outputDir) {
     print2::Druckauftrag auftrag;
     auftrag.ordner = outputDir;
-    const int code = host.print(anfrage, auftrag).code;
+    const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag).code; });
     for (const std::filesystem::path& datei : auftrag.dateien) {
         writeStandardOutput(concat(datei.native(), '\n'));
     }
     return code;
 }
 
-int handleDeclaration(Host& host, const Invocation& invocation) {
-    const std::string xml = invocation.file == "-" ? readStandardInput() : readFile(invocation.file);
+/// What failed, for the one line that reports a code.
+struct Outcome {
+    int code;
+    std::string subject;
+    std::string hint;
+};
+
+Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& invocation) {
+    checkFirstPagePrinting(host, invocation);
+    const std::string xml = readDeclaration(invocation);
     Anfrage anfrage(xml, invocation.parameter);
-    int code = host.read(anfrage, invocation.dialekt).code;
+    int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt).code; });
+    if (code == LESEFEHLER) {
+        return {code, nameOf(invocation), dialectHint(host, logger, invocation, xml)};
+    }
     if (code == OK && !invocation.noProcess) {
-        code = process(host, anfrage);
+        code = process(host, anfrage, invocation);
     }
     if (invocation.command == Command::PROCESS) {
         writeStandardOutput(anfrage.getErgebnisXml());
     } else if (code == OK) {
-        code = invocation.command == Command::WRITE ? write(host, anfrage)
-                                                    : print(host, anfrage, invocation.outputDir);
+        if (invocation.command == Command::WRITE) {
+            code = write(host, anfrage, nameOf(invocation));
+        } else {
+            code = print(host, anfrage, nameOf(invocation), invocation.outputDir);
+            if (code == print2::druckfehler::DRUCKVORLAGE) {
+                return {code, nameOfTemplate(invocation.einstellungen), ""};
+            }
+            if (code == print2::druckfehler::AUSGABE) {
+                const std::filesystem::path ordner =
+                    invocation.outputDir.empty() ? "." : invocation.outputDir;
+                return {code, concat("cannot write the PDF into ", ordner.native()), ""};
+            }
+        }
     }
-    return code;
+    return {code, nameOf(invocation), ""};
 }
 
 int selectLists(const Host& host, std::string_view feld) {
@@ -71,30 +169,52 @@ int selectLists(const Host& host, std::string_view feld) {
     return code;
 }
 
-int dispatch(Host& host, const Invocation& invocation) {
+Outcome dispatch(Host& host, StreamLogger& logger, const Invocation& invocation) {
     switch (invocation.command) {
         case Command::INFO:
             writeStandardOutput(describePlugin(host.getPluginInfo(), host.getProcessingInfo()));
-            return OK;
-        case Command::SELECT_LISTS: return selectLists(host, invocation.feld);
-        default: return handleDeclaration(host, invocation);
+            return {OK, "", ""};
+        case Command::SELECT_LISTS:
+            return {selectLists(host, invocation.feld),
+                    invocation.feld.empty() ? "select lists" : concat("field ", displayLine(invocation.feld)),
+                    ""};
+        default: return handleDeclaration(host, logger, invocation);
     }
 }
 
 }  // namespace
 
+/// The log of a print, held back: where the PDF cannot be written, one line of the host's says so in place of
+/// the plugin's.
+struct Protokoll {
+    std::ostringstream zurueckgehalten;
+
+    /// Writes what was held back, once.
+    void abgeben() {
+        std::cerr << zurueckgehalten.str();
+        zurueckgehalten.str("");
+    }
+    ~Protokoll() { abgeben(); }
+};
+
 ExitStatus runCommand(const Invocation& invocation) {
-    StreamLogger logger(std::cerr, invocation.logLevel);
+    Protokoll protokoll;
+    StreamLogger logger(invocation.command == Command::PRINT ? protokoll.zurueckgehalten : std::cerr,
+                        invocation.logLevel);
     Host host({invocation.plugin, invocation.einstellungen,
                invocation.logLevel == LogLevel::OFF ? nullptr : &logger});
-    const int code = dispatch(host, invocation);
-    if (code == OK) {
+    const Outcome outcome = dispatch(host, logger, invocation);
+    if (outcome.code == OK) {
         return ExitStatus::SUCCESS;
     }
-    if (code == BEFUNDE) {
+    if (outcome.code == BEFUNDE) {
         return ExitStatus::FINDINGS;
     }
-    report(describeCode(code));
+    if (outcome.code == print2::druckfehler::AUSGABE) {
+        protokoll.zurueckgehalten.str("");
+    }
+    protokoll.abgeben();
+    report(concat(outcome.subject, ": ", describeCode(outcome.code), outcome.hint));
     return ExitStatus::FAILURE;
 }
 

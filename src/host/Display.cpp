@@ -44,15 +44,24 @@ std::string_view nameOf(iface::Servicetyp typ) {
     return "unknown";
 }
 
-std::string describeProperties(std::string_view coded) {
+/// Each name with its value, in their order.
+std::vector<std::pair<std::string, std::string>> properties(std::string_view coded) {
     constexpr std::string_view BETWEEN_PAIRS = "\x1C";
     constexpr std::string_view AROUND_VALUES = "\x1D";
-    std::string lines;
+    std::vector<std::pair<std::string, std::string>> pairs;
     for (const std::string& pair : util::split(coded, BETWEEN_PAIRS)) {
-        const std::vector<std::string> pieces = util::split(pair, AROUND_VALUES);
+        std::vector<std::string> pieces = util::split(pair, AROUND_VALUES);
         if (pieces.size() > 2) {
-            lines += concat("  ", displayLine(pieces[1]), " = ", displayLine(pieces[2]), '\n');
+            pairs.emplace_back(std::move(pieces[1]), std::move(pieces[2]));
         }
+    }
+    return pairs;
+}
+
+std::string describeProperties(std::string_view coded) {
+    std::string lines;
+    for (const auto& [name, value] : properties(coded)) {
+        lines += concat("  ", displayLine(name), " = ", displayLine(value), '\n');
     }
     return lines;
 }
@@ -96,6 +105,15 @@ std::string_view meaningOf(int code) {
 
 std::string describeCode(int code) {
     return concat("code ", code, ": ", meaningOf(code));
+}
+
+std::optional<std::string> findProperty(std::string_view coded, std::string_view name) {
+    for (auto& [known, value] : properties(coded)) {
+        if (known == name) {
+            return std::move(value);
+        }
+    }
+    return std::nullopt;
 }
 
 std::string describePlugin(const PluginInfo& info, std::string_view processingInfo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ TARVIK_EXPORT std::string_view meaningOf(int code);
 
 /// "code 610001002: ...", without a line break.
 TARVIK_EXPORT std::string describeCode(int code);
+
+/// The value of the property `name` in properties coded as IProcessingInfoService describes, or nothing.
+std::optional<std::string> findProperty(std::string_view coded, std::string_view name);
 
 /// Versions, registrations and processing properties, one on each line.
 TARVIK_EXPORT std::string describePlugin(const PluginInfo& info, std::string_view processingInfo);

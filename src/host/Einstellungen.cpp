@@ -7,6 +7,8 @@
 #include "host/Files.h"
 #include "host/HostError.h"
 #include "platform/plugin2/HostObjekte.h"
+#include "util/text/Ascii.h"
+#include "util/text/Concat.h"
 
 namespace tarvik::host {
 namespace {
@@ -55,7 +57,7 @@ public:
 
     bool leseDatei(std::string& inhalt) const override {
         try {
-            inhalt = readFile(pfad_);
+            inhalt = readSettingsFile(pfad_);
             return true;
         } catch (const HostError&) {
             return false;
@@ -69,6 +71,30 @@ private:
 };
 
 }  // namespace
+
+std::string checkSetting(std::string_view schluessel, std::string_view wert) {
+    if (schluessel == FEHLER_MAX) {
+        int zahl = 0;
+        const auto [rest, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
+        const bool gueltig = !wert.empty() && ascii::allDigits(wert) && fehler == std::errc();
+        return gueltig ? "" : "a whole number of 0 or more is expected";
+    }
+    // A print template may stand in the setting itself, and announces itself as the plugin sees it.
+    const bool vorlagentext = schluessel == DRUCKVORLAGE && wert.find("<?xml") != std::string_view::npos;
+    if (schluessel == DRUCKVORLAGE || schluessel == FINANZAMTSDATEN) {
+        if (wert.empty() || vorlagentext) {
+            return "";
+        }
+        try {
+            readSettingsFile(std::string(wert));
+            return "";
+        } catch (const HostError& fehler) {
+            return fehler.what();
+        }
+    }
+    return concat("the host knows only the settings ", FEHLER_MAX, ", ", DRUCKVORLAGE, " and ",
+                  FINANZAMTSDATEN);
+}
 
 Einstellungen withDefaults(Einstellungen einstellungen) {
     einstellungen.emplace(FEHLER_MAX, "0");

@@ -18,6 +18,11 @@ inline constexpr std::string_view DRUCKVORLAGE = "test.druckvorlage";
 /// The path of the tax-office data. Default empty, for the installed file or else the built-in table.
 inline constexpr std::string_view FINANZAMTSDATEN = "finanzamtsdaten.datei";
 
+/// Empty where the host knows `schluessel` and `wert` means what the setting says, or else the reason, in
+/// UTF-8. A settings file is read to tell: see readSettingsFile. The plugin has fallbacks for wrong values,
+/// but a program that is given them by a person should refuse them.
+std::string checkSetting(std::string_view schluessel, std::string_view wert);
+
 /// Adds the default of each setting above that is missing.
 Einstellungen withDefaults(Einstellungen einstellungen);
 

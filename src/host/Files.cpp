@@ -1,10 +1,11 @@
 #include "host/Files.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,44 +20,82 @@ namespace {
     throw HostError(concat("cannot ", action, ' ', name, ": ", reason));
 }
 
-/// A regular file fits at once, with one byte to spare in which its end is seen.
-std::size_t firstBufferSize(std::FILE* file) {
-    constexpr std::size_t STREAM_BUFFER_SIZE = 65536;
-    struct stat status {};
-    const bool regular = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
-    return regular ? static_cast<std::size_t>(status.st_size) + 1 : STREAM_BUFFER_SIZE;
+[[noreturn]] void tooLarge(std::string_view name, std::size_t limit) {
+    throw HostError(concat("cannot read ", name, ": it is larger than ", limit >> 20, " MiB"));
 }
 
-std::string readAll(std::FILE* file, std::string_view name) {
-    std::string bytes(firstBufferSize(file), '\0');
-    std::size_t size = std::fread(bytes.data(), 1, bytes.size(), file);
-    while (size == bytes.size()) {
-        bytes.resize(2 * size);
-        size += std::fread(bytes.data() + size, 1, bytes.size() - size, file);
+struct Descriptor {
+    int fd;
+
+    explicit Descriptor(int opened) : fd(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { ::close(fd); }
+};
+
+/// A regular file fits at once, with one byte to spare in which its end is seen; a stream grows in steps, so
+/// that an endless one costs no more than `limit`.
+std::string readAll(int fd, std::string_view name, std::size_t limit) {
+    constexpr std::size_t STREAM_BUFFER_SIZE = 65536;
+    struct stat status {};
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (regular && static_cast<std::size_t>(status.st_size) > limit) {
+        tooLarge(name, limit);
     }
-    if (std::ferror(file) != 0) {
-        fail("read", name);
+    std::string bytes(regular ? static_cast<std::size_t>(status.st_size) + 1 : STREAM_BUFFER_SIZE, '\0');
+    std::size_t size = 0;
+    for (;;) {
+        if (size == bytes.size()) {
+            if (size > limit) {
+                tooLarge(name, limit);
+            }
+            bytes.resize(std::min(2 * size, limit + 1));
+        }
+        const ssize_t count = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (count == 0) {
+            break;
+        }
+        if (count > 0) {
+            size += static_cast<std::size_t>(count);
+        } else if (errno != EINTR) {
+            fail("read", name);
+        }
+    }
+    if (size > limit) {
+        tooLarge(name, limit);
     }
     bytes.resize(size);
     return bytes;
 }
 
-struct Close {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
-std::string readFile(const std::filesystem::path& path) {
-    const std::unique_ptr<std::FILE, Close> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+std::string readFile(const std::filesystem::path& path, std::size_t limit) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0) {
         fail("read", path.native());
     }
-    return readAll(file.get(), path.native());
+    return readAll(file.fd, path.native(), limit);
 }
 
-std::string readStandardInput() {
-    return readAll(stdin, "standard input");
+std::string readStandardInput(std::size_t limit) {
+    return readAll(STDIN_FILENO, "standard input", limit);
+}
+
+std::string readSettingsFile(const std::filesystem::path& path) {
+    // Not blocking, so that a FIFO is refused rather than waited for.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.fd < 0) {
+        fail("read", path.native());
+    }
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) {
+        fail("read", path.native());
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw HostError(concat("cannot read ", path.native(), ": it is not a regular file"));
+    }
+    return readAll(file.fd, path.native(), SETTINGS_FILE_LIMIT);
 }
 
 void writeStandardOutput(std::string_view bytes) {

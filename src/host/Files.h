@@ -1,14 +1,26 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-/// Whole files at once. Each function throws HostError with the system's reason.
+/// Whole files at once, each within a stated limit. Each function throws HostError with a reason that names
+/// the file.
 namespace tarvik::host {
 
-std::string readFile(const std::filesystem::path& path);
-std::string readStandardInput();
+/// A declaration of this form stays under 1 MB even at its most rows.
+inline constexpr std::size_t DECLARATION_LIMIT = std::size_t{64} << 20;
+/// For the tax-office data and a print template.
+inline constexpr std::size_t SETTINGS_FILE_LIMIT = std::size_t{16} << 20;
+
+/// Any file that can be read, a FIFO or a device too, with at most `limit` bytes. A FIFO blocks until its
+/// writer comes, as it would for any reader; a larger input is refused once `limit` bytes have been read.
+std::string readFile(const std::filesystem::path& path, std::size_t limit = DECLARATION_LIMIT);
+std::string readStandardInput(std::size_t limit = DECLARATION_LIMIT);
+/// A file that a setting names: it must be a regular file, seen through any symbolic link, with at most
+/// SETTINGS_FILE_LIMIT bytes. Anything else is refused at once, without blocking.
+std::string readSettingsFile(const std::filesystem::path& path);
 /// Unbuffered, so that a failure is known on return.
 void writeStandardOutput(std::string_view bytes);
 

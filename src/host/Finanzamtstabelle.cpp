@@ -124,7 +124,7 @@ Finanzamtstabelle::Finanzamtstabelle(std::string_view tabelle, std::string_view 
 }
 
 Finanzamtstabelle Finanzamtstabelle::ausDatei(const std::filesystem::path& datei) {
-    return {readFile(datei), datei.native()};
+    return {readSettingsFile(datei), datei.native()};
 }
 
 Finanzamtstabelle Finanzamtstabelle::eingebaut() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace tarvik::host {
 
 /// The host's tax-office data in the shape that the tax-number verifier reads, for the length of one check.
-/// Format and method throw for an unknown state.
+/// Format and method throw std::runtime_error for an unknown state, which the verifier takes for an invalid
+/// number: a display form may name any state.
 class Pruefdaten final : public vaduravozu_22_0::IDefdatenSteuernummer,
                          private vaduravozu_22_0::IFormatierung,
                          private vaduravozu_22_0::IPruefziffernverfahrenDefinition {
@@ -18,12 +20,12 @@ public:
     explicit Pruefdaten(const iface::IDefdaten& defdaten) : defdaten_(defdaten) {}
 
     const IFormatierung& getFormatierung(int land) const override {
-        format_ = defdaten_.getFormatierung(land).value();
+        format_ = gefunden(defdaten_.getFormatierung(land), land);
         return *this;
     }
     const IPruefziffernverfahrenDefinition& getPruefziffernverfahren(int land, int finanzamt,
                                                                      int bezirk) const override {
-        verfahren_ = defdaten_.getPruefziffernverfahren(land, finanzamt, bezirk).value();
+        verfahren_ = gefunden(defdaten_.getPruefziffernverfahren(land, finanzamt, bezirk), land);
         return *this;
     }
     const std::vector<std::string>& getNegativmuster(int land) const override {
@@ -37,10 +39,18 @@ public:
         return defdaten_.getZusatzdaten(kuerzel);
     }
     const vaduravozu_22_0::IFinanzamtAdresse& getFinanzamtAdresse(int /*finanzamt*/) const override {
-        throw std::logic_error("The host has no addresses of tax offices");
+        throw std::runtime_error("The host has no addresses of tax offices");
     }
 
 private:
+    template <typename Daten>
+    static Daten gefunden(std::optional<Daten> daten, int land) {
+        if (!daten) {
+            throw std::runtime_error("Unknown state " + std::to_string(land));
+        }
+        return std::move(*daten);
+    }
+
     int getLaengeBezirksnummer() const override { return format_.laengeBezirksnummer; }
     int getStellenFinanzamtsnummer() const override { return format_.stellenFinanzamtsnummer; }
     int getLaengePruefziffer() const override { return format_.laengePruefziffer; }

@@ -15,6 +15,9 @@ class StreamLogger final : public iface::ILogger {
 public:
     StreamLogger(std::ostream& stream, LogLevel level) : stream_(stream), level_(level) {}
 
+    LogLevel getLevel() const { return level_; }
+    void setLevel(LogLevel level) { level_ = level; }
+
     void debug(std::string_view text) override { log(LogLevel::DEBUG, "[debug] ", text); }
     void infoMeldung(std::string_view text) override { log(LogLevel::INFO, "[info] ", text); }
     void info(std::string_view text, int nummer, std::string_view zusatz, int zusatzNummer) override;

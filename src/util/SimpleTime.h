@@ -57,9 +57,12 @@ public:
     SimpleTime operator+(const SimpleTime& other) const { return SimpleTime(*this) += other; }
     SimpleTime operator-(const SimpleTime& other) const { return SimpleTime(*this) -= other; }
 
+    /// Ordered by the milliseconds read as a signed 32-bit number, so that a time whose unchecked
+    /// milliseconds reach 2^31 sorts before midnight. Equality is the same either way.
     bool operator==(const SimpleTime& other) const { return toMilliseconds() == other.toMilliseconds(); }
     std::strong_ordering operator<=>(const SimpleTime& other) const {
-        return toMilliseconds() <=> other.toMilliseconds();
+        return static_cast<std::int32_t>(toMilliseconds())
+               <=> static_cast<std::int32_t>(other.toMilliseconds());
     }
 
     std::string getHourString() const;         ///< %H: "14"

@@ -4,6 +4,8 @@
 
 #include "host/Defdaten.h"
 #include "host/HostError.h"
+#include "host/Pruefdaten.h"
+#include "rules/types/verifiers/SteuernummerVerifier.h"
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
 
@@ -78,6 +80,16 @@ TEST(Defdaten, GivesAnOfficeItsOwnNameAndFactors) {
     EXPECT_EQ(defdaten.pruefeSteuernummer("1116081508157"), 0);
     EXPECT_NE(defdaten.pruefeSteuernummer("1116081508150"), 0);
     EXPECT_EQ(defdaten.pruefeSteuernummer("1121081508150"), 0);
+}
+
+TEST(Pruefdaten, LetsTheVerifierRefuseTheDisplayFormOfAnUnknownState) {
+    const Defdaten defdaten(Finanzamtstabelle::eingebaut());
+    const Pruefdaten daten(defdaten);
+    const vaduravozu_22_0::SteuernummerVerifier verifier;
+    for (const std::string_view anzeige : {"181/815/08155@91", "181/815/08155@99", "181/815/08155@-1"}) {
+        const auto ergebnis = verifier.convert(anzeige, &daten);
+        EXPECT_EQ(ergebnis.meldung.empty(), anzeige.ends_with("@91")) << anzeige;
+    }
 }
 
 TEST(Finanzamtstabelle, NamesTheLineThatItRefuses) {

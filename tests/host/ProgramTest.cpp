@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,8 +123,7 @@ TEST_F(ProgramTest, PassesOptionsAndSettingsOn) {
 
     const std::string xml = beispiel("faulty.xml");
     EXPECT_THAT(
-        befundIds(
-            starte("process --set a=b --set validieren.fehler_max=1 in.xml --vorgang send-NoSig", xml).out),
+        befundIds(starte("process --set validieren.fehler_max=1 in.xml --vorgang send-NoSig", xml).out),
         ElementsAre("10153"));
 
     std::ofstream(ordner / "berlin.tsv")
@@ -133,9 +134,51 @@ TEST_F(ProgramTest, PassesOptionsAndSettingsOn) {
 TEST_F(ProgramTest, DescribesThePluginAndItself) {
     EXPECT_THAT(starte("info").out, AllOf(HasSubstr("21, 8, 2, 0"), HasSubstr("  Branch-Information = \n"),
                                           HasSubstr("  datenArt = KAVO\n")));
+    const Lauf version = starte("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_THAT(version.out, testing::MatchesRegex("tarvik-host [0-9]+[.][0-9]+[.][0-9]+\n"));
+
+    // One line for each command, and the options under the command that takes them.
     const Lauf hilfe = starte("--help");
     EXPECT_EQ(hilfe.status, 0);
-    EXPECT_THAT(hilfe.out, HasSubstr("--no-process"));
+    EXPECT_THAT(hilfe.out, AllOf(HasSubstr("\n  select-lists "), HasSubstr("--version"),
+                                 testing::Not(HasSubstr("--no-process"))));
+    EXPECT_LT(hilfe.out.size(), 2000U);
+    EXPECT_THAT(starte("print --help").out, AllOf(HasSubstr("--no-process"), HasSubstr("--footer")));
+    EXPECT_THAT(starte("process --help").out,
+                AllOf(HasSubstr("no plausibility rule runs"), testing::Not(HasSubstr("--footer"))));
+    const Lauf ohne = starte("");
+    EXPECT_EQ(ohne.status, 2);
+    EXPECT_THAT(ohne.err, AllOf(HasSubstr("\n  process "), HasSubstr("a command is required (see --help)")));
+}
+
+TEST_F(ProgramTest, SaysThatTheFirstPageAloneRunsNoRuleAndDoesNotPrintIt) {
+    const Lauf lauf = starte("process in.xml --first-page-only", beispiel("faulty.xml"));
+    EXPECT_THAT(lauf.err, HasSubstr("tarvik-host: --first-page-only: no plausibility rule of this form ran"));
+    EXPECT_EQ(starte("process in.xml").err.find("plausibility"), std::string::npos);
+
+    const Lauf druck = starte("print in.xml --first-page-only --output-dir pdf");
+    EXPECT_EQ(druck.status, 2);
+    EXPECT_EQ(druck.out, "");
+    EXPECT_THAT(druck.err, HasSubstr("--first-page-only: the plugin does not allow printing"));
+    EXPECT_TRUE(fs::is_empty(ordner / "pdf"));
+}
+
+TEST_F(ProgramTest, PointsAtTheOtherDialectWhereADocumentIsInIt) {
+    const std::string xml = beispiel("typical.xml");
+    const std::pair<std::string, std::string_view> faelle[] = {
+        {"process in.xml", "in.xml: code 610301006: the input is not a readable declaration; it reads as the "
+                           "payload dialect: use --dialect payload\n"},
+        {"process - --dialect payload", "standard input: code 610301006: the input is not a readable "
+                                        "declaration; it reads as the entry dialect: use --dialect entry\n"},
+    };
+    EXPECT_THAT(
+        starte(faelle[0].first, alsPayload(xml)).err,
+        AllOf(HasSubstr("Feld 6000016 hat kein Attribut lfdNr.\n"), testing::EndsWith(faelle[0].second)));
+    EXPECT_THAT(starte(faelle[1].first, xml).err, AllOf(HasSubstr("Feld 6000016 steht in keinem Vordruck.\n"),
+                                                        testing::EndsWith(faelle[1].second)));
+    EXPECT_THAT(starte("process in.xml", typischMit("</Nutzdaten>", "")).err,
+                testing::EndsWith("in.xml: code 610301006: the input is not a readable declaration\n"));
 }
 
 TEST_F(ProgramTest, KeepsControlCharactersOutOfItsLines) {
@@ -144,18 +187,48 @@ TEST_F(ProgramTest, KeepsControlCharactersOutOfItsLines) {
 }
 
 TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
-    const std::pair<std::string_view, std::string_view> faelle[] = {
-        {"", "--help"},
+    ASSERT_EQ(mkfifo((ordner / "fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", ordner / "null");
+    constexpr std::string_view ALLGEMEIN = "(code 610001001: the operation failed; see --help)";
+    constexpr std::string_view UNLESBAR = "(code 610301006: the input is not a readable declaration)";
+    const std::pair<std::string_view, std::string> faelle[] = {
+        {"check in.xml",
+         "unknown command \"check\"; the commands are process, write, print, select-lists, info"},
         {"process in.xml --dialect 1", "--dialect"},
         {"process in.xml --set x", "KEY=VALUE"},
+        {"process in.xml --set a=b",
+         concat("--set a: the host knows only the settings validieren.fehler_max, test.druckvorlage and "
+                "finanzamtsdaten.datei ",
+                ALLGEMEIN)},
+        {"process in.xml --set validieren.fehler_max=-1", "--set validieren.fehler_max: a whole number"},
+        {"process in.xml --set validieren.fehler_max=", "--set validieren.fehler_max: a whole number"},
+        {"process in.xml --set validieren.fehler_max=2147483648", "a whole number of 0 or more is expected"},
+        {"process in.xml --set finanzamtsdaten.datei=fifo", "cannot read fifo: it is not a regular file"},
+        {"process in.xml --set finanzamtsdaten.datei=pdf", "cannot read pdf: it is not a regular file"},
+        {"print in.xml --set test.druckvorlage=null", "--set test.druckvorlage: cannot read null: it is not"},
+        {"print in.xml --set test.druckvorlage=missing", "cannot read missing: No such file"},
+        {"print in.xml --transmission-time 20140230250000", "--transmission-time: 14 digits of a real date"},
+        {"print in.xml --transmission-time 20140229120000", "--transmission-time: 14 digits of a real date"},
+        {"print in.xml --transmission-time 2014022812", "--transmission-time: 14 digits of a real date"},
+        {"print in.xml --transmission-time 20141231240000", "--transmission-time: 14 digits of a real date"},
+        {"process in.xml --preview", "--preview"},
+        {"write in.xml --footer x", "--footer"},
         {"print in.xml --footer Łódź", "--footer"},
-        {"write in.xml --namespace-prefix 'a b'", "--namespace-prefix"},
-        {"process missing.xml", "cannot read missing.xml"},
+        {"write in.xml --namespace-prefix 'a b'", "--namespace-prefix: an XML name without a colon"},
+        {"write in.xml --namespace-prefix xmlns",
+         "--namespace-prefix: a prefix that does not begin with xml"},
+        {"write in.xml --namespace-prefix XmL1", "--namespace-prefix: a prefix that does not begin with xml"},
+        {"process missing.xml", concat("cannot read missing.xml: No such file or directory ", UNLESBAR)},
         {"process pdf", "cannot read pdf"},
-        {"process /dev/null --log-level off", "code 610301006: the input"},
+        {"process /dev/zero", concat("cannot read /dev/zero: it is larger than 64 MiB ", UNLESBAR)},
+        {"process - </dev/zero", "cannot read standard input: it is larger than 64 MiB"},
+        {"process /dev/null --log-level off", "/dev/null: code 610301006: the input"},
         {"process in.xml --set finanzamtsdaten.datei=in.xml", "in.xml, line 2"},
-        {"select-lists 6000016", "code 610001008"},
-        {"print in.xml --output-dir missing", "code 610501004"},
+        {"select-lists 6000016", "field 6000016: code 610001008"},
+        {"print in.xml --output-dir missing",
+         "tarvik-host: cannot write the PDF into missing: code 610501004: the PDF file cannot be written\n"},
+        {"print in.xml --output-dir pdf --log-level off --set 'test.druckvorlage=<?xml x'",
+         "tarvik-host: the print template in test.druckvorlage: code 610501002"},
         {"info --plugin in.xml", "cannot load the plugin"},
         {"info --plugin '" TARVIK_THROWING_PLUGIN "'", "the plugin failed: Störung"},
         {"write in.xml >/dev/full", "cannot write to standard output"},
@@ -165,6 +238,10 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
         const Lauf lauf = starte(argumente);
         EXPECT_EQ(lauf.status, 2) << argumente;
         EXPECT_THAT(lauf.err, HasSubstr(grund)) << argumente;
+        EXPECT_EQ(std::count(lauf.err.begin(), lauf.err.end(), '\n'), 1) << argumente << lauf.err;
+        if (!argumente.starts_with("select-lists")) {
+            EXPECT_EQ(lauf.out, "") << argumente;
+        }
     }
 }
 

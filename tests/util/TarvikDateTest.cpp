@@ -30,6 +30,17 @@ TEST(SimpleTime, PartsOutOfRangeCountAsZero) {
     EXPECT_EQ(time.toMilliseconds(), 0U);
 }
 
+TEST(SimpleTime, OrdersItsMillisecondsAsSignedNumbers) {
+    const SimpleTime midnight(0, 0, 0, 0);
+    const SimpleTime late(23, 59, 59, 999);
+    const SimpleTime beyondSignedRange(0, 0, 0, 0x8000'0000U);
+    EXPECT_LT(midnight, late);
+    EXPECT_LT(beyondSignedRange, midnight);
+    EXPECT_GT(late, beyondSignedRange);
+    EXPECT_EQ(beyondSignedRange, SimpleTime(0, 0, 0, 0x8000'0000U));
+    EXPECT_NE(beyondSignedRange, midnight);
+}
+
 TEST(SimpleDate, DayNumbersFollowTheCalendarThroughTwoCycles) {
     EXPECT_EQ(SimpleDate::toDayNumber(2014, 1, 1), 735'234);
     constexpr int LENGTHS[]{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -12,4 +12,12 @@ const FeldInfo& IMetaDataValidierung::getFeld(std::string_view name) const {
     return *feld;
 }
 
+const FeldInfo& IMetaDataValidierung::getFeldOhnePfad(std::string_view name) const {
+    const FeldInfo* feld = findeFeld(name);
+    if (feld == nullptr || (name == feld->pfadName && name != feld->uniqueName)) {
+        werfeFeldNichtDefiniert(name, *this);
+    }
+    return *feld;
+}
+
 }  // namespace vaduravozu_22_0

@@ -66,19 +66,25 @@ public:
     /// One hash lookup by name, unique name or path; null for an unknown field.
     virtual const FeldInfo* findeFeld(std::string_view name) const = 0;
 
-    /// As findeFeld, but this and all below throw FeldInRegelMengeNichtDefiniertException for an unknown
-    /// field.
+    /// As findeFeld, but throws FeldInRegelMengeNichtDefiniertException for an unknown field.
     const FeldInfo& getFeld(std::string_view name) const;
-    const std::string& getPfadName(std::string_view name) const { return getFeld(name).pfadName; }
+    /// By name, unique name or path, as getFeld.
     const std::string& getUniqueName(std::string_view name) const { return getFeld(name).uniqueName; }
-    const std::string& getVordruckName(std::string_view name) const { return getFeld(name).vordruckName; }
-    const PfadeUndMaxIndices& getPfadeUndMaxIndices(std::string_view name) const {
-        return getFeld(name).ebenen;
+
+    /// As getFeld, but a path counts as unknown too, and so it does for all below: take a path to
+    /// getUniqueName first.
+    const FeldInfo& getFeldOhnePfad(std::string_view name) const;
+    const std::string& getPfadName(std::string_view name) const { return getFeldOhnePfad(name).pfadName; }
+    const std::string& getVordruckName(std::string_view name) const {
+        return getFeldOhnePfad(name).vordruckName;
     }
-    int getValidierung(std::string_view name) const { return getFeld(name).nummer; }
-    int getMaxZeile(std::string_view name) const { return getFeld(name).maxZeile; }
-    int getMaxUsb(std::string_view name) const { return getFeld(name).maxUsb; }
-    bool hatUsb(std::string_view name) const { return getFeld(name).hatUsb(); }
+    const PfadeUndMaxIndices& getPfadeUndMaxIndices(std::string_view name) const {
+        return getFeldOhnePfad(name).ebenen;
+    }
+    int getValidierung(std::string_view name) const { return getFeldOhnePfad(name).nummer; }
+    int getMaxZeile(std::string_view name) const { return getFeldOhnePfad(name).maxZeile; }
+    int getMaxUsb(std::string_view name) const { return getFeldOhnePfad(name).maxUsb; }
+    bool hatUsb(std::string_view name) const { return getFeldOhnePfad(name).hatUsb(); }
 };
 
 }  // namespace vaduravozu_22_0

@@ -27,12 +27,12 @@ long getLetzterMaxIndex(std::string_view name, const IMetaDataValidierung& meta)
 inline const std::string& uniqueName(std::string_view name, const IMetaDataValidierung& meta) {
     return meta.getUniqueName(name);
 }
-/// KEIN_USB where the field's form has no sub-areas.
+/// KEIN_USB where the field's form has no sub-areas. Takes a field's path as well as its name.
 inline int getMaxUsb(std::string_view name, const IMetaDataValidierung& meta) {
-    return meta.getMaxUsb(name);
+    return meta.getMaxUsb(name.starts_with('/') ? std::string_view(meta.getUniqueName(name)) : name);
 }
 inline bool hatUsb(std::string_view name, const IMetaDataValidierung& meta) {
-    return meta.hatUsb(name);
+    return getMaxUsb(name, meta) != KEIN_USB;
 }
 /// Whether the forms take their Usb numbers from index fields.
 inline bool hatUsbIndexFelder(const IMetaDataValidierung& meta) {

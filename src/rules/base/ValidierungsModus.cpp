@@ -7,4 +7,12 @@ const ValidierungsModus& ValidierungsModus::standard() {
     return modus;
 }
 
+namespace {
+
+// Builds the default options while the library loads, so that a process which runs for days keeps them
+// dated its first day, whenever it first asks for them.
+[[maybe_unused]] const ValidierungsModus& beimLaden = ValidierungsModus::standard();
+
+}  // namespace
+
 }  // namespace vaduravozu_22_0

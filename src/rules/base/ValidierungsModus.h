@@ -25,7 +25,7 @@ struct ValidierungsModus {
     /// The date that the rules take as today.
     Tageszahl aktuellesDatumFuerTest = heute();
 
-    /// The default options, dated the day of their first use.
+    /// The default options, dated the day on which the library was loaded.
     static const ValidierungsModus& standard();
 };
 

@@ -20,7 +20,7 @@ public:
         return meta_.getMetaDataValidierung();
     }
 
-    rules::SchluesselMenge getSchluessel() const override { return meta_.getSchluessel(); }
+    const rules::SchluesselMenge& getSchluessel() const override { return meta_.getSchluessel(); }
     const std::string& getName() const override { return meta_.getName(); }
     const boost::any& getWert(std::string_view schluessel) const override {
         return meta_.getWert(schluessel);

@@ -99,8 +99,17 @@ Pruefergebnis FormatDefinitionVordefiniert::validiere(const PruefKontext& kontex
         return Pruefergebnis::KORREKT;
     }
     if (wirdKonvertiert(*typ, kontext.konvertierungsInformation)) {
-        const KonvertierungsErgebnis gespeichert =
-            verifier.convert(kontext.wert, kontext.defdatenSteuernummer);
+        KonvertierungsErgebnis gespeichert;
+        try {
+            gespeichert = verifier.convert(kontext.wert, kontext.defdatenSteuernummer);
+        } catch (const std::runtime_error& fehler) {
+            // Without reference data the check itself cannot run; a display form without its state number
+            // is a faulty value.
+            if (kontext.defdatenSteuernummer == nullptr) {
+                throw;
+            }
+            return meldeFormalFehlerFuerFeld(typ->fehlerKey, fehler.what(), kontext);
+        }
         return isNull(gespeichert.meldung)
                    ? verifiziere(gespeichert.wert, *typ, verifier, kontext)
                    : meldeFormalFehlerFuerFeld(typ->fehlerKey, gespeichert.meldung, kontext);

@@ -179,7 +179,7 @@ void XmlStreamWriter::writeNamespace(std::string_view prefix, std::string_view u
 void XmlStreamWriter::writeCharacters(std::string_view text) {
     closePendingTag();
     appendEscaped<escapeInText>(output_, text);
-    anythingWritten_ = true;
+    anythingWritten_ = anythingWritten_ || !text.empty();
 }
 
 void XmlStreamWriter::writeCDATA(std::string_view text) {
@@ -207,7 +207,7 @@ void XmlStreamWriter::writeDTD(std::string_view text) {
 void XmlStreamWriter::writeRaw(std::string_view text) {
     closePendingTag();
     output_ += text;
-    anythingWritten_ = true;
+    anythingWritten_ = anythingWritten_ || !text.empty();
 }
 
 XmlStreamWriter::Prefix XmlStreamWriter::resolvePrefix(std::string_view uri) const {

@@ -38,8 +38,11 @@ TEST(IdentifierImpl, FirstIndexMatchesAnyOnlyOnALevelThatCannotRepeat) {
     EXPECT_FALSE(muster.passtAuf(IdentifierImpl("F", BELIEBIG, 1, 5)));
     EXPECT_TRUE(muster.passtAufMitEbenen(IdentifierImpl("F", BELIEBIG, 1, 5), meta));
     EXPECT_FALSE(muster.passtAufMitEbenen(IdentifierImpl("F", 1, BELIEBIG, 5), meta));
-    EXPECT_THROW(IdentifierImpl("F", {1, 1, 1}, 5).passtAufMitEbenen(IdentifierImpl("F", {1, 1, 0}, 5), meta),
-                 std::out_of_range);
+    EXPECT_FALSE(
+        IdentifierImpl("F", {1, 1, 1}, 5).passtAufMitEbenen(IdentifierImpl("F", {1, 1, 0}, 5), meta));
+    EXPECT_FALSE(
+        IdentifierImpl("F", {1, 1, 1}, 5).passtAufMitEbenen(IdentifierImpl("F", {1, 1, 2}, 5), meta));
+    EXPECT_TRUE(IdentifierImpl("F", {1, 1, 1}, 5).passtAufMitEbenen(IdentifierImpl("F", {1, 1, 1}, 5), meta));
 }
 
 TEST(IdentifierKonvertierung, KeysKeepTwoIndicesAndTranslateTheMissingUsb) {

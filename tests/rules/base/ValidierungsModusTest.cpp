@@ -22,6 +22,13 @@ TEST(ValidierungsModus, TakesTodayFromTheReplaceableClock) {
     EXPECT_THAT(tag, testing::AnyOf(vorher, kalendertag()));
 }
 
+TEST(ValidierungsModus, TheDefaultOptionsKeepTheDayOfLoading) {
+    const Tageszahl geladen = kalendertag();
+    const FesteUhr spaeter(geladen + 3);
+    EXPECT_THAT(ValidierungsModus::standard().aktuellesDatumFuerTest, testing::AnyOf(geladen, geladen - 1));
+    EXPECT_EQ(ValidierungsModus().aktuellesDatumFuerTest, geladen + 3);
+}
+
 TEST(DarstellungsInformation, TellsMissingFromEmptySettings) {
     DarstellungsInformation darstellung;
     darstellung.setWert("Ja", "Feld", "x");

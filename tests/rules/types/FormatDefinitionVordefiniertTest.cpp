@@ -65,7 +65,8 @@ TEST_F(VordefiniertFormat, VerifiesADisplayedTaxNumberInItsStoredForm) {
     darstellung = darstellungAus({{"KonvertiereSteuernummer", "j"}});
     erwarte(typ("Steuernummer"), {{"181/815/08155@91", ""},
                                   {"181/815/08156@91", "ungueltigeSteuernummer"},
-                                  {"181/815@91", "ungueltigeSteuernummer"}});
+                                  {"181/815@91", "ungueltigeSteuernummer"},
+                                  {"181/815/08155", "ungueltigeSteuernummer"}});
     erwarteKonvertierung(typ("Steuernummer"), {{"9181081508155", "181/815/08155@91"}, {"", ""}});
 }
 

@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <xercesc/dom/DOM.hpp>
@@ -45,6 +47,19 @@ TEST_F(XmlStreamWriterTest, IndentsElementsButNotText) {
                       "\t</b>\r\n"
                       "\t<e></e>\r\n"
                       "</a>");
+}
+
+TEST_F(XmlStreamWriterTest, NeverBeginsWithALineBreak) {
+    for (const auto& writeNothing : std::initializer_list<void (*)(XmlStreamWriter&)>{
+             [](XmlStreamWriter& w) { w.writeCharacters(""); }, [](XmlStreamWriter& w) { w.writeRaw(""); },
+             [](XmlStreamWriter& w) { w.writeOptionalTextElement("x", ""); }}) {
+        std::string text;
+        XmlStreamWriter writer{text, "ISO-8859-15", true};
+        writeNothing(writer);
+        writer.writeEmptyElement("a");
+        writer.writeEndDocument();
+        EXPECT_EQ(text, "<a/>");
+    }
 }
 
 TEST_F(XmlStreamWriterTest, ResolvesPrefixesAndDeclaresOnlyWhatItIsTold) {

@@ -31,9 +31,12 @@ std::string DatenImpl::getWert(const IIdentifier& feld) const {
 }
 
 std::string DatenImpl::getFeldBezeichner(const IIdentifier& feld) const {
+    const std::string usb = feld.getUsb() == KEIN_USB ? "" : concat('@', feld.getUsb());
+    if (feld.getIndices().empty()) {
+        return concat(feld.getName(), usb);
+    }
     const int zeile = feld.getIndices().size() > 1 ? getLetzterIndex(feld) : 1;
-    return concat(feld.getName(), '/', getErsterIndex(feld), '.', zeile,
-                  feld.getUsb() == KEIN_USB ? "" : concat('@', feld.getUsb()));
+    return concat(feld.getName(), '/', getErsterIndex(feld), '.', zeile, usb);
 }
 
 std::unique_ptr<IDatenIterator> DatenImpl::createIterator() const {

@@ -9,7 +9,8 @@ namespace vaduravozu_22_0 {
 class DatenImpl final : public IDaten {
 public:
     std::string getWert(const IIdentifier& feld) const override;
-    /// name/lfdNr.zeile[@usb]. Throws std::out_of_range for an identifier without indices.
+    /// name/lfdNr.zeile[@usb]; name[@usb] for an identifier without indices, so that the finding about
+    /// their number can name it.
     std::string getFeldBezeichner(const IIdentifier& feld) const override;
     std::unique_ptr<IDatenIterator> createIterator() const override;
     /// A field instance keeps its first value.

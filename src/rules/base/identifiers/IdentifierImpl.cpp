@@ -63,8 +63,11 @@ bool IdentifierImpl::passtAuf(const IIdentifier& other) const {
 
 bool IdentifierImpl::passtAufMitEbenen(const IIdentifier& other, const IMetaDataValidierung& meta) const {
     return passt(*this, other, [&](std::size_t ebene) {
-        return meta.getPfadeUndMaxIndices(name_).at(ebene).second == 1 && indices_[ebene] == 1
-               && other.getIndices()[ebene] == BELIEBIG;
+        if (indices_[ebene] != 1 || other.getIndices()[ebene] != BELIEBIG) {
+            return false;
+        }
+        const auto& ebenen = meta.getPfadeUndMaxIndices(name_);
+        return ebene < ebenen.size() && ebenen[ebene].second == 1;
     });
 }
 

@@ -34,7 +34,8 @@ public:
 
     /// Whether `other` matches this identifier read as a pattern, in which BELIEBIG matches any value.
     bool passtAuf(const IIdentifier& other) const;
-    /// As passtAuf; on a level that cannot repeat, index 1 also matches BELIEBIG in `other`.
+    /// As passtAuf; on a level that cannot repeat, index 1 also matches BELIEBIG in `other`. A position
+    /// beyond the field's levels cannot repeat either, so there the indices must match.
     bool passtAufMitEbenen(const IIdentifier& other, const IMetaDataValidierung& meta) const;
 
     bool operator==(const IdentifierImpl& other) const;

@@ -8,7 +8,9 @@
 
 namespace vaduravozu_22_0 {
 
-/// Named by path and in order. Shared, because a boost::any can only hold what can be copied.
+/// Named by path, in the order of identifiers. The answer owns them: not a set of bare pointers for the
+/// caller to delete, which every copy or dropped answer would leak or free twice, but shared pointers,
+/// since a boost::any can only hold what can be copied. They live as long as any copy of the answer.
 using PflichtIdentifier = std::vector<std::shared_ptr<const IIdentifier>>;
 
 /// The metadata of one data type (Datenart) and assessment period (VZ) of one application. It owns every

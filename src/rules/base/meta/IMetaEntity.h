@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,8 +13,10 @@
 
 namespace vaduravozu_22_0 {
 
-/// Key names, each once, in no particular order.
-using SchluesselMenge = std::span<const std::string_view>;
+/// Key names, each once, in the order in which an entity stores their values.
+using SchluesselListe = std::span<const std::string_view>;
+/// Key names, sorted.
+using SchluesselMenge = std::set<std::string>;
 /// The parameters of a computed key. Texts are passed as std::string.
 using MetaParameter = std::vector<boost::any>;
 
@@ -23,8 +26,8 @@ class IMetaEntity {
 public:
     virtual ~IMetaEntity() = default;
 
-    /// The keys that this kind of entity knows.
-    virtual SchluesselMenge getSchluessel() const = 0;
+    /// The keys that this kind of entity knows. Lives as long as the entity.
+    virtual const SchluesselMenge& getSchluessel() const = 0;
     virtual const std::string& getName() const = 0;
     /// Empty for a known key without a value. Throws SchluesselNichtDefiniertException for an unknown key.
     virtual const boost::any& getWert(std::string_view schluessel) const = 0;

@@ -8,7 +8,9 @@
 
 namespace vaduravozu_22_0 {
 
-/// Shared rather than unique, because a boost::any can only hold what can be copied.
+/// In the order of the rule's references. The answer owns them, as with PflichtIdentifier: shared rather
+/// than bare pointers for the caller to delete, so that no copy, dropped answer or failed query leaks or
+/// frees them twice.
 using ReferenzierteFeldIdentifier = std::vector<std::shared_ptr<const IIdentifier>>;
 
 /// The description of a plausibility rule.

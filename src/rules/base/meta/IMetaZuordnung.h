@@ -23,7 +23,9 @@ using Zieleinheit = std::vector<std::pair<std::vector<const IIdentifier*>, std::
 ///     GruppenIDFuerNaechsteFreie    long: the source's index that it stems from
 class IMetaZuordnung : public IMetaEntity {};
 
-/// Shared rather than unique, because a boost::any can only hold what can be copied.
+/// The answer owns its assignments, as with PflichtIdentifier: shared rather than bare pointers for the
+/// caller to delete, so that no copy, dropped answer or failed request leaks or frees them twice. Each
+/// assignment owns its identifiers and lives as long as any copy of the answer.
 using Zuordnungsgruppe = std::vector<std::shared_ptr<const IMetaZuordnung>>;
 using Zuordnungsgruppen = std::vector<Zuordnungsgruppe>;
 

@@ -80,8 +80,11 @@ bool ValidierungsKontext::hatWert(const IIdentifier& feld) const {
 
 void ValidierungsKontext::uebernehmeFormalFehlerhafteFelder() {
     for (const IdentifierImpl& feld : formalFehlerhaftGemeldet_) {
-        const Kombination intern(usbNummerierung_.getInterneUsb(feld), feld.getIndices());
-        zellen_.findeOderErzeuge(meta_.getFeld(feld.getName()), intern).formalFehlerhaft = true;
+        // The data may name the field by its path, the numbering knows it by its unique name.
+        const FeldInfo& info = meta_.getFeld(feld.getName());
+        const IdentifierImpl eindeutig(info.uniqueName, feld.getIndices(), feld.getUsb());
+        const Kombination intern(usbNummerierung_.getInterneUsb(eindeutig), feld.getIndices());
+        zellen_.findeOderErzeuge(info, intern).formalFehlerhaft = true;
     }
 }
 

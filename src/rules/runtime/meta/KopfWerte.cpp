@@ -71,7 +71,7 @@ constexpr Property PROPERTIES[] = {
 }  // namespace
 
 MetaEntity erzeugeKopfWerte(const RegelwerkDefinition& definition) {
-    MetaEntity werte(META_DATENART_SCHLUESSEL);
+    MetaEntity werte(schluesselsatz<META_DATENART_SCHLUESSEL>());
     for (const Property& property : PROPERTIES) {
         werte.setWert(property.schluessel, property.lies(definition.kopf));
     }
@@ -90,7 +90,7 @@ MetaEntity erzeugeKopfWerte(const RegelwerkDefinition& definition) {
 }
 
 MetaEntity erzeugeKopfWerte(const QuellDatenartDefinition& definition, const IMetaEntity& ziel) {
-    MetaEntity werte(META_DATENART_SCHLUESSEL);
+    MetaEntity werte(schluesselsatz<META_DATENART_SCHLUESSEL>());
     for (const auto& [schluessel, beiQuelle, lies] : PROPERTIES) {
         switch (beiQuelle) {
             case BeiQuelle::EIGENER_KOPF: werte.setWert(schluessel, lies(definition.kopf)); break;
@@ -103,18 +103,20 @@ MetaEntity erzeugeKopfWerte(const QuellDatenartDefinition& definition, const IMe
     return werte;
 }
 
-std::vector<std::string_view> getGelisteteSchluessel(const MetaOptionen& optionen) {
-    std::vector<std::string_view> gelistet(std::begin(META_DATENART_SCHLUESSEL),
-                                           std::end(META_DATENART_SCHLUESSEL));
+SchluesselMenge getGelisteteSchluessel(const MetaOptionen& optionen) {
+    SchluesselMenge gelistet(std::begin(META_DATENART_SCHLUESSEL), std::end(META_DATENART_SCHLUESSEL));
     if (optionen.istQuellDatenart) {
         return gelistet;
     }
-    std::erase(gelistet, KEY_ZuordnungReferenzierteQuellfelder);
-    std::erase(gelistet, KEY_ZuordnungBenoetigteZielFelder);
+    const auto entferne = [&gelistet](std::string_view schluessel) {
+        gelistet.erase(std::string(schluessel));
+    };
+    entferne(KEY_ZuordnungReferenzierteQuellfelder);
+    entferne(KEY_ZuordnungBenoetigteZielFelder);
     if (!optionen.mitZuordnungsSchluesseln) {
-        std::erase(gelistet, KEY_QuellDatenarten);
-        std::erase(gelistet, KEY_ZielDatenart);
-        std::erase(gelistet, KEY_ZuordnungEinfuelldaten);
+        entferne(KEY_QuellDatenarten);
+        entferne(KEY_ZielDatenart);
+        entferne(KEY_ZuordnungEinfuelldaten);
     }
     return gelistet;
 }

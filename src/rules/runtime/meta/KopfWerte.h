@@ -17,7 +17,7 @@ MetaEntity erzeugeKopfWerte(const QuellDatenartDefinition& definition, const IMe
 
 /// The keys that a data type lists: it knows those of the value transfer, but lists them only where it takes
 /// part.
-std::vector<std::string_view> getGelisteteSchluessel(const MetaOptionen& optionen);
+SchluesselMenge getGelisteteSchluessel(const MetaOptionen& optionen);
 
 /// A property of a rule set, read from its header alone. Unlike the metadata it answers VZZahl with the
 /// header's flag. Throws std::runtime_error for a key that is no property.

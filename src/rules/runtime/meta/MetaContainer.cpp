@@ -12,7 +12,7 @@ constexpr std::string_view META_CONTAINER_SCHLUESSEL[] = {KEY_Name,       KEY_Pf
 }  // namespace
 
 MetaContainer::MetaContainer(const MetaContainerDefinition& definition)
-    : BenannteEntity(META_CONTAINER_SCHLUESSEL, letzterPfadteil(definition.pfadName)) {
+    : BenannteEntity(schluesselsatz<META_CONTAINER_SCHLUESSEL>(), letzterPfadteil(definition.pfadName)) {
     setText(KEY_PfadName, definition.pfadName);
     setWert(KEY_MaxIndex, longOderLeer(definition.maxIndex, OHNE_MAX_INDEX));
     setWert(KEY_MaxUSB, longOderLeer(definition.maxUsb, OHNE_MAX_USB));

@@ -31,7 +31,7 @@ public:
     MetaDatenartVZApp(const MetaDatenartVZApp&) = delete;
     MetaDatenartVZApp& operator=(const MetaDatenartVZApp&) = delete;
 
-    SchluesselMenge getSchluessel() const override { return schluessel_; }
+    const SchluesselMenge& getSchluessel() const override { return schluessel_; }
     const std::string& getName() const override { return name_; }
     const boost::any& getWert(std::string_view schluessel) const override;
     boost::any getWertParams(std::string_view schluessel, const MetaParameter& parameter) const override;
@@ -68,7 +68,7 @@ private:
 
     std::string name_;
     bool istQuellDatenart_;
-    std::vector<std::string_view> schluessel_;
+    SchluesselMenge schluessel_;
     MetaEntity metaEntity_;  ///< before struktur_, whose fields read the header
     MetaStruktur struktur_;
     MetaDataValidierungIntern metaDataValidierung_;

@@ -12,11 +12,12 @@ const std::string& MetaEntity::getName() const {
 }
 
 std::size_t MetaEntity::pruefeSchluessel(std::string_view schluessel) const {
-    const auto treffer = std::find(schluessel_.begin(), schluessel_.end(), schluessel);
-    if (treffer == schluessel_.end()) {
+    const SchluesselListe liste = schluessel_->getReihenfolge();
+    const auto treffer = std::find(liste.begin(), liste.end(), schluessel);
+    if (treffer == liste.end()) {
         throw SchluesselNichtDefiniertException(schluessel, this);
     }
-    return static_cast<std::size_t>(treffer - schluessel_.begin());
+    return static_cast<std::size_t>(treffer - liste.begin());
 }
 
 }  // namespace vaduravozu_22_0

@@ -8,14 +8,37 @@
 
 namespace vaduravozu_22_0 {
 
+/// The keys of one kind of entity, in both the orders that it needs.
+class Schluesselsatz {
+public:
+    /// Keys near the front of `reihenfolge` are found soonest. It must outlive the set.
+    explicit Schluesselsatz(SchluesselListe reihenfolge)
+        : reihenfolge_(reihenfolge), sortiert_(reihenfolge.begin(), reihenfolge.end()) {}
+
+    SchluesselListe getReihenfolge() const { return reihenfolge_; }
+    const SchluesselMenge& getSortiert() const { return sortiert_; }
+
+private:
+    SchluesselListe reihenfolge_;
+    SchluesselMenge sortiert_;
+};
+
+/// The key set of the entities whose keys `reihenfolge` lists, built on first use.
+template <const auto& reihenfolge>
+const Schluesselsatz& schluesselsatz() {
+    static const Schluesselsatz satz{SchluesselListe(reihenfolge)};
+    return satz;
+}
+
 /// The key-value store inside every entity. Reading or writing a key outside its key set throws
 /// SchluesselNichtDefiniertException.
 class MetaEntity final : public IMetaEntity {
 public:
-    /// Borrows the key set, which all entities of a kind share. Keys near its front are found soonest.
-    explicit MetaEntity(SchluesselMenge schluessel) : schluessel_(schluessel), werte_(schluessel.size()) {}
+    /// Borrows the key set, which all entities of a kind share.
+    explicit MetaEntity(const Schluesselsatz& schluessel)
+        : schluessel_(&schluessel), werte_(schluessel.getReihenfolge().size()) {}
 
-    SchluesselMenge getSchluessel() const override { return schluessel_; }
+    const SchluesselMenge& getSchluessel() const override { return schluessel_->getSortiert(); }
     /// Always "MetaEntity".
     const std::string& getName() const override;
     const boost::any& getWert(std::string_view schluessel) const override {
@@ -35,7 +58,7 @@ private:
     /// The position of the key in the key set.
     std::size_t pruefeSchluessel(std::string_view schluessel) const;
 
-    SchluesselMenge schluessel_;
+    const Schluesselsatz* schluessel_;
     std::vector<boost::any> werte_;
 };
 
@@ -47,7 +70,7 @@ public:
     BenannteEntity(const BenannteEntity&) = delete;
     BenannteEntity& operator=(const BenannteEntity&) = delete;
 
-    SchluesselMenge getSchluessel() const override { return metaEntity_.getSchluessel(); }
+    const SchluesselMenge& getSchluessel() const override { return metaEntity_.getSchluessel(); }
     const std::string& getName() const override { return metaWert<std::string>(metaEntity_, KEY_Name); }
     const boost::any& getWert(std::string_view schluessel) const override {
         return metaEntity_.getWert(schluessel);
@@ -58,7 +81,7 @@ public:
     }
 
 protected:
-    BenannteEntity(SchluesselMenge schluessel, std::string_view name) : metaEntity_(schluessel) {
+    BenannteEntity(const Schluesselsatz& schluessel, std::string_view name) : metaEntity_(schluessel) {
         setText(KEY_Name, name);
     }
 

@@ -67,7 +67,7 @@ std::string formatKennzeichenAlsText(char kennzeichen) {
 
 MetaFeld::MetaFeld(const MetaDatenartVZApp& meta, const MetaFeldDefinition& definition, const FeldInfo& info,
                    const IMetaVordruck* vordruck)
-    : BenannteEntity(META_FELD_SCHLUESSEL, definition.name),
+    : BenannteEntity(schluesselsatz<META_FELD_SCHLUESSEL>(), definition.name),
       meta_(meta),
       formatDefinition_(*info.format),
       pflichtInstanzen_(definition.pflicht.pflichtfeld),

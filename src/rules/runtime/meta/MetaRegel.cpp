@@ -52,7 +52,8 @@ IdentifierImpl konkretisiere(const IdentifierImpl& muster, const IIdentifier& fe
 MetaRegel::MetaRegel(const MetaRegelDefinition& definition, const IMetaVordruck& vordruck,
                      const IMetaFeld& fehlerfeld, RefFelder refFelder,
                      std::vector<IdentifierImpl> refIdentifier)
-    : BenannteEntity(META_REGEL_SCHLUESSEL, definition.name), refIdentifier_(std::move(refIdentifier)) {
+    : BenannteEntity(schluesselsatz<META_REGEL_SCHLUESSEL>(), definition.name),
+      refIdentifier_(std::move(refIdentifier)) {
     setText(KEY_PfadName, definition.pfadName);
     setWert(KEY_Vordruck, &vordruck);
     setText(KEY_Fehlercode, definition.fehlercode);

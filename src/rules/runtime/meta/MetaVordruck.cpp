@@ -11,7 +11,7 @@ constexpr std::string_view META_VORDRUCK_SCHLUESSEL[] = {KEY_Name,   KEY_MaxAnza
 }  // namespace
 
 MetaVordruck::MetaVordruck(const MetaContainerDefinition& definition)
-    : BenannteEntity(META_VORDRUCK_SCHLUESSEL, letzterPfadteil(definition.pfadName)) {
+    : BenannteEntity(schluesselsatz<META_VORDRUCK_SCHLUESSEL>(), letzterPfadteil(definition.pfadName)) {
     setWert(KEY_MaxAnzahl, long{definition.maxIndex});
     setWert(KEY_MaxUsb, longOderLeer(definition.maxUsb, OHNE_MAX_USB));
     setWert(KEY_Regeln, &std::as_const(regeln_));

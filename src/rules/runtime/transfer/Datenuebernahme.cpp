@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/base/MetaAbfragen.h"
 #include "rules/base/meta/IMetaFeld.h"
 #include "rules/runtime/meta/values/WertePruefung.h"
 #include "rules/runtime/transfer/MetaZuordnung.h"
@@ -29,7 +30,7 @@ bool istNichtUebernehmbar(const IIdentifier& feld, const std::string& wert, cons
     metaFeld->getWertParams(KEY_Validierung, {wert, defdaten});
     return indizesAusserhalb(feld.getIndices(),
                              metaWert<PfadeUndMaxIndices>(*metaFeld, KEY_PfadeUndMaxIndices))
-           || usbUngueltig(feld.getUsb(), validierung.getMaxUsb(feld.getName()));
+           || usbUngueltig(feld.getUsb(), getMaxUsb(feld.getName(), validierung));
 }
 
 Zuordnungsgruppe erzeugeSelbstZuordnung(const IIdentifier& feld, const std::string& wert) {

@@ -9,7 +9,7 @@ constexpr std::string_view META_ZUORDNUNG_SCHLUESSEL[] = {
 }  // namespace
 
 MetaZuordnung::MetaZuordnung(Quelleinheit quellen, Zieleinheit ziele, bool benutzerEntscheidet, long gruppe)
-    : metaEntity_(META_ZUORDNUNG_SCHLUESSEL) {
+    : metaEntity_(schluesselsatz<META_ZUORDNUNG_SCHLUESSEL>()) {
     ersetzeDurchKlone(quellen);
     for (auto& [felder, wert] : ziele) {
         ersetzeDurchKlone(felder);

@@ -13,7 +13,7 @@ public:
     /// Keeps a clone of every identifier.
     MetaZuordnung(Quelleinheit quellen, Zieleinheit ziele, bool benutzerEntscheidet, long gruppe);
 
-    SchluesselMenge getSchluessel() const override { return metaEntity_.getSchluessel(); }
+    const SchluesselMenge& getSchluessel() const override { return metaEntity_.getSchluessel(); }
     const std::string& getName() const override { return metaEntity_.getName(); }
     const boost::any& getWert(std::string_view schluessel) const override {
         return metaEntity_.getWert(schluessel);

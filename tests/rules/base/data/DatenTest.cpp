@@ -25,7 +25,8 @@ TEST(DatenImpl, KeepsFirstValuesAndWalksThemInOrder) {
     EXPECT_THAT(gelesen, ElementsAre("A/7.3=c", "A/2.1@4=a", "B/1.1=b"));
     EXPECT_EQ(daten.getWert(IdentifierImpl("A", {2}, 4)), "a");
     EXPECT_EQ(daten.getWert(IdentifierImpl("A", {2}, 5)), "");
-    EXPECT_THROW(daten.getFeldBezeichner(IdentifierImpl::nurName("A")), std::out_of_range);
+    EXPECT_EQ(daten.getFeldBezeichner(IdentifierImpl::nurName("A")), "A");
+    EXPECT_EQ(daten.getFeldBezeichner(IdentifierImpl("A", std::vector<int>{}, 4)), "A@4");
 }
 
 TEST(FeldWerteIteratorWrapper, TracesItsMovesAndRefusesToReadPastTheEnd) {

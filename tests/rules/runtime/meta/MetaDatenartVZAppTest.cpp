@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "MetaTest.h"
 #include "rules/base/Ausnahmen.h"
+#include "rules/base/MetaAbfragen.h"
 #include "rules/base/meta/SchluesselNichtDefiniertException.h"
 
 namespace vaduravozu_22_0 {
@@ -66,6 +69,12 @@ TEST_F(MetaDatenartVZAppTest, ListsTheTransferKeysOnlyWhereItTakesPart) {
     EXPECT_EQ(anzahl({}), 39U);
     EXPECT_EQ(anzahl({.mitZuordnungsSchluesseln = true}), 42U);
     EXPECT_EQ(anzahl({.istQuellDatenart = true}), 44U);
+
+    const TestRegelwerk ziel(testregelwerk::DEFINITION, {.mitZuordnungsSchluesseln = true});
+    const SchluesselMenge& schluessel = ziel.meta.getSchluessel();
+    EXPECT_TRUE(schluessel.contains("ZuordnungEinfuelldaten"));
+    EXPECT_FALSE(schluessel.contains("ZuordnungBenoetigteZielFelder"));
+    EXPECT_EQ(*schluessel.begin(), "AdditivPflichtfeld");
 }
 
 TEST_F(MetaDatenartVZAppTest, ViewGivesEachFieldItsLevelsAndSubAreas) {
@@ -82,6 +91,27 @@ TEST_F(MetaDatenartVZAppTest, ViewGivesEachFieldItsLevelsAndSubAreas) {
     EXPECT_THROW(sicht.hatUsb("/Haupt"), FeldInRegelMengeNichtDefiniertException);
     EXPECT_THAT(TestRegelwerk(testregelwerk::MIT_USB_INDEX_FELD).validierung.getUsbIndexFelderNamen(),
                 ElementsAre("anlageNr"));
+}
+
+TEST_F(MetaDatenartVZAppTest, ViewTakesAPathOnlyToTellTheUniqueName) {
+    const IMetaDataValidierung& sicht = regelwerk.validierung;
+    constexpr std::string_view PFAD = "/Anlage/Objekt/Zeilen/miete";
+    EXPECT_EQ(sicht.getUniqueName(PFAD), "miete");
+    EXPECT_EQ(getMaxUsb(PFAD, sicht), 3);
+    EXPECT_TRUE(hatUsb(PFAD, sicht));
+    const std::function<void(std::string_view)> fragen[] = {
+        [&](std::string_view name) { sicht.getPfadName(name); },
+        [&](std::string_view name) { sicht.getVordruckName(name); },
+        [&](std::string_view name) { sicht.getPfadeUndMaxIndices(name); },
+        [&](std::string_view name) { sicht.getValidierung(name); },
+        [&](std::string_view name) { sicht.getMaxZeile(name); },
+        [&](std::string_view name) { sicht.getMaxUsb(name); },
+        [&](std::string_view name) { sicht.hatUsb(name); },
+    };
+    for (const auto& frage : fragen) {
+        EXPECT_NO_THROW(frage("miete"));
+        EXPECT_THROW(frage(PFAD), FeldInRegelMengeNichtDefiniertException);
+    }
 }
 
 TEST_F(MetaDatenartVZAppTest, RuleSetWithoutYearStillReportsAnUnknownField) {

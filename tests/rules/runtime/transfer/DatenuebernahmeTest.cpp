@@ -52,6 +52,7 @@ TEST_F(DatenuebernahmeTest, AnInvalidValueEndsItWithoutATrace) {
     EXPECT_EQ(fehler(meta, KEY_DatenuebernahmeInnerhalbVonVZ, parameter), "");
     EXPECT_EQ(abgewiesen.size(), 1U);
 
+    // "alt" is rejected before the invalid value is met, yet the failed request keeps it too.
     abgewiesen.clear();
     werte.setWert(IdentifierImpl("betrag", 1, 1, KEIN_USB), "viel");
     EXPECT_NE(fehler(meta, KEY_DatenuebernahmeInnerhalbVonVZ, parameter), "");

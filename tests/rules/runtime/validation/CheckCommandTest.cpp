@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "rules/base/Ausnahmen.h"
 #include "rules/base/Texte.h"
 #include "rules/runtime/validation/Befehlslauf.h"
+#include "support/FormatPruefstand.h"
 
 namespace vaduravozu_22_0 {
 namespace {
@@ -22,6 +25,8 @@ TEST(CheckCommand, ReportsTheFirstFormalFaultOfAValue) {
         const char* befund;
     } faelle[] = {
         {{"miete", {1, 1}, 1}, "x", "falscheAnzahlIndices"},
+        {{"miete", std::vector<int>{}, 1}, "x", "falscheAnzahlIndices"},
+        {IdentifierImpl::nurName("name"), "x", "falscheAnzahlIndices"},
         {{"miete", {0, 9, 0}, 1}, "x", "zuKleineLfdNummer"},
         {{"miete", {9, 0, 0}, 1}, "x", "zuKleineKontextnummer"},
         {{"miete", {9, 9, -1}, 1}, "x", "zuKleineZeile"},
@@ -73,6 +78,30 @@ TEST(CheckCommand, HandsTheRulesWhatPassedUnderInternalUsbNumbers) {
     EXPECT_THAT(lauf.befunde(), IsEmpty());
 }
 
+TEST(CheckCommand, HandsTheRulesValuesInTheFormThatTheyAreStoredIn) {
+    const struct {
+        DarstellungsInformation darstellung;
+        const char* geliefert;
+        const char* regelwert;
+    } faelle[] = {
+        {{}, "1,50", "1,50"},
+        {darstellungAus({{"DezimalTrenner", "."}}), "1.50", "1,50"},
+        {darstellungAus({{"WertWahr", "ja"}}), "1,50", "1,50"},
+    };
+    for (const auto& fall : faelle) {
+        Befehlslauf lauf;
+        lauf.modus.darstellungsInformation = fall.darstellung;
+        lauf.setze(haupt("betrag"), fall.geliefert);
+        lauf.regeln = [&fall](const ValidierungsKontext& werte) {
+            EXPECT_EQ(werte.getWert(haupt("betrag")), fall.regelwert);
+            EXPECT_EQ(werte.getAnzeigewert(haupt("betrag")), fall.geliefert);
+        };
+        lauf.checkAll();
+        EXPECT_TRUE(lauf.regelnGelaufen);
+        EXPECT_THAT(lauf.befunde(), IsEmpty());
+    }
+}
+
 TEST(CheckCommand, StopsAtAnUnknownFieldUnlessTheMetadataIgnoreIt) {
     Befehlslauf streng;
     streng.setze(haupt("fremd"), "1");
@@ -110,18 +139,23 @@ TEST(CheckCommand, RunsTheRulesAsTheKindOfCheckSays) {
                                          .container = std::span(CONTAINER).first(1),
                                          .feldTabellen = TABELLEN};
     constexpr auto ABBRUCH = Pruefungsart::gesamtPruefungMitAbbruchBeiFormalenFehlern;
+    constexpr std::string_view NUR_FORMAL =
+        "info: Ende der Plausibilitaetspruefung, da nur formale Pruefung.";
+    constexpr std::string_view FORMALE_FEHLER =
+        "info: Ende der Plausibilitätsprüfung, da Fehlern in der formalen Prüfung"_latin9;
     const struct {
         Pruefungsart art;
         const char* zweiterWert;
         bool verwirftTestnummern;
         bool regelnLaufen;
+        std::string_view stopZeile;
     } faelle[] = {
-        {Pruefungsart::nurFormalOhnePflichtFeldPruefung, "86095742719", false, false},
-        {Pruefungsart::gesamtPruefung, "x", false, true},
-        {ABBRUCH, "86095742719", false, true},
-        {ABBRUCH, "86095742719", true, true},
-        {ABBRUCH, "x", false, false},
-        {ABBRUCH, "x", true, false},
+        {Pruefungsart::nurFormalOhnePflichtFeldPruefung, "86095742719", false, false, NUR_FORMAL},
+        {Pruefungsart::gesamtPruefung, "x", false, true, {}},
+        {ABBRUCH, "86095742719", false, true, {}},
+        {ABBRUCH, "86095742719", true, true, {}},
+        {ABBRUCH, "x", false, false, FORMALE_FEHLER},
+        {ABBRUCH, "x", true, false, FORMALE_FEHLER},
     };
     for (const auto& fall : faelle) {
         Befehlslauf lauf(definition);
@@ -132,6 +166,13 @@ TEST(CheckCommand, RunsTheRulesAsTheKindOfCheckSays) {
         zaehler.verwirftTestnummern = fall.verwirftTestnummern;
         lauf.befehl().checkAll(lauf.daten, {}, zaehler);
         EXPECT_EQ(lauf.regelnGelaufen, fall.regelnLaufen) << "case " << &fall - faelle;
+        const auto stopZeilen =
+            std::count_if(lauf.logger.lines.begin(), lauf.logger.lines.end(),
+                          [](const std::string& zeile) { return zeile.starts_with("info: Ende"); });
+        EXPECT_EQ(stopZeilen, fall.stopZeile.empty() ? 0 : 1) << "case " << &fall - faelle;
+        if (!fall.stopZeile.empty()) {
+            EXPECT_THAT(lauf.logger.lines, Contains(std::string(fall.stopZeile)));
+        }
     }
 }
 

@@ -19,7 +19,9 @@ bool hatEinheitlicheUsb(const IdentifierMenge& felder);
 IdentifierMenge berechnePflichtfelder(const IdentifierMenge& felder, const MetaDatenartVZApp& meta);
 
 /// Whether filling one of `menge` obliges to fill one of its subset `teilmenge`. No answer where it is no
-/// subset, or where either fails hatEinheitlicheUsb.
+/// subset, or where either fails hatEinheitlicheUsb. The rules are asked in turn until one obliges: where
+/// `menge` lies in one form whose own rules do not, the additive rules are asked last, as
+/// berechnePflichtfelder asks them for any set.
 std::optional<bool> pruefePflichtmenge(const IdentifierMenge& menge, const IdentifierMenge& teilmenge,
                                        const MetaDatenartVZApp& meta);
 

@@ -104,6 +104,16 @@ TEST_F(PflichtfelderTest, AnswersIdentifiersByPathOnEveryLevel) {
     EXPECT_THAT(pflichtFelder({&miete, &fern}), ElementsAre(anlageNr));
 }
 
+TEST_F(PflichtfelderTest, TheAnswerOwnsItsIdentifiers) {
+    const IdentifierImpl miete("miete", {2, 3, 4}, 1);
+    boost::any antwort = meta.getWertParams(KEY_PflichtFelder, {IdentifierZeiger{&miete}});
+    const boost::any kopie = antwort;
+    antwort = boost::any();
+    const auto& felder = boost::any_cast<const PflichtIdentifier&>(kopie);
+    ASSERT_EQ(felder.size(), 2U);
+    EXPECT_EQ(felder.front()->getName(), "/Anlage/Objekt/Zeilen/mieter");
+}
+
 TEST_F(PflichtfelderTest, TellsWhetherOneOfASubsetMustBeFilled) {
     const struct {
         std::string_view uebrige, teilmenge;
@@ -120,9 +130,11 @@ TEST_F(PflichtfelderTest, TellsWhetherOneOfASubsetMustBeFilled) {
         {"anlageNr/1.1@1", "tagMonat zeitraum", false},
         {"anlageNr/2.1@3", "anlageBetrag/2.1@3", true},
         {"anlageNr/1.1@3", "anlageBetrag/1.1@3", false},
+        // One form, whose own rules say nothing of these fields: the additive rules decide, as for
+        // Pflichtfeld.
         {"posten/1.2 posten/1.4", "postenText/1.2 postenText/1.4", true},
-        {"posten/1.3", "postenText/1.2 postenText/1.4", false},
         {"datum", "ja jaNein", true},
+        {"posten/1.3", "postenText/1.2 postenText/1.4", false},
         {"datum jaNein", "ja", false},
     };
     for (const auto& fall : faelle) {
