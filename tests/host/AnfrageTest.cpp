@@ -3,6 +3,7 @@
 #include "host/Beispiele.h"
 #include "host/Display.h"
 #include "host/Host.h"
+#include "support/Pdf.h"
 #include "util/text/Latin9.h"
 
 namespace tarvik::host {
@@ -26,6 +27,18 @@ TEST(Anfrage, HandsItsUtf8TextsToThePluginAsIso885915) {
     const iface::IVerarbeitungsParameter& parameter = anfrage.getParameter();
     EXPECT_EQ(parameter.getFusstext(), "Müller & Söhne, 5 €, § 4"_latin9);
     EXPECT_EQ(parameter.getDateinamenteil(), "Jörg"_latin9);
+}
+
+TEST(Anfrage, PrintsAUtf8FooterAsItWasGiven) {
+    Host host;
+    Anfrage anfrage(beispiel("typical.xml"), {.fusstext = "Kanzlei Müller"});
+    const test::TempOrdner ordner;
+    print2::Druckauftrag auftrag;
+    auftrag.ordner = ordner.pfad;
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    ASSERT_EQ(host.print(anfrage, auftrag).code, OK);
+    ASSERT_EQ(auftrag.dateien.size(), 1U);
+    EXPECT_THAT(test::pdfText(auftrag.dateien[0]), HasSubstr("Kanzlei Müller"));
 }
 
 TEST(Anfrage, RefusesATextThatIso885915CannotHold) {
