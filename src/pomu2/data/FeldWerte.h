@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pomu2/data/IdentifierAblage.h"
 #include "rules/base/IIdentifier.h"
 
 namespace tarvik::pomu2 {
@@ -86,11 +87,19 @@ public:
 
     bool operator==(const FeldWerte& other) const { return spalten_ == other.spalten_; }
 
+    /// The identifier of an entry of a column, kept as long as the whole.
+    const POMUIdentifier& identifier(const Spalten::value_type& spalte,
+                                     const Spalte::value_type& eintrag) const {
+        return identifier_.get(eintrag.second, spalte.first, eintrag.first);
+    }
+
 private:
     static constexpr std::size_t ERSTER_SPEICHERBLOCK = 32 * 1024;
 
     std::pmr::monotonic_buffer_resource speicher_{ERSTER_SPEICHERBLOCK};
     Spalten spalten_{&speicher_};
+    /// Made only as the identifiers are asked for.
+    mutable IdentifierAblage identifier_;
 };
 
 }  // namespace tarvik::pomu2

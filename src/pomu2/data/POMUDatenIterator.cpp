@@ -3,22 +3,18 @@
 namespace tarvik::pomu2 {
 
 POMUDatenIterator::POMUDatenIterator(const FeldWerte& werte)
-    : spalte_(werte.getSpalten().begin()), ende_(werte.getSpalten().end()) {
+    : werte_(werte), spalte_(werte.getSpalten().begin()), ende_(werte.getSpalten().end()) {
     betreteSpalte();
 }
 
 POMUDatenIterator::POMUDatenIterator(const FeldWerte& werte, const IIdentifier& ab)
-    : spalte_(werte.getSpalten().find(std::string_view(ab.getName()))),
+    : werte_(werte),
+      spalte_(werte.getSpalten().find(std::string_view(ab.getName()))),
       ende_(werte.getSpalten().end()),
-      eintrag_(spalte_->second.find(FeldPosition(ab))),
-      identifier_(ab.getName()) {
-    uebernimmPosition();
-}
+      eintrag_(spalte_->second.find(FeldPosition(ab))) {}
 
 void POMUDatenIterator::next() {
-    if (++eintrag_ != spalte_->second.end()) {
-        uebernimmPosition();
-    } else {
+    if (++eintrag_ == spalte_->second.end()) {
         ++spalte_;
         betreteSpalte();
     }
@@ -26,24 +22,7 @@ void POMUDatenIterator::next() {
 
 void POMUDatenIterator::betreteSpalte() {
     if (hasNext()) {
-        identifier_.name_ = spalte_->first;
         eintrag_ = spalte_->second.begin();
-        uebernimmPosition();
-    }
-}
-
-void POMUDatenIterator::uebernimmPosition() {
-    const FeldPosition& position = eintrag_->first;
-    std::vector<int>& indices = identifier_.indices_;
-    identifier_.usb_ = position.getUsb();
-    indices[0] = position.getErsterIndex();
-    indices[1] = position.getZweiterIndex();
-    if (!einfach_ || !position.istEinfach()) {
-        const std::vector<int>& weitere = position.getWeitereIndizes();
-        indices.resize(2);
-        indices.insert(indices.end(), weitere.begin(), weitere.end());
-        identifier_.indexLieferung_ = position.getIndexLieferung();
-        einfach_ = position.istEinfach();
     }
 }
 

@@ -16,20 +16,18 @@ public:
 
     bool hasNext() const override { return spalte_ != ende_; }
     void next() override;
-    /// Always the same object, which each move overwrites.
-    const POMUIdentifier& getIdentifier() const override { return identifier_; }
+    /// The block's own identifier of the current value, no copy: it stays valid, and names that value, as
+    /// long as the block does, whatever the iterator does meanwhile.
+    const POMUIdentifier& getIdentifier() const override { return werte_.identifier(*spalte_, *eintrag_); }
     std::string getWert() const override { return eintrag_->second; }
 
 private:
     void betreteSpalte();
-    void uebernimmPosition();
 
+    const FeldWerte& werte_;
     FeldWerte::Spalten::const_iterator spalte_;
     FeldWerte::Spalten::const_iterator ende_;
     FeldWerte::Spalte::const_iterator eintrag_;
-    POMUIdentifier identifier_;
-    /// Whether identifier_ has two indices and the default IndexLieferung.
-    bool einfach_ = true;
 };
 
 }  // namespace tarvik::pomu2

@@ -39,10 +39,13 @@ POMUIdentifier::POMUIdentifier(const IIdentifier* other) {
 }
 
 POMUIdentifier& POMUIdentifier::operator=(const IIdentifier& other) {
-    indices_ = pruefeIndizes(other.getIndices());
-    name_ = other.getName();
+    std::vector<int> indices = pruefeIndizes(other.getIndices());
+    std::string name = other.getName();
+    std::string indexLieferung = other.getIndexLieferung();
+    name_ = std::move(name);
+    indices_ = std::move(indices);
     usb_ = other.getUsb();
-    indexLieferung_ = other.getIndexLieferung();
+    indexLieferung_ = std::move(indexLieferung);
     return *this;
 }
 

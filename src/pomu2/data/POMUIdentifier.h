@@ -35,6 +35,8 @@ public:
     /// Null gives the default identifier.
     explicit POMUIdentifier(const IIdentifier* other);
 
+    /// Throws std::invalid_argument for fewer than two indices, and then keeps all of its own values, so
+    /// that an identifier never holds too few indices.
     POMUIdentifier& operator=(const IIdentifier& other);
 
     const std::string& getName() const override { return name_; }
@@ -49,8 +51,6 @@ public:
     bool operator==(const POMUIdentifier& other) const;
 
 private:
-    friend class POMUDatenIterator;
-
     std::string name_;
     std::vector<int> indices_{1, 1};
     int usb_ = KEIN_USB;

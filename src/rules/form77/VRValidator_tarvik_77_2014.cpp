@@ -1,5 +1,7 @@
 #include "rules/form77/VRValidator_tarvik_77_2014.h"
 
+#include <optional>
+
 #include "rules/base/Texte.h"
 #include "rules/runtime/validation/CheckCommand.h"
 #include "rules/runtime/validation/TestfallAufzeichnung.h"
@@ -13,7 +15,7 @@ void VRValidator_tarvik_77_2014::validiere(const IDaten& daten, const Identifier
                                            const ValidierungsModus& modus, ILogger& logger) {
     const Meta_tarvik_77_2014& meta = Meta_tarvik_77_2014::getInstance();
     if (!regeln_) {
-        regeln_.emplace(meta);
+        regeln_ = aufbau_(meta);
     }
 
     std::optional<TestfallAufzeichnung> testfall;

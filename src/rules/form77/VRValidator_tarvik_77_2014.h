@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "rules/base/IVRValidator.h"
 #include "rules/form77/Meta_tarvik_77_2014.h"
@@ -12,6 +12,15 @@ namespace tarvik_77_2014 {
 /// every exception that leaves a run and, with the debug level on, records each run as a test case.
 class VRValidator_tarvik_77_2014 final : public rules::IVRValidator {
 public:
+    /// Builds the runner over the metadata.
+    using RegelnAufbau = std::unique_ptr<const R_tarvik_77_2014> (*)(const Meta_tarvik_77_2014& meta);
+
+    VRValidator_tarvik_77_2014() : VRValidator_tarvik_77_2014(&baueRegeln) {}
+    /// With a runner of `aufbau`'s making, which lets a test make the set-up fail.
+    explicit VRValidator_tarvik_77_2014(RegelnAufbau aufbau) : aufbau_(aufbau) {}
+
+    /// Each call sets the validator up first, once. A set-up that throws passes its exception on, unlogged,
+    /// and leaves the validator not set up, so that the next call tries again rather than run without rules.
     void checkAll(const rules::IDaten& daten, const rules::BedingungenNachName& bedingungen,
                   rules::IErgebnis& ergebnis, const rules::ValidierungsModus& modus,
                   rules::ILogger& logger) override {
@@ -36,8 +45,13 @@ private:
                    const rules::BedingungenNachName& bedingungen, rules::IErgebnis& ergebnis,
                    const rules::ValidierungsModus& modus, rules::ILogger& logger);
 
-    /// Stays empty if its construction throws, so the next call tries again.
-    std::optional<R_tarvik_77_2014> regeln_;
+    static std::unique_ptr<const R_tarvik_77_2014> baueRegeln(const Meta_tarvik_77_2014& meta) {
+        return std::make_unique<const R_tarvik_77_2014>(meta);
+    }
+
+    RegelnAufbau aufbau_;
+    /// Null until a set-up succeeds.
+    std::unique_ptr<const R_tarvik_77_2014> regeln_;
 };
 
 }  // namespace tarvik_77_2014

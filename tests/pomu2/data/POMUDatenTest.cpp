@@ -38,6 +38,35 @@ TEST(POMUDaten, WalksItsValuesInTheOrderOfTheirIdentifiers) {
     EXPECT_FALSE(wert->hasNext());
 }
 
+// Callers keep identifiers of the iterator as their own, the way a set of first-page fields does.
+TEST(POMUDaten, LendsItsOwnIdentifiersForAsLongAsItLives) {
+    const std::vector<POMUIdentifier> felder = {{"a", {1, 1}}, {"a", {1, 2, 3}, 4, "X"}, {"b", {2, 1}}};
+    POMUDaten daten("");
+    for (const POMUIdentifier& feld : felder) {
+        daten.setWert(feld, "x");
+    }
+    std::vector<const IIdentifier*> gesehen;
+    {
+        const auto wert = daten.createIterator();
+        for (; wert->hasNext(); wert->next()) {
+            gesehen.push_back(&wert->getIdentifier());
+        }
+        ASSERT_EQ(gesehen.size(), felder.size());
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+            ASSERT_TRUE(felder[i] == *gesehen[i]) << i;
+        }
+    }
+    daten.setWert(felder[0], "y");
+    daten.setWert(POMUIdentifier("0"), "davor");
+
+    const auto wert = daten.createIterator();
+    wert->next();
+    EXPECT_EQ(&wert->getIdentifier(), gesehen[0]);
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        EXPECT_TRUE(felder[i] == *gesehen[i]) << i;
+    }
+}
+
 TEST(POMUDaten, AddKeepsAValueAndSetReplacesIt) {
     const POMUIdentifier feld("/A/1");
     POMUDaten daten("p");

@@ -12,11 +12,13 @@ namespace {
 TEST(POMUIdentifier, NeedsTwoIndices) {
     const vaduravozu_22_0::IdentifierImpl einIndex("b", {1}, 0);
     EXPECT_THROW(POMUIdentifier{einIndex}, std::invalid_argument);
-
-    POMUIdentifier feld("a");
-    EXPECT_THROW(feld = einIndex, std::invalid_argument);
-    EXPECT_EQ(feld, POMUIdentifier("a", {1, 1}, KEIN_USB, "DEFAULT"));
     EXPECT_EQ(POMUIdentifier(static_cast<const IIdentifier*>(nullptr)), POMUIdentifier());
+
+    // A failed assignment takes nothing, not even the name, so no identifier ever has too few indices.
+    POMUIdentifier feld("a", {1, 2, 3}, 4, "A");
+    EXPECT_THROW(feld = einIndex, std::invalid_argument);
+    EXPECT_EQ(feld, POMUIdentifier("a", {1, 2, 3}, 4, "A"));
+    EXPECT_EQ(ermittleFeldBezeichner(feld), "a/1.3@4");
 }
 
 TEST(FeldNamen, NameAFieldInEachOfTheirWays) {

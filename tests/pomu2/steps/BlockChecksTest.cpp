@@ -80,5 +80,32 @@ TEST(CheckEingefuegtKennzeichen, LogsEveryUnknownOrReservedField) {
     EXPECT_EQ(fall.befunde(), "");
 }
 
+class KaputteMeta : public vaduravozu_22_0::IMetaDatenartVZApp {
+public:
+    MOCK_METHOD(const vaduravozu_22_0::SchluesselMenge&, getSchluessel, (), (const, override));
+    MOCK_METHOD(const std::string&, getName, (), (const, override));
+    MOCK_METHOD(const boost::any&, getWert, (std::string_view), (const, override));
+    MOCK_METHOD(boost::any, getWertParams, (std::string_view, const vaduravozu_22_0::MetaParameter&),
+                (const, override));
+    MOCK_METHOD(const vaduravozu_22_0::MetaVordruckListe&, getVordrucke, (), (const, override));
+    MOCK_METHOD(const vaduravozu_22_0::IMetaFeld*, getMetaFeld, (std::string_view), (const, override));
+    MOCK_METHOD(const vaduravozu_22_0::IMetaRegel*, getMetaRegel, (std::string_view), (const, override));
+};
+
+TEST(CheckEingefuegtKennzeichen, StopsAtAFailingMetadataAccess) {
+    Steuerfall fall;
+    fall.erklaerung.setWert(POMUIdentifier("/A/1"), "x");
+    fall.erklaerung.setWert(POMUIdentifier("/A/2"), "x");
+    KaputteMeta meta;
+    EXPECT_CALL(meta, getMetaFeld).WillOnce(testing::Throw(std::runtime_error("kaputt")));
+
+    EXPECT_EQ(CheckEingefuegtKennzeichen(&fall.logger, meta).process(fall.erklaerung, fall.umgebung),
+              INTERNER_FEHLER);
+    EXPECT_THAT(
+        fall.logger.texte("error"),
+        ElementsAre("FEHLER: Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"/A/1\" : "
+                    "kaputt"));
+}
+
 }  // namespace
 }  // namespace tarvik::pomu2

@@ -23,5 +23,38 @@ TEST(VRValidator, LogsAFailedRunThenItsTestCaseAndPassesTheExceptionOn) {
     EXPECT_THAT(logger.lines.back(), testing::HasSubstr(R"(methodName="checkAll")"));
 }
 
+std::vector<std::string> fehlerIds(const rules::ErgebnisFacade& ergebnis) {
+    std::vector<std::string> ids;
+    for (const rules::ErgebnisFacade::Eintrag& eintrag : ergebnis.getEintraege()) {
+        ids.push_back(eintrag.fehlerId);
+    }
+    return ids;
+}
+
+int aufbauten = 0;
+
+std::unique_ptr<const R_tarvik_77_2014> scheitertBeimErstenMal(const Meta_tarvik_77_2014& meta) {
+    if (aufbauten++ == 0) {
+        throw std::bad_alloc();
+    }
+    return std::make_unique<const R_tarvik_77_2014>(meta);
+}
+
+TEST(VRValidator, TriesAFailedSetUpAgainOnTheNextCall) {
+    rules::ErgebnisFacade erwartet;
+    rules::RecordingLogger stumm;
+    VRValidator_tarvik_77_2014().checkAll(rules::DatenImpl(), {}, erwartet, {}, stumm);
+    ASSERT_FALSE(erwartet.getEintraege().empty());
+
+    VRValidator_tarvik_77_2014 validator(&scheitertBeimErstenMal);
+    rules::ErgebnisFacade ergebnis;
+    rules::RecordingLogger logger;
+    EXPECT_THROW(validator.checkAll(rules::DatenImpl(), {}, ergebnis, {}, logger), std::bad_alloc);
+    EXPECT_THAT(logger.lines, testing::IsEmpty());
+    validator.checkAll(rules::DatenImpl(), {}, ergebnis, {}, logger);
+    EXPECT_EQ(fehlerIds(ergebnis), fehlerIds(erwartet));
+    EXPECT_EQ(aufbauten, 2);
+}
+
 }  // namespace
 }  // namespace tarvik_77_2014

@@ -71,8 +71,9 @@ public:
     /// Records that the rule threw. The exception's text is taken as it is, whatever "$" it holds.
     void fuegeAuswertungsfehlerEin(const IIdentifier& feld, std::string_view regelId,
                                    const std::exception& fehler);
-    /// Resolves "$$", "$#n$" (an index), "$#+n$" and "$#-n$" (relative to the row), "$#LfdNr.AnlageNBez$"
-    /// (the person), "$spec$" (a field's designation) and "$spec.Wert$" (its value).
+    /// Resolves "$$", "$#n$" (an index), "$#+n$" and "$#-n$" (relative to the row, with n read from its
+    /// leading digits, 0 without any, and never below row 0), "$#LfdNr.AnlageNBez$" (the person), "$spec$"
+    /// (a field's designation) and "$spec.Wert$" (its value).
     std::string ersetzePlatzhalter(std::string_view text, const IIdentifier& feld) const;
     /// Throws std::out_of_range unless `index` is 0 or 1.
     static std::string_view getPersonBezeichnung(int index);

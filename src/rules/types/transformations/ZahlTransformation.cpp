@@ -11,7 +11,7 @@ namespace {
 
 using Art = Konvertierungsart;
 
-constexpr int MIN_SUMMEN_STELLEN = 4;
+constexpr int SUMMEN_STELLEN = 4;
 
 struct Rundung {
     Art art;
@@ -155,7 +155,8 @@ std::string summiereWerte(const IMetaFeld& feld, const std::vector<std::string>&
         }
     }
     const int mindestens = metaWert<int>(feld, KEY_Nachkommastellen);
-    const int stellen = std::max({MIN_SUMMEN_STELLEN, mindestens, Stellen(feld).hoechstens});
+    // Four decimals, unless the target demands more: a shorter sum would fail the target's own format.
+    const int stellen = std::max(SUMMEN_STELLEN, mindestens);
     return replaceChar(entferneNachkommaNullen(summe.schreibe(stellen), mindestens), ',', trenner);
 }
 

@@ -52,6 +52,8 @@ TEST(Meldungen, Placeholders) {
         {"a$$b", "a$b"},
         {"$#0$/$ #1", "1/3"},
         {"$#Zeile+1$ $#-5$ $#+2147483647$", "4 0 2147483650"},
+        // Only leading digits count, so a sign or a blank after the first one reads as 0.
+        {"$#+-3$ $#+ 2$ $#-x1$", "3 3 3"},
         {"$#LfdNr.AnlageNBez$", "steuerpflichtige Person/Ehemann/Lebenspartner(in) A"},
         {"$posten@e@e@z.Wert$ $betrag@e@e@1.Wert$", "4,50 0"},
         {"$posten@e@e@2-4$", "$/Haupt/Liste/posten/1.2$"}};

@@ -13,21 +13,22 @@ using testing::ThrowsMessage;
 
 constexpr FormatParameterZahl BIS_ZWEI{.nachkommastellen = 0, .maxNachkommastellen = 2};
 constexpr FormatParameterZahl SECHS{.nachkommastellen = 6};
+constexpr FormatParameterZahl ZWEI_BIS_SECHS{.nachkommastellen = 2, .maxNachkommastellen = 6};
 constexpr FormatParameterDatumBereich TAGE{"dd.MM.", false, "/"};
 constexpr FormatParameterJaNein BIT{"1", "0"};
 
-constexpr FormatTabellenEintrag WEITERE_FORMATE[] = {&BIS_ZWEI, &SECHS, &TAGE, &BIT, &BETRAG};
-constexpr MetaFeldDefinition WEITERE_FELDER[] = {{0, "bisZwei", "", 1, KANN, {' ', &BIS_ZWEI}},
-                                                 {1, "sechs", "", 1, KANN, {' ', &SECHS}},
-                                                 {2, "tage", "", 1, KANN, {' ', &TAGE}},
-                                                 {3, "bit", "", 1, KANN, {' ', &BIT}},
-                                                 {4, "cent", "", 1, KANN, {' ', &BETRAG}}};
+constexpr FormatTabellenEintrag WEITERE_FORMATE[] = {&BIS_ZWEI, &SECHS,  &TAGE,
+                                                     &BIT,      &BETRAG, &ZWEI_BIS_SECHS};
+constexpr MetaFeldDefinition WEITERE_FELDER[] = {
+    {0, "bisZwei", "", 1, KANN, {' ', &BIS_ZWEI}}, {1, "sechs", "", 1, KANN, {' ', &SECHS}},
+    {2, "tage", "", 1, KANN, {' ', &TAGE}},        {3, "bit", "", 1, KANN, {' ', &BIT}},
+    {4, "cent", "", 1, KANN, {' ', &BETRAG}},      {5, "zweiBisSechs", "", 1, KANN, {' ', &ZWEI_BIS_SECHS}}};
 constexpr MetaFeldTabelle WEITERE_TABELLEN[] = {{"/Haupt", WEITERE_FELDER}};
 constexpr MetaContainerDefinition NUR_HAUPT[] = {{"/Haupt", 1}};
 constexpr RegelwerkDefinition MIT_PUNKT{
     {.datenart = "98", .dezimaltrenner = '.'}, WEITERE_FORMATE, NUR_HAUPT, WEITERE_TABELLEN};
 
-/// The fields of the made-up rule set, and the five above, whose separator is a point.
+/// The fields of the made-up rule set, and the six above, whose separator is a point.
 class WertTransformationTest : public testing::Test {
 protected:
     struct Fall {
@@ -142,7 +143,8 @@ TEST_F(WertTransformationTest, NamesWhatItDoesNotSupport) {
                  std::runtime_error);
 }
 
-TEST_F(WertTransformationTest, SumsExactlyWithAtLeastTheDecimalsOfTheTarget) {
+// Four decimals whatever the target allows, and more only where it demands them.
+TEST_F(WertTransformationTest, SumsExactlyAndRoundsAtTheFourthDecimalUnlessTheTargetDemandsMore) {
     const struct {
         const char* ziel;
         std::vector<std::string> werte;
@@ -156,6 +158,9 @@ TEST_F(WertTransformationTest, SumsExactlyWithAtLeastTheDecimalsOfTheTarget) {
                   {"betrag", {"1", "-0,00005"}, "1,00"},
                   {"betrag", {"-0,00004"}, "0,00"},
                   {"anzahl", {"999999999999999"}, "999999999999999"},
+                  {"zweiBisSechs", {"0.123456"}, "0.1235"},
+                  {"zweiBisSechs", {"-1.00005"}, "-1.0001"},
+                  {"zweiBisSechs", {"1.5"}, "1.50"},
                   {"sechs", {"1.5"}, "1.500000"},
                   {"sechs", {"999999999999999.000001", "0.000002"}, "999999999999999.000003"}};
     for (const auto& fall : faelle) {
