@@ -20,7 +20,7 @@ void addTo(std::string_view puffer, const pomu2::ErgebnisInhalt& inhalt) {
     } catch (const util::xml::XmlParseError& fehler) {
         require(false, "the result is well formed", fehler.what(), xml);
     }
-    if (!inhalt.fehler.empty() && inhalt.maxFehler == 0) {
+    if (inhalt.anzahlFehler > 0 && inhalt.maxFehler == 0) {
         require(xml.find(">neuer Befund<") != std::string::npos, "the result holds the finding", xml);
     }
 }
@@ -33,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const pomu2::ErgebnisElement befund{{{"FachlicheFehlerId", "1"}, {"Text", "neuer Befund"}}};
     const std::string_view puffer = fuzz::asText(data, size);
     fuzz::addTo(puffer, {.erfolg = {{{"Telenummer", "ABC"}}}});
-    fuzz::addTo(puffer, {.fehler = {befund, befund}, .maxFehler = size % 2 * 2});
+    fuzz::addTo(
+        puffer,
+        {.anzahlFehler = 2, .fehler = [&](std::size_t) { return befund; }, .maxFehler = size % 2 * 2});
     return 0;
 }

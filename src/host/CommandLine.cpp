@@ -5,10 +5,12 @@
 #include <map>
 
 #include <CLI/CLI.hpp>
+#include <tarvik/Version.h>
 
 #include "host/Display.h"
 #include "host/Files.h"
 #include "host/HostError.h"
+#include "platform/print2/PrintEngine.h"
 #include "rules/types/date/Kalender.h"
 #include "util/NumberText.h"
 #include "util/Strings.h"
@@ -129,10 +131,11 @@ void addSettings(CLI::App& command, Einstellungen& einstellungen) {
             einstellungen[key] = setting.substr(equals + 1);
         }
     };
-    const std::string help = concat("A host setting; may be repeated\n", FEHLER_MAX,
-                                    ": the most findings to report (default 0: all)\n", DRUCKVORLAGE,
-                                    ": a print template or the path of its file, in place of the plugin's\n",
-                                    FINANZAMTSDATEN, ": a tax-office data file, in place of the host's");
+    const std::string help = concat(
+        "A host setting; may be repeated\n", FEHLER_MAX, ": the most findings to report (default 0: all)\n",
+        DRUCKVORLAGE, ": a print template or the path of its file, in place of the plugin's\n",
+        FINANZAMTSDATEN, ": a tax-office data file, in place of the host's\n", SCHRIFTORDNER,
+        ": the folder of the fonts that a printout embeds (default ", print2::STANDARD_SCHRIFTORDNER, ")");
     command.add_option_function<std::vector<std::string>>("--set", store, help)
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
@@ -237,7 +240,7 @@ std::optional<Invocation> parseCommandLine(int argc, const char* const* argv) {
                  "tarvik-host");
     app.footer("Options follow the command; COMMAND --help lists them.\n"
                "Exit status: 0 for success, 1 for findings, 2 for anything else.");
-    app.set_version_flag("--version", concat("tarvik-host ", TARVIK_HOST_VERSION));
+    app.set_version_flag("--version", concat("tarvik-host ", TARVIK_VERSION));
     app.require_subcommand(1);
     Invocation invocation;
     addCommands(app, invocation);

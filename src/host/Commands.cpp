@@ -6,6 +6,7 @@
 #include "host/Befund.h"
 #include "host/Display.h"
 #include "host/Files.h"
+#include "platform/print2/output/FontFiles.h"
 #include "util/text/Concat.h"
 
 namespace tarvik::host {
@@ -129,6 +130,8 @@ struct Outcome {
     int code;
     std::string subject;
     std::string hint;
+    /// The subject says all that the plugin's log would, which is then left out.
+    bool replacesLog = false;
 };
 
 Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& invocation) {
@@ -155,7 +158,14 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
             if (code == print2::druckfehler::AUSGABE) {
                 const std::filesystem::path ordner =
                     invocation.outputDir.empty() ? "." : invocation.outputDir;
-                return {code, concat("cannot write the PDF into ", ordner.native()), ""};
+                return {code, concat("cannot write the PDF into ", ordner.native()), "", true};
+            }
+            if (code == print2::druckfehler::SCHRIFT) {
+                const print2::FontFiles fonts{
+                    withDefaults(invocation.einstellungen).find(SCHRIFTORDNER)->second};
+                if (const auto missing = fonts.firstMissing()) {
+                    return {code, concat("cannot read the font file ", missing->native()), "", true};
+                }
             }
         }
     }
@@ -210,7 +220,7 @@ ExitStatus runCommand(const Invocation& invocation) {
     if (outcome.code == BEFUNDE) {
         return ExitStatus::FINDINGS;
     }
-    if (outcome.code == print2::druckfehler::AUSGABE) {
+    if (outcome.replacesLog) {
         protokoll.zurueckgehalten.str("");
     }
     protokoll.abgeben();

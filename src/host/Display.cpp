@@ -33,6 +33,7 @@ constexpr std::pair<int, std::string_view> MEANINGS[] = {
     {druckfehler::DRUCKVORLAGE, "the print template is faulty"},
     {druckfehler::ABBRUCH, "printing was aborted"},
     {druckfehler::AUSGABE, "the PDF file cannot be written"},
+    {druckfehler::SCHRIFT, "a font file is missing or unusable"},
 };
 
 std::string_view nameOf(iface::Servicetyp typ) {

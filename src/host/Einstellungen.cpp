@@ -7,6 +7,7 @@
 #include "host/Files.h"
 #include "host/HostError.h"
 #include "platform/plugin2/HostObjekte.h"
+#include "platform/print2/PrintEngine.h"
 #include "util/text/Ascii.h"
 #include "util/text/Concat.h"
 
@@ -92,14 +93,19 @@ std::string checkSetting(std::string_view schluessel, std::string_view wert) {
             return fehler.what();
         }
     }
-    return concat("the host knows only the settings ", FEHLER_MAX, ", ", DRUCKVORLAGE, " and ",
-                  FINANZAMTSDATEN);
+    if (schluessel == SCHRIFTORDNER) {
+        // Its files are looked for when a printout needs them, and one that is missing is named then.
+        return wert.empty() ? "the path of a folder is expected" : "";
+    }
+    return concat("the host knows only the settings ", FEHLER_MAX, ", ", DRUCKVORLAGE, ", ", FINANZAMTSDATEN,
+                  " and ", SCHRIFTORDNER);
 }
 
 Einstellungen withDefaults(Einstellungen einstellungen) {
     einstellungen.emplace(FEHLER_MAX, "0");
     einstellungen.emplace(DRUCKVORLAGE, "");
     einstellungen.emplace(FINANZAMTSDATEN, "");
+    einstellungen.emplace(SCHRIFTORDNER, print2::STANDARD_SCHRIFTORDNER);
     return einstellungen;
 }
 

@@ -19,6 +19,8 @@ inline constexpr std::string_view FEHLER_MAX = "validieren.fehler_max";
 inline constexpr std::string_view DRUCKVORLAGE = "test.druckvorlage";
 /// The path of the tax-office data. Default empty, for the installed file or else the built-in table.
 inline constexpr std::string_view FINANZAMTSDATEN = "finanzamtsdaten.datei";
+/// The folder of the fonts that a printout embeds. Default print2::STANDARD_SCHRIFTORDNER.
+inline constexpr std::string_view SCHRIFTORDNER = "druck.schriftordner";
 
 /// Empty where the host knows `schluessel` and `wert` means what the setting says, or else the reason, in
 /// UTF-8. A settings file is read to tell: see readSettingsFile. The plugin has fallbacks for wrong values,

@@ -71,7 +71,7 @@ Antwort Host::write(Anfrage& anfrage) {
 
 Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
     if (!engine_) {
-        engine_ = print2::createPrintEngine(meldungen_.get());
+        engine_ = print2::createPrintEngine(meldungen_.get(), einstellungen_->find(SCHRIFTORDNER)->second);
     }
     return run([&] { return service_->print(anfrage, *defdaten_, *engine_, &auftrag); });
 }

@@ -197,8 +197,8 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
         {"process in.xml --dialect 1", "--dialect"},
         {"process in.xml --set x", "KEY=VALUE"},
         {"process in.xml --set a=b",
-         concat("--set a: the host knows only the settings validieren.fehler_max, test.druckvorlage and "
-                "finanzamtsdaten.datei ",
+         concat("--set a: the host knows only the settings validieren.fehler_max, test.druckvorlage, "
+                "finanzamtsdaten.datei and druck.schriftordner ",
                 ALLGEMEIN)},
         {"process in.xml --set validieren.fehler_max=-1", "--set validieren.fehler_max: a whole number"},
         {"process in.xml --set validieren.fehler_max=", "--set validieren.fehler_max: a whole number"},
@@ -229,6 +229,10 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
          "tarvik-host: cannot write the PDF into missing: code 610501004: the PDF file cannot be written\n"},
         {"print in.xml --output-dir pdf --log-level off --set 'test.druckvorlage=<?xml x'",
          "tarvik-host: the print template in test.druckvorlage: code 610501002"},
+        {"print in.xml --set druck.schriftordner=missing",
+         "tarvik-host: cannot read the font file missing/LiberationSans-Regular.ttf: code 610501005: a font "
+         "file is missing or unusable\n"},
+        {"print in.xml --set druck.schriftordner=", "--set druck.schriftordner: the path of a folder"},
         {"info --plugin in.xml", "cannot load the plugin"},
         {"info --plugin '" TARVIK_THROWING_PLUGIN "'", "the plugin failed: Störung"},
         {"write in.xml >/dev/full", "cannot write to standard output"},

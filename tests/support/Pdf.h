@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <stdlib.h>
@@ -34,22 +35,56 @@ struct TempOrdner {
     }
 };
 
-/// The text in UTF-8 and in the order of drawing, with a blank for each run of white space and a form feed
-/// after each page. Throws unless the file is read without complaint.
-inline std::string pdfText(const std::filesystem::path& datei, const std::string& optionen = "") {
-    const std::string befehl = "pdftotext -raw -enc UTF-8 " + optionen + " '" + datei.string() + "' - 2>&1";
-    std::FILE* ausgabe = popen(befehl.c_str(), "r");
+/// What `befehl` writes, standard error included. Throws unless it succeeds.
+inline std::string ausgabe(const std::string& befehl) {
+    std::FILE* strom = popen((befehl + " 2>&1").c_str(), "r");
     std::string text;
-    for (int zeichen = 0; ausgabe != nullptr && (zeichen = std::fgetc(ausgabe)) != EOF;) {
-        const bool leer = zeichen == ' ' || zeichen == '\n';
-        if (!leer || !text.ends_with(' ')) {
-            text += leer ? ' ' : static_cast<char>(zeichen);
-        }
+    for (int zeichen = 0; strom != nullptr && (zeichen = std::fgetc(strom)) != EOF;) {
+        text += static_cast<char>(zeichen);
     }
-    if (ausgabe == nullptr || pclose(ausgabe) != 0 || text.find("Syntax Error") != std::string::npos) {
+    if (strom == nullptr || pclose(strom) != 0) {
         throw std::runtime_error(befehl + ": " + text);
     }
     return text;
+}
+
+/// The text in UTF-8 and in the order of drawing, with a blank for each run of white space and a form feed
+/// after each page. Throws unless the file is read without complaint, not even a warning.
+inline std::string pdfText(const std::filesystem::path& datei, const std::string& optionen = "") {
+    const std::string befehl = "pdftotext -raw -enc UTF-8 " + optionen + " '" + datei.string() + "' -";
+    std::string text;
+    for (const char zeichen : ausgabe(befehl)) {
+        const bool leer = zeichen == ' ' || zeichen == '\n';
+        if (!leer || !text.ends_with(' ')) {
+            text += leer ? ' ' : zeichen;
+        }
+    }
+    if (text.find("Syntax Error") != std::string::npos || text.find("Syntax Warning") != std::string::npos) {
+        throw std::runtime_error(befehl + ": " + text);
+    }
+    return text;
+}
+
+/// One line for each font that the file uses, as pdffonts shows it, without the heading.
+inline std::vector<std::string> pdfSchriften(const std::filesystem::path& datei) {
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    for (const char zeichen : ausgabe("pdffonts '" + datei.string() + "'")) {
+        if (zeichen != '\n') {
+            zeile += zeichen;
+        } else if (!zeile.starts_with("name ") && !zeile.starts_with("---")) {
+            zeilen.push_back(std::exchange(zeile, ""));
+        } else {
+            zeile.clear();
+        }
+    }
+    return zeilen;
+}
+
+/// Whether the first page has something translucent drawn on it, as a watermark is.
+inline bool pdfDurchscheinend(const std::filesystem::path& datei) {
+    const std::string bild = ausgabe("pdftocairo -svg -f 1 -l 1 '" + datei.string() + "' -");
+    return bild.find("opacity:0.") != std::string::npos;
 }
 
 }  // namespace tarvik::test

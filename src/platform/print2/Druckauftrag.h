@@ -32,6 +32,8 @@ inline constexpr int DRUCKVORLAGE = 610501002;
 inline constexpr int ABBRUCH = 610501003;
 /// The file has no usable name, or could not be written.
 inline constexpr int AUSGABE = 610501004;
+/// A font file is missing, or is no usable TrueType font.
+inline constexpr int SCHRIFT = 610501005;
 }  // namespace druckfehler
 
 }  // namespace tarvik::print2

@@ -1,6 +1,7 @@
 #include "platform/print2/PrintEngine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/plugin2/Log.h"
 #include "platform/print2/PrintException.h"
@@ -17,7 +18,7 @@ struct Printout {
 };
 
 Printout render(const Template& source, const PrintClasses& classes, const iface::IPrintDaten& daten,
-                const SimplyTypedMap& hostVariables) {
+                const SimplyTypedMap& hostVariables, const FontFiles& fonts) {
     ValueIndex values(daten);
     DataSetServiceTarvikDataImpl service(&daten);
     values.publish(service);
@@ -33,7 +34,7 @@ Printout render(const Template& source, const PrintClasses& classes, const iface
         global.setAll(exports);
     }
 
-    PdfDocument pdf(source.title);
+    PdfDocument pdf(source.title, fonts);
     PageFlow flow(pdf, source.margins);
     FormatTemplateRendererIndexed(classes, values, state, service, flow).render(source);
     if (classes.fixation) {
@@ -63,7 +64,8 @@ std::filesystem::path numbered(const std::filesystem::path& path,
 
 class PrintEngine final : public IPrintEngine {
 public:
-    explicit PrintEngine(iface::ILogger* logger) : logger_(logger) {}
+    PrintEngine(iface::ILogger* logger, std::filesystem::path schriftordner)
+        : logger_(logger), fonts_{std::move(schriftordner)} {}
 
     int erstellePdf(iface::IVerarbeitungsKontext& anfrage, const iface::IPrintDaten& daten,
                     std::string_view druckvorlage, bool mehrereBloecke,
@@ -76,13 +78,15 @@ public:
         try {
             const Template source(druckvorlage);
             const PrintClasses classes(source, registry_, auftrag->betriebsmodus);
-            store(render(source, classes, daten, hostVariables(*auftrag, anfrage.getParameter())),
+            store(render(source, classes, daten, hostVariables(*auftrag, anfrage.getParameter()), fonts_),
                   mehrereBloecke, *auftrag);
             return 0;
         } catch (const TemplateError& error) {
             return fail(druckfehler::DRUCKVORLAGE, concat("Die Druckvorlage ist fehlerhaft. ", error.what()));
         } catch (const OutputError& error) {
             return fail(druckfehler::AUSGABE, error.what());
+        } catch (const FontError& error) {
+            return fail(druckfehler::SCHRIFT, error.what());
         } catch (const PrintException& error) {
             return fail(druckfehler::ABBRUCH, concat("Der Druck wurde abgebrochen: ", error.what(), " (",
                                                      error.getFile(), ":", error.getLine(), ")"));
@@ -110,13 +114,14 @@ private:
     }
 
     iface::ILogger* logger_;
+    FontFiles fonts_;
     ObjectRegistry registry_;
 };
 
 }  // namespace
 
-std::unique_ptr<IPrintEngine> createPrintEngine(iface::ILogger* logger) {
-    return std::make_unique<PrintEngine>(logger);
+std::unique_ptr<IPrintEngine> createPrintEngine(iface::ILogger* logger, std::filesystem::path schriftordner) {
+    return std::make_unique<PrintEngine>(logger, std::move(schriftordner));
 }
 
 }  // namespace tarvik::print2

@@ -1,9 +1,13 @@
 #include "pomu2/xml/ErgebnisXml.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "pomu2/xml/Namensraeume.h"
 #include "pomu2/xml/PomuErgebnis.h"
@@ -59,17 +63,32 @@ void schreibeDirekt(std::string_view name, const ErgebnisElement& element, XmlSt
     xml.writeEndElement();
 }
 
-std::string schreibeDirekt(const ErgebnisInhalt& inhalt) {
+/// Nothing where a text is not plain. A new document holds every error, as no more are recorded than it
+/// may hold. Each is written as it is made, so that many of them cost no more each than a few.
+std::optional<std::string> schreibeDirekt(const ErgebnisInhalt& inhalt) {
+    if (!hatSchlichteTexte(inhalt.erfolg)) {
+        return std::nullopt;
+    }
     std::string text =
         concat(R"(<?xml version="1.0" encoding=")", ENCODING_NAME, "\" standalone=\"no\" ?>\n");
     XmlStreamWriter xml(text, ENCODING_NAME, false);
     xml.writeStartElement(WURZEL);
     xml.writeAttribute("xmlns", ERGEBNIS_NAMESPACE);
-    if (inhalt.fehler.empty()) {
+    if (inhalt.anzahlFehler == 0) {
         schreibeDirekt(ERFOLG, inhalt.erfolg, xml);
     }
-    for (const ErgebnisElement& fehler : inhalt.fehler) {
+    for (std::size_t i = 0; i < inhalt.anzahlFehler; ++i) {
+        const ErgebnisElement fehler = inhalt.fehler(i);
+        if (!hatSchlichteTexte(fehler)) {
+            return std::nullopt;
+        }
+        const std::size_t vorher = text.size();
         schreibeDirekt(FEHLER, fehler, xml);
+        if (i == 0) {
+            // Findings are much alike, and copying a text of many megabytes as it grows costs more than
+            // writing it.
+            text.reserve(text.size() + (text.size() - vorher) * (inhalt.anzahlFehler - 1) * 5 / 4);
+        }
     }
     xml.writeCharacters("\n\n");
     xml.writeEndElement();
@@ -141,12 +160,11 @@ void ergaenze(DOMDocument& dokument, const ErgebnisInhalt& inhalt, bool erfolgEr
     std::size_t anzahl =
         dokument.getDocumentElement()->getElementsByTagName(XmlChBuffer(FEHLER).get())->getLength();
     const auto istVoll = [&] { return inhalt.maxFehler > 0 && anzahl >= inhalt.maxFehler; };
-    if (inhalt.fehler.empty() && erfolgErlaubt && !istVoll()) {
+    if (inhalt.anzahlFehler == 0 && erfolgErlaubt && !istVoll()) {
         haengeAn(ERFOLG, inhalt.erfolg, dokument);
     }
-    for (auto fehler = inhalt.fehler.begin(); fehler != inhalt.fehler.end() && !istVoll();
-         ++fehler, ++anzahl) {
-        haengeAn(FEHLER, *fehler, dokument);
+    for (std::size_t i = 0; i < inhalt.anzahlFehler && !istVoll(); ++i, ++anzahl) {
+        haengeAn(FEHLER, inhalt.fehler(i), dokument);
     }
 }
 
@@ -178,7 +196,7 @@ std::string schreibeMitDom(std::string_view bisher, const ErgebnisInhalt& inhalt
     xercesc::DOMImplementation& dom =
         *verlange(xercesc::DOMImplementationRegistry::getDOMImplementation(u"LS"),
                   "Fehler in Xerces: DOM-Implementierung konnte nicht geladen werden");
-    const XercesPtr<DOMDocument> dokument =
+    XercesPtr<DOMDocument> dokument =
         bisher.empty() ? XercesPtr<DOMDocument>(
             dom.createDocument(XmlChBuffer(ERGEBNIS_NAMESPACE).get(), XmlChBuffer(WURZEL).get(), nullptr))
                        : lies(bisher);
@@ -186,7 +204,9 @@ std::string schreibeMitDom(std::string_view bisher, const ErgebnisInhalt& inhalt
     ergaenze(*dokument, inhalt, erfolgErlaubt);
     std::string text = serialisiere(*dokument, dom);
     if (!bisher.empty()) {
-        // The serializer garbles some of what ISO-8859-15 cannot hold, and reports success.
+        // The serializer garbles some of what ISO-8859-15 cannot hold, and reports success. The tree of the
+        // text read back is the size of the first, so that one goes first.
+        dokument.reset();
         lies(text);
     }
     return text;
@@ -195,9 +215,25 @@ std::string schreibeMitDom(std::string_view bisher, const ErgebnisInhalt& inhalt
 }  // namespace
 
 std::string schreibeErgebnisXml(std::string_view bisher, const ErgebnisInhalt& inhalt) {
-    const bool direkt = bisher.empty() && hatSchlichteTexte(inhalt.erfolg)
-                        && std::all_of(inhalt.fehler.begin(), inhalt.fehler.end(), hatSchlichteTexte);
-    return direkt ? schreibeDirekt(inhalt) : schreibeMitDom(bisher, inhalt);
+    constexpr const char* KEIN_SPEICHER = "Nicht genuegend Arbeitsspeicher fuer das Fehlerrueckgabe-XML";
+    try {
+        if (bisher.empty()) {
+            if (std::optional<std::string> text = schreibeDirekt(inhalt)) {
+                return std::move(*text);
+            }
+        }
+        return schreibeMitDom(bisher, inhalt);
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw XmlError(KEIN_SPEICHER);
+    } catch (const XmlOutOfMemory&) {
+        throw XmlError(KEIN_SPEICHER);
+    } catch (const xercesc::SAXException& fehler) {
+        throw XmlError(concat("Fehler in Xerces: ", transcodeLeniently(viewOf(fehler.getMessage()))));
+    } catch (const xercesc::XMLException& fehler) {
+        throw XmlError(concat("Fehler in Xerces: ", transcodeLeniently(viewOf(fehler.getMessage()))));
+    } catch (const xercesc::DOMException& fehler) {
+        throw XmlError(concat("Fehler in Xerces: ", transcodeLeniently(viewOf(fehler.getMessage()))));
+    }
 }
 
 }  // namespace tarvik::pomu2

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,10 @@ struct ErgebnisElement {
 
 /// What one processing call adds to the document.
 struct ErgebnisInhalt {
-    std::vector<ErgebnisElement> fehler;
+    std::size_t anzahlFehler = 0;
+    /// The error at a position below anzahlFehler. It is asked only for those that are written, after the
+    /// document that they go into has been read, and may throw.
+    std::function<ErgebnisElement(std::size_t)> fehler;
     /// Written where there is no error, unless a document without Erfolg is there already.
     ErgebnisElement erfolg;
     /// The most errors that the whole document may hold, and no fewer than are given here. 0 means no limit.
@@ -28,7 +32,7 @@ struct ErgebnisInhalt {
 };
 
 /// The document `bisher`, or a new one if that is empty, with `inhalt` in place of its Erfolg.
-/// Throws PomuErgebnis::XmlError.
+/// Throws PomuErgebnis::XmlError, also where Xerces fails, and what `inhalt.fehler` throws.
 std::string schreibeErgebnisXml(std::string_view bisher, const ErgebnisInhalt& inhalt);
 
 }  // namespace tarvik::pomu2

@@ -175,6 +175,11 @@ void ErklHandler::ignoriereElement(std::string_view ort) const {
     protokoll_.warnung("Unbekanntes Element ", startName(), ort, " wird ignoriert");
 }
 
+void ErklHandler::verweigereAttributImNamensraum(std::u16string_view name) const {
+    protokoll_.fehler(concat("Attribut ", protokoll_.transkodiere(name), " in ", startName(),
+                             " darf keinen Namensraum haben"));
+}
+
 void ErklHandler::pruefeKeineAttribute(XmlAttributes attribute) const {
     leseAttribute(
         attribute, [](std::u16string_view, std::u16string_view) { return false; },

@@ -26,6 +26,8 @@ public:
     void startElement(std::u16string_view localName, XmlAttributes attribute) final;
     void endElement(std::u16string_view localName) final;
     void characters(std::u16string_view text) final { protokoll_.transkodiere(text, text_); }
+    /// A declaration's values are those that it shows.
+    bool allowsAttributeLists() const final { return false; }
 
     /// The part of the parsed document that holds the block: from behind the start tag before it to behind
     /// the last end tag within DatenTeil. Empty, but inside `xml`, where there is no such part.
@@ -52,17 +54,24 @@ protected:
     /// Warns of the current start tag. `ort` is empty or begins with a blank.
     void ignoriereElement(std::string_view ort) const;
 
-    /// Calls `nimm` with name and value of each attribute but those of xsi. Where it answers false, calls
-    /// `warne` with the name in ISO-8859-15.
+    /// Calls `nimm` with local name and value of each attribute. Where it answers false, calls `warne` with
+    /// the name in ISO-8859-15, but for the attributes of xsi. Only the attributes without a namespace
+    /// belong to the dialect: one in a namespace that `nimm` takes refuses the document, so that it can
+    /// neither stand in for nor replace the element's own.
     void leseAttribute(XmlAttributes attribute, auto nimm, auto warne) const {
         for (const util::xml::XmlAttribute& attribut : attribute) {
-            if (attribut.namespaceUri != SCHEMA_INSTANCE && !nimm(attribut.localName, attribut.value)) {
+            if (nimm(attribut.localName, attribut.value)) {
+                if (!attribut.namespaceUri.empty()) [[unlikely]] {
+                    verweigereAttributImNamensraum(attribut.localName);
+                }
+            } else if (attribut.namespaceUri != SCHEMA_INSTANCE) {
                 const std::string name = protokoll_.transkodiere(attribut.localName);
                 protokoll_.transkodiere(attribut.value);
                 warne(name);
             }
         }
     }
+    [[noreturn]] void verweigereAttributImNamensraum(std::u16string_view name) const;
 
     /// As leseAttribute, with the warning that names the element.
     void leseAttributeVon(std::string_view element, XmlAttributes attribute, auto nimm) const {

@@ -117,10 +117,10 @@ int PomuErgebnis::getAnzahl(Fehlerkategorie kategorie) const {
 }
 
 void PomuErgebnis::writeFehlerrueckgabeXml(std::string& puffer, bool ohneErfolgsangaben) const {
-    ErgebnisInhalt inhalt{.maxFehler = maxFehler_};
-    for (const ErgebnisEintrag& fehler : fehler_) {
-        inhalt.fehler.push_back(beschreibeFehler(fehler, maxTicketLaenge(fehler_.size())));
-    }
+    const std::size_t ticketLaenge = fehler_.empty() ? 0 : maxTicketLaenge(fehler_.size());
+    ErgebnisInhalt inhalt{.anzahlFehler = fehler_.size(),
+                          .fehler = [&](std::size_t i) { return beschreibeFehler(fehler_[i], ticketLaenge); },
+                          .maxFehler = maxFehler_};
     const auto* erklDaten = dynamic_cast<const POMUErklDaten*>(aktuelleNutzdaten_);
     if (erklDaten != nullptr && !ohneErfolgsangaben) {
         inhalt.erfolg = beschreibeErfolg(*erklDaten);

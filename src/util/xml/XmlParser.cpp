@@ -48,7 +48,8 @@ struct ScannerAccess : xercesc::XMLValidator {
 /// references that it skips.
 class ClosedReader final : public xercesc::SAX2XMLReaderImpl {
 public:
-    explicit ClosedReader(ExpansionGuard& guard) : guard_(guard) {
+    ClosedReader(ExpansionGuard& guard, bool allowsAttributeLists)
+        : guard_(guard), allowsAttributeLists_(allowsAttributeLists) {
         // This scanner knows no schemas. The one without DTDs is no faster, and quadratic in attributes.
         setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgDGXMLScanner));
         setFeature(XMLUni::fgSAX2CoreValidation, false);
@@ -67,15 +68,23 @@ public:
                      const XMLCh* /*systemId*/, bool /*hasIntSubset*/, bool /*hasExtSubset*/) override {
         requireDeclaredEntities();
     }
-    void startAttList(const xercesc::DTDElementDecl& /*element*/) override { requireDeclaredEntities(); }
+    void startAttList(const xercesc::DTDElementDecl& /*element*/) override {
+        if (!allowsAttributeLists_) {
+            const xercesc::Locator& at = *scanner().getLocator();
+            throw XmlParseError("the DOCTYPE declares attributes", at.getLineNumber(), at.getColumnNumber());
+        }
+        requireDeclaredEntities();
+    }
     void endIntSubset() override { requireDeclaredEntities(); }
 
 private:
     /// Once it has seen an external subset or a parameter entity, Xerces supposes that an unknown entity is
     /// declared there, and silently drops the reference from the text.
-    void requireDeclaredEntities() { ScannerAccess::of(*getValidator()).setHasNoDTD(true); }
+    void requireDeclaredEntities() { scanner().setHasNoDTD(true); }
+    xercesc::XMLScanner& scanner() { return ScannerAccess::of(*getValidator()); }
 
     ExpansionGuard& guard_;
+    bool allowsAttributeLists_;
 };
 
 /// One parse: passes the events of Xerces on to an XmlHandler.
@@ -150,7 +159,7 @@ private:
     std::size_t bomSize_ = bomSize(xml_);
     XmlHandler& handler_;
     ExpansionGuard guard_{xml_};
-    ClosedReader reader_{guard_};
+    ClosedReader reader_{guard_, handler_.allowsAttributeLists()};
     const xercesc::Locator* locator_ = nullptr;
     XmlNamespaces namespaces_;
     std::vector<XmlAttribute> attributes_;

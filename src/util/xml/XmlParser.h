@@ -9,7 +9,8 @@
 
 /// The one way in which XML is read here, safe for hostile input. No DTD, entity or schema location is
 /// ever opened: a reference to an external or undeclared entity is an error, and so are a DOCTYPE that
-/// could blow the document up and a tag with more than 10,000 attributes. Nothing is validated.
+/// could blow the document up, an attribute list where the handler allows none, and a tag with more than
+/// 10,000 attributes. Nothing is validated.
 namespace tarvik::util::xml {
 
 /// The document is not well formed, or not safe to read. what() is ISO-8859-15 and names no position.
@@ -61,6 +62,10 @@ public:
     virtual void endElement(std::u16string_view localName) = 0;
     /// A text may come in several pieces.
     virtual void characters(std::u16string_view text) = 0;
+
+    /// Whether the document may declare attribute lists in its DOCTYPE. They can give an element attributes
+    /// that it does not show, or strip the blanks from a value.
+    virtual bool allowsAttributeLists() const { return true; }
 };
 
 /// Reports `xml`, in whichever encoding it names, to `handler`, in time linear in its size. `name` stands

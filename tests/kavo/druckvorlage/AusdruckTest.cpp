@@ -63,6 +63,7 @@ TEST_F(AusdruckTest, HoldsEveryValueOfTheExamples) {
         std::erase_if(fehlend, [](const auto& eintrag) { return eintrag.second <= 0; });
         EXPECT_THAT(fehlend, IsEmpty()) << name;
         for (const char* teil : {"Sonstige(r) Einzelgewerbetreibende(r)", "Betrag in €", "Müller Jörg",
+                                 "Hauptstraße 1", "Anlage Kavo · Gewinnermittlung nach § 4 Absatz 3 EStG",
                                  "Steuernummer 181/815/08155", "Finanzamt Musterstadt Nord"}) {
             EXPECT_NE(text.find(teil), text.npos) << name << ": " << teil;
         }
@@ -123,7 +124,6 @@ TEST_F(AusdruckTest, ReachesEachLayoutOfAField) {
 
 TEST_F(AusdruckTest, CarriesTheNoticesOfItsModeAndNoOthers) {
     const std::string fuerFA = "ist für das Finanzamt bestimmt";
-    const std::string nichtFA = "Nicht für das Finanzamt";
     const std::string entwurf = "*** Entwurf ***";
     const std::string tele = "Telenummer ABC";
     const std::string linie = "Ort, Datum";
@@ -132,12 +132,14 @@ TEST_F(AusdruckTest, CarriesTheNoticesOfItsModeAndNoOthers) {
     struct Fall {
         bool vorschau, signiert, test, server;
         std::set<std::string> hinweise;
+        /// "Nicht für das Finanzamt bestimmt", which is drawn across the page and is no part of the text.
+        bool nichtFuerFA;
     };
     const Fall faelle[] = {
-        {false, false, false, false, {fuerFA, tele, linie}},
-        {true, false, false, false, {nichtFA, entwurf, linie}},
-        {false, true, true, false, {nichtFA, tele, stempel, testfall}},
-        {false, false, false, true, {tele, linie}},
+        {false, false, false, false, {fuerFA, tele, linie}, false},
+        {true, false, false, false, {entwurf, linie}, true},
+        {false, true, true, false, {tele, stempel, testfall}, true},
+        {false, false, false, true, {tele, linie}, false},
     };
     erklaerung.setTeleNummer("ABC");
     anfrage.parameter.uebermittlungszeitpunkt = "20150531101500";
@@ -146,14 +148,13 @@ TEST_F(AusdruckTest, CarriesTheNoticesOfItsModeAndNoOthers) {
         anfrage.parameter.authentifiziert = fall.signiert;
         anfrage.parameter.testfall = fall.test;
         auftrag.betriebsmodus = fall.server ? print2::Betriebsmodus::SERVER : print2::Betriebsmodus::CLIENT;
-        // A diagonal text is read letter by letter.
-        const std::string text = util::eraseAll(drucke(), ' ');
+        const std::string text = drucke();
 
-        std::set<std::string> gedruckt{fuerFA, nichtFA, entwurf, tele, linie, stempel, testfall};
-        std::erase_if(gedruckt, [&](const auto& hinweis) {
-            return text.find(util::eraseAll(hinweis, ' ')) == text.npos;
-        });
+        std::set<std::string> gedruckt{fuerFA, entwurf, tele, linie, stempel, testfall};
+        std::erase_if(gedruckt, [&](const auto& hinweis) { return text.find(hinweis) == text.npos; });
         EXPECT_EQ(gedruckt, fall.hinweise);
+        EXPECT_EQ(test::pdfDurchscheinend(auftrag.dateien.back()), fall.nichtFuerFA);
+        EXPECT_THAT(util::eraseAll(text, ' '), Not(HasSubstr("NichtfürdasFinanzamt")));
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "pomu2/xml/LeseFixture.h"
 #include "util/Strings.h"
@@ -50,14 +51,13 @@ TEST_F(Reader, ReadsTheExamplesInBothDialectsAlike) {
 
 TEST_F(Reader, KeepsTheLastTextOfAnElementUntrimmedInAnyNamespace) {
     ASSERT_EQ(
-        lies(NDS,
-             "<n:Nutzdatenblock xmlns:n='u' xmlns:s='http://www.w3.org/2001/XMLSchema-instance' "
-             "s:schemaLocation='u /dev/zero'><Nutzdaten><n:Jahressteuererklaerung n:version='2'><Vorsatz>"
-             "<StNr>1</StNr><StNr> &#x20AC;&amp;<![CDATA[<]]> </StNr><TeleNummer>T</TeleNummer>"
-             "<Rueckuebermittlung bescheid='ja'><ArtRueckuebermittlung>a</ArtRueckuebermittlung>"
-             "<SchluesselRueckuebermittlung>s</SchluesselRueckuebermittlung>"
-             "<AdresseRueckuebermittlung>d</AdresseRueckuebermittlung><ID>1</ID></Rueckuebermittlung>"
-             "</Vorsatz></n:Jahressteuererklaerung></Nutzdaten></n:Nutzdatenblock>"),
+        lies(NDS, "<n:Nutzdatenblock xmlns:n='u' xmlns:s='http://www.w3.org/2001/XMLSchema-instance' "
+                  "s:schemaLocation='u /dev/zero'><Nutzdaten><n:Jahressteuererklaerung version='2'><Vorsatz>"
+                  "<StNr>1</StNr><StNr> &#x20AC;&amp;<![CDATA[<]]> </StNr><TeleNummer>T</TeleNummer>"
+                  "<Rueckuebermittlung bescheid='ja'><ArtRueckuebermittlung>a</ArtRueckuebermittlung>"
+                  "<SchluesselRueckuebermittlung>s</SchluesselRueckuebermittlung>"
+                  "<AdresseRueckuebermittlung>d</AdresseRueckuebermittlung><ID>1</ID></Rueckuebermittlung>"
+                  "</Vorsatz></n:Jahressteuererklaerung></Nutzdaten></n:Nutzdatenblock>"),
         0);
     EXPECT_THAT(warnungen(), testing::IsEmpty());
     const POMUErklDaten& d = daten();
@@ -180,6 +180,12 @@ TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
         {NDS, erklaerung("<Vordruck lfdNr='1'/><Vordruck>" + ndsFeld), "lfdNr in Feld 7 nicht numerisch"},
         {NDS, erklaerung("<Vordruck lfdNr='1'><Feld nr='7' index='1' wert=''><Kz/><Kz/>"),
          "Zu Viele Kz Elemente"},
+        {EDS, "<Nutzdatenblock><NutzdatenHeader/><NutzdatenHeader/>", "Zu Viele NutzdatenHeader Elemente"},
+        {EDS, "<Nutzdatenblock><NutzdatenHeader><Hersteller/><Hersteller/>", "Zu Viele Hersteller Elemente"},
+        {EDS, "<Nutzdatenblock><Nutzdaten><Jahressteuererklaerung/><Jahressteuererklaerung/>",
+         "Zu Viele Jahressteuererklaerung Elemente"},
+        {EDS, erklaerung("<Vorsatz><Rueckuebermittlung/><Rueckuebermittlung/></Vorsatz>"),
+         "Zu Viele Rueckuebermittlung Elemente"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.meldung);
@@ -187,6 +193,112 @@ TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
         EXPECT_THAT(logger.texte("error"), ElementsAre(testing::HasSubstr(fall.meldung)));
         EXPECT_EQ(anfrage.nutzdaten, nullptr);
     }
+}
+
+TEST_F(Reader, RefusesAnAttributeInANamespaceThatWouldStandForTheElementsOwn) {
+    // Each would hide, replace or stand in for an attribute of the dialect.
+    const std::string feld = "lfdNr='1' index='1' nr='0100070' wert='x'";
+    const std::string vordruck = "<Vordruck lfdNr='1' xmlns:a='u'>";
+    const std::pair<Dialekt, std::string> faelle[] = {
+        {EDS, erklaerung("<Feld xmlns:a='u' a:nr='6000016' " + feld + "/>")},
+        {EDS, erklaerung("<Feld xmlns:a='u' " + feld + " a:wert='y'/>")},
+        {EDS, erklaerung("<Feld xml:wert='y' lfdNr='1' index='1' nr='0100070'/>")},
+        {EDS, erklaerung("<Feld xmlns:a='u' a:lfdNr='1' index='1' nr='0100070' wert='x'/>")},
+        {EDS, erklaerung("<Feld xmlns:a='u' " + feld + " a:alias='K'/>")},
+        {EDS,
+         erklaerung("<Feld xmlns:s='http://www.w3.org/2001/XMLSchema-instance' s:nr='1' " + feld + "/>")},
+        {EDS, erklaerung("<Usb xmlns:a='u' a:nr='3'/>")},
+        {NDS, erklaerung(vordruck + "<Feld a:nr='6000016' index='1' nr='0100070' wert='x'/>")},
+        {NDS, erklaerung(vordruck + "<Feld index='1' nr='0100070' a:wert='y' wert='x'/>")},
+        {NDS, erklaerung(vordruck + "<Feld index='1' nr='0100070' wert='x' a:format='C'/>")},
+        {NDS, erklaerung(vordruck + "<Feld index='1' nr='0100070' wert='x'><Kz a:usb='3'/></Feld>")},
+        {NDS, erklaerung("<Vordruck xmlns:a='u' a:lfdNr='1'/>")},
+        {NDS, erklaerung("<Vordruck xml:name='KAVO' lfdNr='1'/>")},
+        {NDS, erklaerung("<Vorsatz xmlns:a='u' a:ordNrArt='O'/>")},
+        {NDS, erklaerung("<Vorsatz><Rueckuebermittlung xml:bescheid='ja'/></Vorsatz>")},
+        {NDS, erklaerung("", "<NutzdatenHeader xmlns:a='u' a:version='11'/>")},
+        {NDS, erklaerung("", "<NutzdatenHeader><Empfaenger xmlns:a='u' a:id='F'/></NutzdatenHeader>")},
+        {EDS, "<Nutzdatenblock xmlns:a='u'><Nutzdaten><Jahressteuererklaerung a:version='2'/>"},
+    };
+    for (const auto& [dialekt, xml] : faelle) {
+        SCOPED_TRACE(xml);
+        EXPECT_EQ(lies(dialekt, xml), 610301006);
+        EXPECT_THAT(logger.texte("error"),
+                    ElementsAre(testing::MatchesRegex(
+                        ".*: Attribut [a-zA-Z]+ in [a-zA-Z]+ darf keinen Namensraum haben")));
+    }
+
+    // Any other attribute in a namespace is one that the element does not know.
+    ASSERT_EQ(lies(EDS, erklaerung("<Feld xmlns:a='u' a:format='C' xml:lang='de' " + feld + "/>")), 0);
+    EXPECT_EQ(daten().getWert(POMUIdentifier(PFAD)), "x");
+    EXPECT_THAT(warnungen(), ElementsAre("Unbekanntes Feldattribut format  wird ignoriert",
+                                         "Unbekanntes Feldattribut lang  wird ignoriert"));
+}
+
+TEST_F(Reader, RefusesAttributeListsInTheDoctypeAndAllowsTheRest) {
+    const auto dokument = [](Dialekt dialekt, std::string_view doctype, std::string_view wert) {
+        const std::string attribute = concat(" index='1' nr='0100070'", wert);
+        return concat(
+            doctype, "<DatenTeil>",
+            erklaerung(dialekt == EDS ? concat("<Feld lfdNr='1'", attribute, "/>")
+                                      : concat("<Vordruck lfdNr='1'><Feld", attribute, "/></Vordruck>")),
+            "</DatenTeil>");
+    };
+    for (const Dialekt dialekt : {EDS, NDS}) {
+        // A default would give the missing value, and a tokenised type strip the blank that a check reports.
+        for (const auto& [doctype, wert] :
+             std::initializer_list<std::pair<std::string_view, std::string_view>>{
+                 {"<!DOCTYPE DatenTeil [<!ATTLIST Feld wert CDATA 'Y'>]>", ""},
+                 {"<!DOCTYPE DatenTeil [<!ATTLIST Feld wert NMTOKENS #IMPLIED>]>", " wert=' x'"},
+                 {"<!DOCTYPE DatenTeil [<!ATTLIST Feld>]>", " wert='x'"},
+                 {"<!DOCTYPE DatenTeil [<!ATTLIST Other x CDATA 'Y'>]>", " wert='x'"},
+                 {"<!DOCTYPE DatenTeil [<!ENTITY % a '<!ATTLIST Feld wert CDATA \"Y\">'>%a;]>", ""},
+             }) {
+            SCOPED_TRACE(doctype);
+            EXPECT_EQ(lies(dialekt, dokument(dialekt, doctype, wert)), 610301006);
+            EXPECT_THAT(logger.texte("error"),
+                        ElementsAre(testing::HasSubstr(") : the DOCTYPE declares attributes")));
+        }
+        for (const std::string_view doctype :
+             {"<!DOCTYPE DatenTeil>",
+              "<!DOCTYPE DatenTeil [<!ELEMENT Feld EMPTY><!ELEMENT StNr (a)*>"
+              "<!NOTATION n SYSTEM 'n'><!ENTITY e 'x'><!ENTITY % p ''>%p;<?pi?><!---->]>"}) {
+            SCOPED_TRACE(doctype);
+            ASSERT_EQ(lies(dialekt, dokument(dialekt, doctype, " wert=' x'")), 0);
+            EXPECT_EQ(daten().getWert(POMUIdentifier(PFAD)), " x");
+        }
+    }
+}
+
+/// Throws from the parse, as a host's logger may.
+template <typename Ausnahme>
+struct WerfenderLogger : test::FakeLogger {
+    void warn(std::string_view text) override {
+        FakeLogger::warn(text);
+        throw Ausnahme();
+    }
+};
+
+TEST_F(Reader, PassesOnALackOfMemoryAndExceptionsThatAreNotStandardOnes) {
+    const std::string xml = erklaerung("<Vordruck a=''/>");
+    anfrage.eingabeXml = xml;
+    {
+        WerfenderLogger<xercesc::OutOfMemoryException> werfend;
+        EXPECT_THAT([&] { ErklaerungssteuerReader().readNds(anfrage, meta, &werfend); },
+                    testing::ThrowsMessage<std::bad_alloc>(testing::StrEq("bad allocation")));
+        EXPECT_THAT(werfend.texte("error"),
+                    ElementsAre("FEHLER: tarvik::pomu2::ErklaerungssteuerReader::readErklXmlDaten: Nicht "
+                                "genuegend Arbeitsspeicher "));
+    }
+    {
+        struct Fremd {};
+        WerfenderLogger<Fremd> werfend;
+        EXPECT_THROW(ErklaerungssteuerReader().readNds(anfrage, meta, &werfend), Fremd);
+        EXPECT_THAT(
+            werfend.texte("error"),
+            ElementsAre("FEHLER: Exception in tarvik::pomu2::ErklaerungssteuerReader::readErklXmlDaten"));
+    }
+    EXPECT_EQ(anfrage.nutzdaten, nullptr);
 }
 
 TEST_F(Reader, ReportsTheBlocksBytes) {

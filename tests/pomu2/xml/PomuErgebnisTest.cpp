@@ -1,5 +1,10 @@
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 
 #include "pomu2/data/POMUErklDaten.h"
 #include "pomu2/xml/Namensraeume.h"
@@ -7,6 +12,10 @@
 #include "support/FakeHost.h"
 #include "util/Strings.h"
 #include "util/text/Latin9.h"
+
+/// Null without the leak sanitizer.
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
 
 namespace tarvik::pomu2 {
 namespace {
@@ -100,6 +109,10 @@ TEST_F(Ergebnis, WritesTheSameBytesWithAndWithoutADom) {
         ergebnis.addPruefFehler(2);
         EXPECT_EQ(schreibe(ergebnis), schreibe(ergebnis, nurErfolg));
     }
+    PomuErgebnis spaeter = sammler();
+    spaeter.addPruefFehler(1);
+    spaeter.addPruefFehler(2, "a\tb");
+    EXPECT_EQ(schreibe(spaeter), schreibe(spaeter, nurErfolg));
 }
 
 TEST_F(Ergebnis, KeepsToTheLimitTogetherWithTheBuffer) {
@@ -153,6 +166,74 @@ TEST_F(Ergebnis, LeavesTheBufferAsItWasOnFailure) {
     ergebnis.setAktuelleNutzdaten(nullptr);
     ergebnis.addPruefFehler(2);
     erwarteFehler(ergebnis, "", "keinen gueltigen Verweis auf Nutzdaten");
+}
+
+TEST_F(Ergebnis, LooksAtTheBufferBeforeItNeedsTheBlockOfAFinding) {
+    PomuErgebnis ergebnis = sammler(1);
+    ergebnis.setAktuelleNutzdaten(nullptr);
+    ergebnis.addPruefFehler(1);
+    const std::string voll = dokument("<FehlerRegelpruefung/>");
+    EXPECT_EQ(kompakt(schreibe(ergebnis, voll)), voll);
+
+    std::string puffer = "<a/>";
+    EXPECT_THAT([&] { ergebnis.writeFehlerrueckgabeXml(puffer, true); },
+                testing::ThrowsMessage<PomuErgebnis::XmlError>(HasSubstr("Root-Element hat nicht")));
+    puffer = dokument("");
+    EXPECT_THAT([&] { ergebnis.writeFehlerrueckgabeXml(puffer, true); },
+                testing::ThrowsMessage<PomuErgebnis::XmlError>(HasSubstr("keinen gueltigen Verweis")));
+}
+
+/// Lets Xerces run out of memory at the allocation that is asked for.
+class KnapperSpeicher final : public xercesc::MemoryManager {
+public:
+    xercesc::MemoryManager* getExceptionMemoryManager() override { return this; }
+    void* allocate(XMLSize_t groesse) override {
+        if (bisZumEnde_ > 0 && --bisZumEnde_ == 0) {
+            throw xercesc::OutOfMemoryException();
+        }
+        return ::operator new(groesse);
+    }
+    void deallocate(void* p) override { ::operator delete(p); }
+
+    /// Zero for no end.
+    void endeNach(std::size_t allokationen) { bisZumEnde_ = allokationen; }
+
+private:
+    std::size_t bisZumEnde_ = 0;
+};
+
+TEST_F(Ergebnis, ReportsALackOfMemoryInXercesAsAnError) {
+    PomuErgebnis ergebnis = sammler();
+    ergebnis.addPruefFehler(1);
+    const std::string bisher = dokument("<Erfolg/><a b='c'>d<!--e--></a>");
+    const std::string erwartet = schreibe(ergebnis, bisher);
+    // Never freed: what Xerces keeps for later holds on to it.
+    static KnapperSpeicher* const speicher = new KnapperSpeicher;
+    xercesc::MemoryManager* const vorher =
+        std::exchange(xercesc::XMLPlatformUtils::fgMemoryManager, speicher);
+    // Xerces and ICU leak a little of what they hold when they run out, which nothing here can give back.
+    if (__lsan_disable != nullptr) {
+        __lsan_disable();
+    }
+    std::size_t fehlschlaege = 0;
+    // Each run fails one allocation later, until one needs no more than it was given.
+    for (std::size_t ende = 1; fehlschlaege + 1 == ende; ++ende) {
+        speicher->endeNach(ende);
+        std::string puffer = bisher;
+        try {
+            ergebnis.writeFehlerrueckgabeXml(puffer, true);
+            EXPECT_EQ(puffer, erwartet);
+        } catch (const PomuErgebnis::XmlError&) {
+            ++fehlschlaege;
+            EXPECT_EQ(puffer, bisher);
+        }
+    }
+    speicher->endeNach(0);
+    xercesc::XMLPlatformUtils::fgMemoryManager = vorher;
+    if (__lsan_enable != nullptr) {
+        __lsan_enable();
+    }
+    EXPECT_GT(fehlschlaege, 10U);
 }
 
 }  // namespace

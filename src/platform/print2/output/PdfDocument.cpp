@@ -2,22 +2,48 @@
 
 #include <cmath>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include <hpdf.h>
+#include <hpdf_objects.h>
+#include <hpdf_streams.h>
 
+#include "platform/print2/output/TrueTypeFont.h"
+#include "util/Utf8.h"
 #include "util/text/Concat.h"
+#include "util/text/Latin9.h"
 
 namespace tarvik::print2 {
 namespace {
 
-/// In the order of Font. Every PDF reader has these, so none is embedded.
-constexpr std::array FONT_NAMES = {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique"};
-constexpr char ENCODING[] = "ISO8859-15";
+constexpr char ENCODING[] = "UTF-8";
 constexpr float UNITS_PER_POINT = 1000;
 constexpr float RULE_WIDTH = 0.5F;
 constexpr float DIAGONAL_OPACITY = 0.11F;
+
+/// The codes of a UTF-8 font are the characters' own Unicode values, so mapping each code to itself is exact;
+/// these are the blocks that ISO-8859-15 draws from.
+constexpr char TO_UNICODE[] = R"(/CIDInit /ProcSet findresource begin
+12 dict begin
+begincmap
+/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def
+/CMapName /Adobe-Identity-UCS def
+/CMapType 2 def
+1 begincodespacerange
+<0000> <FFFF>
+endcodespacerange
+3 beginbfrange
+<0000> <00FF> <0000>
+<0100> <01FF> <0100>
+<2000> <20FF> <2000>
+endbfrange
+endcmap
+CMapName currentdict /CMap defineresource pop
+end
+end
+)";
 
 float channel(Colour colour, int shift) {
     return static_cast<float>((colour >> shift) & 0xFF) / 0xFF;
@@ -27,11 +53,25 @@ void setFillColour(HPDF_Page page, Colour colour) {
     HPDF_Page_SetRGBFill(page, channel(colour, 16), channel(colour, 8), channel(colour, 0));
 }
 
+/// The library gives a UTF-8 font a map to Unicode that readers reject (a range of CIDs, which belongs to an
+/// encoding), so that copying text would depend on each reader's guesswork. Its content is replaced.
+void replaceToUnicode(HPDF_Font font) {
+    auto* map = static_cast<HPDF_Dict>(
+        HPDF_Dict_GetItem(static_cast<HPDF_Dict>(font), "ToUnicode", HPDF_OCLASS_DICT));
+    if (map != nullptr && map->stream != nullptr) {
+        HPDF_MemStream_FreeData(map->stream);
+        HPDF_Stream_WriteStr(map->stream, TO_UNICODE);
+    }
+}
+
 CharacterWidths measure(HPDF_Font font) {
     CharacterWidths widths{};
     for (std::size_t i = ' '; i < widths.size(); ++i) {
-        const auto byte = static_cast<HPDF_BYTE>(i);
-        widths[i] = static_cast<float>(HPDF_Font_TextWidth(font, &byte, 1).width) / UNITS_PER_POINT;
+        const std::string character = util::toUtf8(std::string(1, static_cast<char>(i)));
+        const auto* bytes = reinterpret_cast<const HPDF_BYTE*>(character.data());
+        widths[i] = static_cast<float>(
+                        HPDF_Font_TextWidth(font, bytes, static_cast<HPDF_UINT>(character.size())).width)
+                    / UNITS_PER_POINT;
     }
     return widths;
 }
@@ -51,39 +91,96 @@ struct PdfDocument::Haru {
         }
     }
 
-    void beginText(const Pen& pen) const {
+    struct LoadedFont {
+        HPDF_Font font;
+        CharacterWidths widths;
+    };
+
+    /// Loaded on first use, since the library embeds every font that it has loaded.
+    const LoadedFont& use(Font font) {
+        auto& loaded = loadedFonts.at(static_cast<std::size_t>(font));
+        if (!loaded) {
+            const std::string path = files.of(font).string();
+            const char* name = HPDF_LoadTTFontFromFile(document.get(), path.c_str(), HPDF_TRUE);
+            HPDF_Font haru = name == nullptr ? nullptr : HPDF_GetFont(document.get(), name, ENCODING);
+            if (error != HPDF_OK || haru == nullptr) {
+                throw FontError(concat("Die Schriftdatei ", path,
+                                       " ist keine brauchbare TrueType-Schrift (Fehler ", error, ")"));
+            }
+            replaceToUnicode(haru);
+            loaded = LoadedFont{haru, measure(haru)};
+        }
+        return *loaded;
+    }
+
+    const TrueTypeFont& outlines(Font font) {
+        auto& outline = outlineFonts.at(static_cast<std::size_t>(font));
+        if (!outline) {
+            outline.emplace(files.read(font), files.of(font).string());
+        }
+        return *outline;
+    }
+
+    void beginText(const Pen& pen) {
+        HPDF_Font font = use(pen.font).font;
         setFillColour(page, pen.colour);
         HPDF_Page_BeginText(page);
-        HPDF_Page_SetFontAndSize(page, fonts[static_cast<std::size_t>(pen.font)], pen.size);
+        HPDF_Page_SetFontAndSize(page, font, pen.size);
     }
 
     void endText(std::string_view text) const {
-        HPDF_Page_ShowText(page, std::string(text).c_str());
+        HPDF_Page_ShowText(page, util::toUtf8(text).c_str());
         HPDF_Page_EndText(page);
+    }
+
+    /// In the units of the outlines; the page's transformation says how large they are.
+    void fillContours(const std::vector<Contour>& contours) const {
+        for (const Contour& contour : contours) {
+            OutlinePoint at = contour.start;
+            HPDF_Page_MoveTo(page, at.x, at.y);
+            for (const Contour::Segment& segment : contour.segments) {
+                const OutlinePoint& q = segment.control;
+                const OutlinePoint& to = segment.end;
+                if (segment.curved) {
+                    // The one cubic curve that is the same as the quadratic one.
+                    constexpr float TWO_THIRDS = 2.0F / 3;
+                    HPDF_Page_CurveTo(page, at.x + TWO_THIRDS * (q.x - at.x),
+                                      at.y + TWO_THIRDS * (q.y - at.y), to.x + TWO_THIRDS * (q.x - to.x),
+                                      to.y + TWO_THIRDS * (q.y - to.y), to.x, to.y);
+                } else {
+                    HPDF_Page_LineTo(page, to.x, to.y);
+                }
+                at = to;
+            }
+            HPDF_Page_ClosePath(page);
+        }
+        if (!contours.empty()) {
+            HPDF_Page_Fill(page);
+        }
     }
 
     HPDF_STATUS error = HPDF_OK;
     std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> document{
         HPDF_New(noteError, &error), HPDF_Free};
-    std::array<HPDF_Font, FONT_NAMES.size()> fonts{};
-    std::array<CharacterWidths, FONT_NAMES.size()> widths{};
+    FontFiles files;
+    std::array<std::optional<LoadedFont>, FONT_COUNT> loadedFonts;
+    std::array<std::optional<TrueTypeFont>, FONT_COUNT> outlineFonts;
     HPDF_ExtGState translucent = nullptr;
     std::vector<HPDF_Page> pages;
     HPDF_Page page = nullptr;
 };
 
-PdfDocument::PdfDocument(std::string_view title) : haru_(std::make_unique<Haru>()) {
+PdfDocument::PdfDocument(std::string_view title, const FontFiles& fonts) : haru_(std::make_unique<Haru>()) {
     HPDF_Doc document = haru_->document.get();
     if (document == nullptr) {
         throw std::bad_alloc();
     }
+    fonts.requireAll();
+    haru_->files = fonts;
     HPDF_SetCompressionMode(document, HPDF_COMP_ALL);
     HPDF_SetInfoAttr(document, HPDF_INFO_TITLE, std::string(title).c_str());
-    for (std::size_t i = 0; i < FONT_NAMES.size(); ++i) {
-        haru_->fonts[i] = HPDF_GetFont(document, FONT_NAMES[i], ENCODING);
-        haru_->check();
-        haru_->widths[i] = measure(haru_->fonts[i]);
-    }
+    HPDF_UseUTFEncodings(document);
+    haru_->check();
     haru_->translucent = HPDF_CreateExtGState(document);
     haru_->check();
     HPDF_ExtGState_SetAlphaFill(haru_->translucent, DIAGONAL_OPACITY);
@@ -92,7 +189,7 @@ PdfDocument::PdfDocument(std::string_view title) : haru_(std::make_unique<Haru>(
 PdfDocument::~PdfDocument() = default;
 
 const CharacterWidths& PdfDocument::widths(Font font) const {
-    return haru_->widths[static_cast<std::size_t>(font)];
+    return haru_->use(font).widths;
 }
 
 void PdfDocument::addPage(float width, float height) {
@@ -126,18 +223,25 @@ void PdfDocument::drawText(float left, float baseline, const Pen& pen, std::stri
 }
 
 void PdfDocument::drawDiagonalText(const Pen& pen, std::string_view text) {
+    const TrueTypeFont& font = haru_->outlines(pen.font);
+    std::vector<Contour> contours;
+    float width = 0;
+    for (const char character : text) {
+        width += font.appendOutline(latin9::decode(static_cast<unsigned char>(character)), width, contours);
+    }
+    const float scale = pen.size / font.unitsPerEm();
     const float diagonal = std::hypot(pageWidth(), pageHeight());
     const float cos = pageWidth() / diagonal;
     const float sin = pageHeight() / diagonal;
-    const float along = (diagonal - textWidth(text, widths(pen.font)) * pen.size) / 2;
+    const float along = (diagonal - width * scale) / 2;
     const float below = pen.size / 3;
 
     HPDF_Page_GSave(haru_->page);
     HPDF_Page_SetExtGState(haru_->page, haru_->translucent);
-    haru_->beginText(pen);
-    HPDF_Page_SetTextMatrix(haru_->page, cos, sin, -sin, cos, along * cos + below * sin,
-                            along * sin - below * cos);
-    haru_->endText(text);
+    setFillColour(haru_->page, pen.colour);
+    HPDF_Page_Concat(haru_->page, cos * scale, sin * scale, -sin * scale, cos * scale,
+                     along * cos + below * sin, along * sin - below * cos);
+    haru_->fillContours(contours);
     HPDF_Page_GRestore(haru_->page);
 }
 

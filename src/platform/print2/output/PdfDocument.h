@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/print2/output/FontFiles.h"
 #include "platform/print2/output/Pen.h"
 
 namespace tarvik::print2 {
@@ -21,13 +22,16 @@ struct Box {
     float bottom;
 };
 
-/// A PDF in memory. Drawing goes to the page that was added or selected last. Once the PDF library has
-/// failed, addPage and toBytes throw std::runtime_error.
+/// A PDF in memory, with the fonts embedded, as far as they are used. Its texts are ISO-8859-15, and copy out
+/// of the PDF as the same characters. Drawing goes to the page that was added or selected last. Once the PDF
+/// library has failed, addPage and toBytes throw std::runtime_error.
 class PdfDocument {
 public:
-    explicit PdfDocument(std::string_view title);
+    /// Throws FontError where a font file is missing or unusable.
+    PdfDocument(std::string_view title, const FontFiles& fonts);
     ~PdfDocument();
 
+    /// Throws FontError.
     const CharacterWidths& widths(Font font) const;
 
     void addPage(float width, float height);
@@ -38,7 +42,8 @@ public:
 
     /// `text` holds no control character.
     void drawText(float left, float baseline, const Pen& pen, std::string_view text);
-    /// Translucent, through the middle of the page.
+    /// Translucent, through the middle of the page. Drawn as shapes, so that it is no part of the page's
+    /// text. Throws FontError.
     void drawDiagonalText(const Pen& pen, std::string_view text);
     void fill(const Box& box, Colour colour);
     void drawRule(float left, float right, float y, Colour colour);

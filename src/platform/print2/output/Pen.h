@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tarvik::print2 {
@@ -8,6 +9,7 @@ namespace tarvik::print2 {
 using Colour = std::uint32_t;
 
 enum class Font { REGULAR, BOLD, ITALIC };
+inline constexpr std::size_t FONT_COUNT = 3;
 
 struct Pen {
     Font font = Font::REGULAR;

@@ -1,0 +1,341 @@
+#include "platform/print2/output/TrueTypeFont.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/print2/output/FontFiles.h"
+#include "util/text/Concat.h"
+
+namespace tarvik::print2 {
+namespace {
+
+using Transform = std::array<float, 6>;
+
+constexpr Transform IDENTITY = {1, 0, 0, 1, 0, 0};
+/// Composite glyphs are nested only a few levels deep in real fonts.
+constexpr int MAX_DEPTH = 8;
+constexpr std::size_t MAX_VISITS = 1'000;
+
+constexpr std::uint8_t ON_CURVE = 0x01;
+constexpr std::uint8_t X_SHORT = 0x02;
+constexpr std::uint8_t Y_SHORT = 0x04;
+constexpr std::uint8_t REPEAT = 0x08;
+constexpr std::uint8_t X_SAME_OR_POSITIVE = 0x10;
+constexpr std::uint8_t Y_SAME_OR_POSITIVE = 0x20;
+
+constexpr std::uint16_t ARGS_ARE_WORDS = 0x0001;
+constexpr std::uint16_t ARGS_ARE_OFFSETS = 0x0002;
+constexpr std::uint16_t HAS_SCALE = 0x0008;
+constexpr std::uint16_t MORE_COMPONENTS = 0x0020;
+constexpr std::uint16_t HAS_XY_SCALE = 0x0040;
+constexpr std::uint16_t HAS_TWO_BY_TWO = 0x0080;
+
+constexpr float F2DOT14 = 1 << 14;
+
+OutlinePoint apply(const Transform& t, float x, float y) {
+    return {t[0] * x + t[2] * y + t[4], t[1] * x + t[3] * y + t[5]};
+}
+
+/// `outer` after `inner`.
+Transform compose(const Transform& outer, const Transform& inner) {
+    const OutlinePoint origin = apply(outer, inner[4], inner[5]);
+    return {outer[0] * inner[0] + outer[2] * inner[1],
+            outer[1] * inner[0] + outer[3] * inner[1],
+            outer[0] * inner[2] + outer[2] * inner[3],
+            outer[1] * inner[2] + outer[3] * inner[3],
+            origin.x,
+            origin.y};
+}
+
+OutlinePoint middle(OutlinePoint a, OutlinePoint b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+/// TrueType curves are quadratic splines, in which two control points in a row imply the point on the
+/// curve halfway between them.
+Contour contourOf(const std::vector<OutlinePoint>& points, const std::vector<bool>& onCurve) {
+    const std::size_t count = points.size();
+    std::size_t first = 0;
+    Contour contour{};
+    if (onCurve.front()) {
+        contour.start = points.front();
+        first = 1;
+    } else if (onCurve.back()) {
+        contour.start = points.back();
+    } else {
+        contour.start = middle(points.front(), points.back());
+    }
+    const std::size_t last = onCurve.front() || !onCurve.back() ? count : count - 1;
+    const OutlinePoint* control = nullptr;
+    for (std::size_t i = first; i < last; ++i) {
+        if (onCurve[i]) {
+            contour.segments.push_back({control != nullptr, control ? *control : points[i], points[i]});
+            control = nullptr;
+        } else {
+            if (control != nullptr) {
+                contour.segments.push_back({true, *control, middle(*control, points[i])});
+            }
+            control = &points[i];
+        }
+    }
+    contour.segments.push_back({control != nullptr, control ? *control : contour.start, contour.start});
+    return contour;
+}
+
+}  // namespace
+
+TrueTypeFont::TrueTypeFont(std::string bytes, std::string name)
+    : bytes_(std::move(bytes)), name_(std::move(name)) {
+    const Table head = table("head");
+    const Table hhea = table("hhea");
+    const Table maxp = table("maxp");
+    cmap_ = table("cmap");
+    glyf_ = table("glyf");
+    loca_ = table("loca");
+    hmtx_ = table("hmtx");
+    constexpr std::size_t UNITS_AT = 18;
+    constexpr std::size_t LOCA_FORMAT_AT = 50;
+    constexpr std::size_t METRICS_AT = 34;
+    constexpr std::uint16_t FEWEST_UNITS = 16;
+    constexpr std::uint16_t MOST_UNITS = 16384;
+    unitsPerEm_ = u16(head.offset + UNITS_AT);
+    longOffsets_ = s16(head.offset + LOCA_FORMAT_AT) != 0;
+    glyphCount_ = u16(maxp.offset + 4);
+    metricCount_ = u16(hhea.offset + METRICS_AT);
+    if (unitsPerEm_ < FEWEST_UNITS || unitsPerEm_ > MOST_UNITS || glyphCount_ == 0 || metricCount_ == 0
+        || metricCount_ > glyphCount_ || loca_.length < (glyphCount_ + 1U) * (longOffsets_ ? 4U : 2U)
+        || hmtx_.length < 4U * metricCount_) {
+        damaged();
+    }
+
+    // The Unicode map of the basic plane (format 4) is all that a Latin text needs.
+    std::size_t unicode = 0;
+    for (std::size_t i = 0, count = u16(cmap_.offset + 2); i < count; ++i) {
+        const std::size_t record = cmap_.offset + 4 + 8 * i;
+        const std::uint16_t platform = u16(record);
+        const std::uint16_t encoding = u16(record + 2);
+        const std::size_t at = cmap_.offset + u32(record + 4);
+        if ((platform == 0 || (platform == 3 && encoding == 1)) && u16(at) == 4) {
+            unicode = at;
+        }
+    }
+    if (unicode == 0) {
+        damaged();
+    }
+    cmap_ = {unicode, u16(unicode + 2)};
+}
+
+TrueTypeFont::Table TrueTypeFont::table(std::string_view tag) const {
+    constexpr std::size_t DIRECTORY_AT = 12;
+    constexpr std::size_t RECORD_SIZE = 16;
+    for (std::size_t i = 0, count = u16(4); i < count; ++i) {
+        const std::size_t record = DIRECTORY_AT + RECORD_SIZE * i;
+        u32(record);
+        if (std::string_view(bytes_).substr(record, 4) == tag) {
+            const Table found{u32(record + 8), u32(record + 12)};
+            if (found.offset > bytes_.size() || found.length > bytes_.size() - found.offset) {
+                damaged();
+            }
+            return found;
+        }
+    }
+    damaged();
+}
+
+std::uint16_t TrueTypeFont::u16(std::size_t offset) const {
+    if (offset > bytes_.size() || bytes_.size() - offset < 2) {
+        damaged();
+    }
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes_.data()) + offset;
+    return static_cast<std::uint16_t>(at[0] << 8 | at[1]);
+}
+
+std::uint32_t TrueTypeFont::u32(std::size_t offset) const {
+    return static_cast<std::uint32_t>(u16(offset)) << 16 | u16(offset + 2);
+}
+
+void TrueTypeFont::damaged() const {
+    throw FontError(concat("Die Schriftdatei ", name_, " ist keine brauchbare TrueType-Schrift"));
+}
+
+std::uint16_t TrueTypeFont::glyphOf(char32_t character) const {
+    constexpr char32_t LAST_OF_PLANE = 0xFFFF;
+    if (character > LAST_OF_PLANE) {
+        return 0;
+    }
+    const std::size_t segments = u16(cmap_.offset + 6) / 2;
+    const std::size_t ends = cmap_.offset + 14;
+    const std::size_t starts = ends + 2 * segments + 2;
+    const std::size_t deltas = starts + 2 * segments;
+    const std::size_t rangeOffsets = deltas + 2 * segments;
+    for (std::size_t i = 0; i < segments; ++i) {
+        if (u16(ends + 2 * i) < character) {
+            continue;
+        }
+        const std::uint16_t start = u16(starts + 2 * i);
+        if (character < start) {
+            return 0;
+        }
+        const std::uint16_t delta = u16(deltas + 2 * i);
+        const std::uint16_t rangeOffset = u16(rangeOffsets + 2 * i);
+        std::uint16_t glyph = static_cast<std::uint16_t>(character);
+        if (rangeOffset != 0) {
+            glyph = u16(rangeOffsets + 2 * i + rangeOffset + 2 * (character - start));
+            if (glyph == 0) {
+                return 0;
+            }
+        }
+        glyph = static_cast<std::uint16_t>(glyph + delta);
+        return glyph < glyphCount_ ? glyph : 0;
+    }
+    return 0;
+}
+
+float TrueTypeFont::advance(std::uint16_t glyph) const {
+    return u16(hmtx_.offset + 4U * std::min<std::size_t>(glyph, metricCount_ - 1U));
+}
+
+float TrueTypeFont::appendOutline(char32_t character, float left, std::vector<Contour>& contours) const {
+    const std::uint16_t glyph = glyphOf(character);
+    Transform moved = IDENTITY;
+    moved[4] = left;
+    std::size_t visits = 0;
+    appendGlyph(glyph, moved, 0, visits, contours);
+    return advance(glyph);
+}
+
+void TrueTypeFont::appendGlyph(std::uint16_t glyph, const Transform& transform, int depth,
+                               std::size_t& visits, std::vector<Contour>& contours) const {
+    if (glyph >= glyphCount_ || depth > MAX_DEPTH || ++visits > MAX_VISITS) {
+        damaged();
+    }
+    const auto offset = [&](std::size_t index) -> std::size_t {
+        return longOffsets_ ? u32(loca_.offset + 4 * index) : 2U * u16(loca_.offset + 2 * index);
+    };
+    const std::size_t begin = offset(glyph);
+    const std::size_t end = offset(glyph + 1U);
+    if (begin == end) {
+        return;
+    }
+    constexpr std::size_t HEADER_SIZE = 10;
+    if (begin > end || end > glyf_.length || end - begin < HEADER_SIZE) {
+        damaged();
+    }
+    const std::size_t at = glyf_.offset + begin;
+    const int contourCount = s16(at);
+    if (contourCount >= 0) {
+        appendSimple(at + HEADER_SIZE, contourCount, glyf_.offset + end, transform, contours);
+    } else {
+        appendComposite(at + HEADER_SIZE, glyf_.offset + end, transform, depth, visits, contours);
+    }
+}
+
+void TrueTypeFont::appendSimple(std::size_t at, int contourCount, std::size_t end, const Transform& transform,
+                                std::vector<Contour>& contours) const {
+    const auto byte = [&](std::size_t& position) {
+        if (position >= end) {
+            damaged();
+        }
+        return static_cast<std::uint8_t>(bytes_[position++]);
+    };
+    std::vector<std::size_t> lastPoints;
+    for (int i = 0; i < contourCount; ++i) {
+        const std::size_t lastPoint = u16(at + 2 * static_cast<std::size_t>(i));
+        if (!lastPoints.empty() && lastPoint <= lastPoints.back()) {
+            damaged();
+        }
+        lastPoints.push_back(lastPoint);
+    }
+    if (lastPoints.empty()) {
+        return;
+    }
+    const std::size_t count = lastPoints.back() + 1;
+    std::size_t position = at + 2 * lastPoints.size();
+    position += 2 + u16(position);
+
+    std::vector<std::uint8_t> flags;
+    while (flags.size() < count) {
+        const std::uint8_t flag = byte(position);
+        flags.push_back(flag);
+        for (int repeats = (flag & REPEAT) != 0 ? byte(position) : 0; repeats > 0; --repeats) {
+            flags.push_back(flag);
+        }
+    }
+    flags.resize(count);
+    const auto coordinates = [&](std::uint8_t isShort, std::uint8_t sameOrPositive) {
+        std::vector<float> values;
+        int value = 0;
+        for (const std::uint8_t flag : flags) {
+            if ((flag & isShort) != 0) {
+                const int step = byte(position);
+                value += (flag & sameOrPositive) != 0 ? step : -step;
+            } else if ((flag & sameOrPositive) == 0) {
+                const int high = byte(position);
+                value += static_cast<std::int16_t>(high << 8 | byte(position));
+            }
+            values.push_back(static_cast<float>(value));
+        }
+        return values;
+    };
+    const std::vector<float> xs = coordinates(X_SHORT, X_SAME_OR_POSITIVE);
+    const std::vector<float> ys = coordinates(Y_SHORT, Y_SAME_OR_POSITIVE);
+
+    std::size_t first = 0;
+    for (const std::size_t lastPoint : lastPoints) {
+        std::vector<OutlinePoint> points;
+        std::vector<bool> onCurve;
+        for (std::size_t i = first; i <= lastPoint; ++i) {
+            points.push_back(apply(transform, xs[i], ys[i]));
+            onCurve.push_back((flags[i] & ON_CURVE) != 0);
+        }
+        contours.push_back(contourOf(points, onCurve));
+        first = lastPoint + 1;
+    }
+}
+
+void TrueTypeFont::appendComposite(std::size_t at, std::size_t end, const Transform& transform, int depth,
+                                   std::size_t& visits, std::vector<Contour>& contours) const {
+    const auto f2dot14 = [&](std::size_t offset) { return static_cast<float>(s16(offset)) / F2DOT14; };
+    for (std::uint16_t flags = MORE_COMPONENTS; (flags & MORE_COMPONENTS) != 0;) {
+        if (at + 4 > end) {
+            damaged();
+        }
+        flags = u16(at);
+        const std::uint16_t component = u16(at + 2);
+        at += 4;
+        Transform own = IDENTITY;
+        if ((flags & ARGS_ARE_WORDS) != 0) {
+            own[4] = s16(at);
+            own[5] = s16(at + 2);
+            at += 4;
+        } else {
+            own[4] = static_cast<std::int8_t>(u16(at) >> 8);
+            own[5] = static_cast<std::int8_t>(u16(at) & 0xFF);
+            at += 2;
+        }
+        if ((flags & ARGS_ARE_OFFSETS) == 0) {
+            // Components placed by matching points are rare; they keep the base's place.
+            own[4] = own[5] = 0;
+        }
+        if ((flags & HAS_SCALE) != 0) {
+            own[0] = own[3] = f2dot14(at);
+            at += 2;
+        } else if ((flags & HAS_XY_SCALE) != 0) {
+            own[0] = f2dot14(at);
+            own[3] = f2dot14(at + 2);
+            at += 4;
+        } else if ((flags & HAS_TWO_BY_TWO) != 0) {
+            own[0] = f2dot14(at);
+            own[1] = f2dot14(at + 2);
+            own[2] = f2dot14(at + 4);
+            own[3] = f2dot14(at + 6);
+            at += 8;
+        }
+        if (at > end) {
+            damaged();
+        }
+        appendGlyph(component, compose(transform, own), depth + 1, visits, contours);
+    }
+}
+
+}  // namespace tarvik::print2

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/plugin2/Plugin2.h"
+
+namespace tarvik::print2 {
+
+/// In the font's units, with y upwards from the baseline.
+struct OutlinePoint {
+    float x;
+    float y;
+};
+
+/// A closed line: from `start` through each segment's `end`, straight or as a quadratic curve whose
+/// control point is `control`. The last segment returns to `start`.
+struct Contour {
+    struct Segment {
+        bool curved;
+        OutlinePoint control;
+        OutlinePoint end;
+    };
+    OutlinePoint start;
+    std::vector<Segment> segments;
+};
+
+/// The glyph outlines of a TrueType font file, so that a text can be drawn as shapes rather than as
+/// letters. The constructor checks the tables that it needs. It and appendOutline throw FontError, naming
+/// the file as `name`, for a file that is damaged or no TrueType font; they never read outside `bytes`.
+class TARVIK_EXPORT TrueTypeFont {
+public:
+    TrueTypeFont(std::string bytes, std::string name);
+
+    float unitsPerEm() const { return static_cast<float>(unitsPerEm_); }
+    /// Appends the outline of `character`, moved `left` units to the right, and answers the width that it
+    /// takes. A character that the font lacks has the font's glyph for that, as text would.
+    float appendOutline(char32_t character, float left, std::vector<Contour>& contours) const;
+
+private:
+    struct Table {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
+
+    Table table(std::string_view tag) const;
+    std::uint16_t u16(std::size_t offset) const;
+    std::uint32_t u32(std::size_t offset) const;
+    std::int16_t s16(std::size_t offset) const { return static_cast<std::int16_t>(u16(offset)); }
+    [[noreturn]] void damaged() const;
+
+    std::uint16_t glyphOf(char32_t character) const;
+    float advance(std::uint16_t glyph) const;
+    /// `transform` is a, b, c, d, e, f as in x' = a x + c y + e, y' = b x + d y + f.
+    /// `visits` counts the glyphs on the way, so that a malicious nesting of components stays cheap.
+    void appendGlyph(std::uint16_t glyph, const std::array<float, 6>& transform, int depth,
+                     std::size_t& visits, std::vector<Contour>& contours) const;
+    void appendSimple(std::size_t at, int contourCount, std::size_t end,
+                      const std::array<float, 6>& transform, std::vector<Contour>& contours) const;
+    void appendComposite(std::size_t at, std::size_t end, const std::array<float, 6>& transform, int depth,
+                         std::size_t& visits, std::vector<Contour>& contours) const;
+
+    std::string bytes_;
+    std::string name_;
+    std::uint16_t unitsPerEm_ = 0;
+    bool longOffsets_ = false;
+    std::uint16_t glyphCount_ = 0;
+    std::uint16_t metricCount_ = 0;
+    Table cmap_, glyf_, loca_, hmtx_;
+};
+
+}  // namespace tarvik::print2
