@@ -1,5 +1,6 @@
-// Times the loaded plugin, without a log, against what Xerces alone needs for the same document.
-// An operation that answers any code but OK ends the program with a failure.
+// Times the loaded plugin, without a log, against what the product's own parse alone needs for the same
+// document. An operation that answers any code but OK (or BEFUNDE, where findings are meant) ends the
+// program with a failure.
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "host/Host.h"
 #include "util/text/Concat.h"
 #include "util/xml/Xerces.h"
+#include "util/xml/XmlParser.h"
 
 namespace tarvik::bench {
 namespace {
@@ -43,8 +45,8 @@ private:
     std::string path_ = std::filesystem::temp_directory_path() / "tarvik-bench-XXXXXX";
 };
 
-void requireOk(std::string_view operation, int code) {
-    if (code != iface::ergebniscode::OK) {
+void requireOk(std::string_view operation, int code, int alsoAllowed = iface::ergebniscode::OK) {
+    if (code != iface::ergebniscode::OK && code != alsoAllowed) {
         throw std::runtime_error(concat(operation, " answered ", code));
     }
 }
@@ -54,8 +56,35 @@ void readAndProcess(Host& host, Anfrage& anfrage) {
     requireOk("process", host.process(anfrage).code);
 }
 
-/// The floor: a new parser and an empty handler, with no validation and no schema.
+/// Takes every event and does nothing with it.
+class EmptyHandler final : public util::xml::XmlHandler {
+public:
+    void setLocator(const util::xml::XmlLocator& /*locator*/) override {}
+    void startElement(std::u16string_view /*localName*/, util::xml::XmlAttributes /*attributes*/) override {}
+    void endElement(std::u16string_view /*localName*/) override {}
+    void characters(std::u16string_view /*text*/) override {}
+};
+
+/// The floor: the product's parse, with its scanner, features and input source, into an empty handler. Like
+/// the product, it keeps its parser from one document to the next.
 void parseOnly(benchmark::State& state, Host& /*host*/, const std::string& xml) {
+    EmptyHandler handler;
+    for ([[maybe_unused]] auto iteration : state) {
+        util::xml::parseXml(xml, "input", handler);
+    }
+}
+
+/// As parseOnly, with a new parser for each document.
+void parseNew(benchmark::State& state, Host& /*host*/, const std::string& xml) {
+    EmptyHandler handler;
+    for ([[maybe_unused]] auto iteration : state) {
+        util::xml::XmlReader reader;
+        reader.parse(xml, "input", handler);
+    }
+}
+
+/// Xerces' default SAX2 reader, with its own scanner and namespaces on: not what the product parses with.
+void parseDefault(benchmark::State& state, Host& /*host*/, const std::string& xml) {
     util::xml::initializeXerces();
     for ([[maybe_unused]] auto iteration : state) {
         xercesc::DefaultHandler handler;
@@ -74,6 +103,15 @@ void readProcess(benchmark::State& state, Host& host, const std::string& xml) {
     for ([[maybe_unused]] auto iteration : state) {
         Anfrage anfrage(xml);
         readAndProcess(host, anfrage);
+    }
+}
+
+/// As readProcess, for a declaration whose check reports findings.
+void readProcessFaulty(benchmark::State& state, Host& host, const std::string& xml) {
+    for ([[maybe_unused]] auto iteration : state) {
+        Anfrage anfrage(xml);
+        requireOk("read", host.read(anfrage));
+        requireOk("process", host.process(anfrage), iface::ergebniscode::BEFUNDE);
     }
 }
 
@@ -112,13 +150,20 @@ void addAll(Host& host) {
     for (const std::string_view name : {"typical", "largest"}) {
         const std::string xml = readExample(name);
         add(concat("parse_only/", name), parseOnly, host, xml);
+        add(concat("parse_new/", name), parseNew, host, xml);
+        add(concat("parse_default/", name), parseDefault, host, xml);
         add(concat("read_process/", name), readProcess, host, xml);
         add(concat("write/", name), write, host, xml);
         add(concat("print/", name), print, host, xml);
     }
-    // The time for each value must not grow with the rows. The largest declaration has 99.
+    // The time for each value must not grow with the rows, nor with the findings. The largest declaration
+    // has 99 rows.
+    const std::string largest = readExample("largest");
     for (const int rows : {10, 30, 60}) {
-        add(concat("read_process/rows:", rows), readProcess, host, limitRows(readExample("largest"), rows));
+        add(concat("read_process/rows:", rows), readProcess, host, limitRows(largest, rows));
+    }
+    for (const int rows : {99, 1000}) {
+        add(concat("read_process/faulty_rows:", rows), readProcessFaulty, host, faultyRows(largest, rows));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Declarations.h"
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "host/Files.h"
@@ -32,6 +33,19 @@ void addAmount(std::string& line, std::string_view amount) {
                  concat(cents / CENTS_PER_EURO, ',', util::zeroPadNumber(cents % CENTS_PER_EURO, 2)));
 }
 
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string result;
+    for (const std::string& line : lines) {
+        result += line + '\n';
+    }
+    return result;
+}
+
+void replaceAttribute(std::string& line, std::string_view name, std::string_view value) {
+    const std::string_view before = attribute(line, name);
+    line.replace(before.data() - line.data(), before.size(), value);
+}
+
 }  // namespace
 
 std::string readExample(std::string_view name) {
@@ -47,11 +61,33 @@ std::string limitRows(std::string_view xml, int rows) {
             addAmount(lines.back(), value);
         }
     }
-    std::string result;
+    return joinLines(lines);
+}
+
+std::string faultyRows(std::string_view xml, int rows) {
+    const std::vector<std::string> lines = util::split(xml, "\n");
+    std::set<std::string, std::less<>> withRows;
     for (const std::string& line : lines) {
-        result += line + '\n';
+        if (line.find(FELD) != std::string::npos && util::parseInt(attribute(line, "index")) > 1) {
+            withRows.emplace(attribute(line, "nr"));
+        }
     }
-    return result;
+    std::vector<std::string> result;
+    for (const std::string& line : lines) {
+        if (line.find(FELD) == std::string::npos || !withRows.contains(attribute(line, "nr"))) {
+            result.push_back(line);
+        } else if (util::parseInt(attribute(line, "index")) == 1) {
+            std::string row = line;
+            if (const std::string_view value = attribute(row, "wert"); util::hasTwoDecimals(value)) {
+                replaceAttribute(row, "wert", "1.250,00");
+            }
+            for (int index = 1; index <= rows; ++index) {
+                replaceAttribute(row, "index", std::to_string(index));
+                result.push_back(row);
+            }
+        }
+    }
+    return joinLines(result);
 }
 
 std::size_t countValues(std::string_view xml) {

@@ -14,6 +14,11 @@ std::string readExample(std::string_view name);
 /// the rows of a field in order, and no negative amount among them.
 std::string limitRows(std::string_view xml, int rows);
 
+/// The declaration with `rows` rows in each field that has rows, each row a copy of the first, and every
+/// amount among them written with a thousands separator, which the formal check reports. Requires the layout
+/// of the examples, as limitRows does.
+std::string faultyRows(std::string_view xml, int rows);
+
 std::size_t countValues(std::string_view xml);
 
 }  // namespace tarvik::bench

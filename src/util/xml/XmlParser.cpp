@@ -1,5 +1,6 @@
 #include "util/xml/XmlParser.h"
 
+#include <mutex>
 #include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -44,12 +45,13 @@ struct ScannerAccess : xercesc::XMLValidator {
     }
 };
 
+}  // namespace
+
 /// A SAX2 parser that opens nothing. Derived because SAX2 tells neither the document's encoding nor the
 /// references that it skips.
 class ClosedReader final : public xercesc::SAX2XMLReaderImpl {
 public:
-    ClosedReader(ExpansionGuard& guard, bool allowsAttributeLists)
-        : guard_(guard), allowsAttributeLists_(allowsAttributeLists) {
+    ClosedReader() {
         // This scanner knows no schemas. The one without DTDs is no faster, and quadratic in attributes.
         setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgDGXMLScanner));
         setFeature(XMLUni::fgSAX2CoreValidation, false);
@@ -61,7 +63,7 @@ public:
 
     void XMLDecl(const XMLCh* /*version*/, const XMLCh* /*declared*/, const XMLCh* /*standalone*/,
                  const XMLCh* actualEncoding) override {
-        guard_.setEncoding(viewOf(actualEncoding));
+        guard_->setEncoding(viewOf(actualEncoding));
     }
 
     void doctypeDecl(const xercesc::DTDElementDecl& /*root*/, const XMLCh* /*publicId*/,
@@ -77,23 +79,41 @@ public:
     }
     void endIntSubset() override { requireDeclaredEntities(); }
 
+    /// What holds for the document that is read next. The guard is null once it has been read.
+    void setDocument(ExpansionGuard* guard, bool allowsAttributeLists) {
+        guard_ = guard;
+        allowsAttributeLists_ = allowsAttributeLists;
+    }
+
 private:
     /// Once it has seen an external subset or a parameter entity, Xerces supposes that an unknown entity is
     /// declared there, and silently drops the reference from the text.
     void requireDeclaredEntities() { scanner().setHasNoDTD(true); }
     xercesc::XMLScanner& scanner() { return ScannerAccess::of(*getValidator()); }
 
-    ExpansionGuard& guard_;
-    bool allowsAttributeLists_;
+    ExpansionGuard* guard_ = nullptr;
+    bool allowsAttributeLists_ = false;
 };
+
+namespace {
 
 /// One parse: passes the events of Xerces on to an XmlHandler.
 class Parse final : public xercesc::DefaultHandler, public XmlLocator {
 public:
-    Parse(std::string_view xml, XmlHandler& handler) : xml_(xml), handler_(handler) {
+    Parse(std::string_view xml, XmlHandler& handler, ClosedReader& reader)
+        : xml_(xml), handler_(handler), reader_(reader) {
+        reader_.setDocument(&guard_, handler_.allowsAttributeLists());
         reader_.setContentHandler(this);
         reader_.setErrorHandler(this);
         reader_.setDeclarationHandler(this);
+    }
+    Parse(const Parse&) = delete;
+    Parse& operator=(const Parse&) = delete;
+    ~Parse() override {
+        reader_.setDocument(nullptr, false);
+        reader_.setContentHandler(nullptr);
+        reader_.setErrorHandler(nullptr);
+        reader_.setDeclarationHandler(nullptr);
     }
 
     void run(const char* name) {
@@ -159,23 +179,65 @@ private:
     std::size_t bomSize_ = bomSize(xml_);
     XmlHandler& handler_;
     ExpansionGuard guard_{xml_};
-    ClosedReader reader_{guard_, handler_.allowsAttributeLists()};
+    ClosedReader& reader_;
     const xercesc::Locator* locator_ = nullptr;
     XmlNamespaces namespaces_;
     std::vector<XmlAttribute> attributes_;
 };
 
+/// The readers that no parse uses now. Destroyed before Xerces is given back.
+class ReaderPool {
+public:
+    ReaderPool() { initializeXerces(); }
+
+    std::unique_ptr<XmlReader> take() {
+        const std::lock_guard lock(mutex_);
+        if (free_.empty()) {
+            return std::make_unique<XmlReader>();
+        }
+        std::unique_ptr<XmlReader> reader = std::move(free_.back());
+        free_.pop_back();
+        return reader;
+    }
+
+    void giveBack(std::unique_ptr<XmlReader> reader) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(std::move(reader));
+    }
+
+private:
+    std::mutex mutex_;
+    /// Never more than the threads that have parsed at once.
+    std::vector<std::unique_ptr<XmlReader>> free_;
+};
+
 }  // namespace
 
-void parseXml(std::string_view xml, const char* name, XmlHandler& handler) {
+XmlReader::XmlReader() = default;
+XmlReader::~XmlReader() = default;
+
+void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handler) {
     initializeXerces();
+    // Taken out for the parse, so that one that fails cannot leave its state to the next.
+    std::unique_ptr<ClosedReader> reader = std::move(reader_);
     try {
-        Parse(xml, handler).run(name);
+        if (reader == nullptr) {
+            reader = std::make_unique<ClosedReader>();
+        }
+        Parse(xml, handler, *reader).run(name);
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
     } catch (const xercesc::XMLException& exception) {
         throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), 0, 0);
     }
+    reader_ = std::move(reader);
+}
+
+void parseXml(std::string_view xml, const char* name, XmlHandler& handler) {
+    static ReaderPool readers;
+    std::unique_ptr<XmlReader> reader = readers.take();
+    reader->parse(xml, name, handler);
+    readers.giveBack(std::move(reader));
 }
 
 }  // namespace tarvik::util::xml

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -68,8 +69,29 @@ public:
     virtual bool allowsAttributeLists() const { return true; }
 };
 
+class ClosedReader;
+
+/// A parser that is kept for further documents, since making one costs as much as reading a small document.
+/// Each document is read as a new parser would read it: a parse that ends in an exception takes its parser
+/// with it, and the next one makes another. For one thread at a time.
+class XmlReader {
+public:
+    XmlReader();
+    XmlReader(const XmlReader&) = delete;
+    XmlReader& operator=(const XmlReader&) = delete;
+    ~XmlReader();
+
+    /// As parseXml.
+    void parse(std::string_view xml, const char* name, XmlHandler& handler);
+
+private:
+    /// Null until the first parse, and after one that failed.
+    std::unique_ptr<ClosedReader> reader_;
+};
+
 /// Reports `xml`, in whichever encoding it names, to `handler`, in time linear in its size. `name` stands
 /// for the document in messages. Throws XmlParseError, XmlOutOfMemory and whatever the handler throws.
+/// Safe from several threads at once: it takes a reader that another parse has finished with, or a new one.
 void parseXml(std::string_view xml, const char* name, XmlHandler& handler);
 
 }  // namespace tarvik::util::xml

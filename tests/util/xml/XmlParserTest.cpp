@@ -108,6 +108,81 @@ TEST(XmlParser, RefusesExpansionBombs) {
          "<!DOCTYPE a [<!ATTLIST b c CDATA '" + longText + "'>]><a>" + repeat("<b/>", 1000) + "</a>"});
 }
 
+/// Adds each element's offset and line, and refuses an element named "stop" as a handler may.
+struct PositionRecorder : Recorder {
+    const XmlLocator* locator = nullptr;
+    bool attributeLists = true;
+
+    bool allowsAttributeLists() const override { return attributeLists; }
+    void setLocator(const XmlLocator& given) override { locator = &given; }
+    void startElement(std::u16string_view name, XmlAttributes attributes) override {
+        if (name == u"stop") {
+            throw std::runtime_error("stopped by the handler");
+        }
+        events += concat('@', locator->offset(), '/', locator->line());
+        Recorder::startElement(name, attributes);
+    }
+};
+
+std::string outcomeOf(XmlReader& reader, std::string_view xml, bool attributeLists = true) {
+    PositionRecorder recorder;
+    recorder.attributeLists = attributeLists;
+    try {
+        reader.parse(xml, "test", recorder);
+    } catch (const XmlParseError& error) {
+        return concat(recorder.events, " refused at ", error.line, ':', error.column, ": ", error.what());
+    } catch (const std::runtime_error& error) {
+        return concat(recorder.events, " stopped: ", error.what());
+    }
+    return recorder.events;
+}
+
+TEST(XmlReader, ReadsEachDocumentAsANewReaderWould) {
+    const std::string bomb = "<!DOCTYPE a [<!ENTITY e0 'xxxxxxxxxx'>" + [] {
+        std::string entities;
+        for (int i = 1; i < 12; ++i) {
+            entities += concat("<!ENTITY e", i, " '", repeat(concat("&e", i - 1, ';'), 10), "'>");
+        }
+        return entities;
+    }() + "]><a>&e11;</a>";
+    // Refused, hostile, stopped by the handler, or read with a DOCTYPE, a prefix and an encoding of their
+    // own.
+    const std::initializer_list<std::string> before = {
+        "<a><b></a>",
+        bomb,
+        "<!DOCTYPE a [<!ENTITY % p ''>%p;]><a>&e;</a>",
+        "<a><stop/></a>",
+        "<!DOCTYPE a [<!ENTITY e 'x'><!ATTLIST a d CDATA 'v'>]><a b='&e;'>&e;</a>",
+        "<p:a xmlns:p='u'><p:b/></p:a>",
+        "<?xml version='1.0' encoding='ISO-8859-15'?><a>\xA4</a>",
+    };
+    // Each refusal takes the kept parser away, so the documents that could show what it keeps come first.
+    const std::initializer_list<std::string> after = {
+        "<!DOCTYPE a [<!ATTLIST a d CDATA 'v'>]><a/>",
+        "\xEF\xBB\xBF<a x='1'>\n<b>text</b><c/></a>",
+        "<!DOCTYPE a [<!ENTITY e 'x'><!ENTITY f '&e;&e;'>]><a>&f;</a>",
+        "<a b='1'/>",
+        "<a>&e;</a>",
+        "<p:b/>",
+        "<a><b></a>",
+    };
+    // The first handler may refuse attribute lists, which the later ones allow.
+    XmlReader strict;
+    ASSERT_THAT(outcomeOf(strict, "<!DOCTYPE a [<!ATTLIST a d CDATA 'v'>]><a/>", false),
+                testing::HasSubstr("refused"));
+    for (const bool firstAllowsAttributeLists : {true, false}) {
+        for (const std::string& first : before) {
+            XmlReader reused;
+            const std::string firstOutcome = outcomeOf(reused, first, firstAllowsAttributeLists);
+            SCOPED_TRACE(concat(first.substr(0, 80), " -> ", firstOutcome.substr(0, 80)));
+            for (const std::string& second : after) {
+                XmlReader fresh;
+                EXPECT_EQ(outcomeOf(reused, second), outcomeOf(fresh, second)) << second;
+            }
+        }
+    }
+}
+
 TEST(XmlParser, ReadsAnyDepthButBuildsNoTreeOfIt) {
     const std::string deep = repeat("<a>", 100'000) + repeat("</a>", 100'000);
     EXPECT_NO_THROW(eventsOf(deep));
