@@ -110,8 +110,8 @@ void readProcess(benchmark::State& state, Host& host, const std::string& xml) {
 void readProcessFaulty(benchmark::State& state, Host& host, const std::string& xml) {
     for ([[maybe_unused]] auto iteration : state) {
         Anfrage anfrage(xml);
-        requireOk("read", host.read(anfrage));
-        requireOk("process", host.process(anfrage), iface::ergebniscode::BEFUNDE);
+        requireOk("read", host.read(anfrage).code);
+        requireOk("process", host.process(anfrage).code, iface::ergebniscode::BEFUNDE);
     }
 }
 
