@@ -79,7 +79,7 @@ std::string dialectHint(Host& host, StreamLogger& logger, const Invocation& invo
     const LogLevel level = logger.getLevel();
     logger.setLevel(LogLevel::OFF);
     Anfrage versuch(xml, invocation.parameter);
-    const int code = host.read(versuch, anderer);
+    const int code = host.read(versuch, anderer).code;
     logger.setLevel(level);
     if (code != OK) {
         return "";
@@ -98,7 +98,7 @@ void reportBefunde(std::string_view ergebnisXml) {
 }
 
 int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
-    const int code = onDeclaration(nameOf(invocation), [&] { return host.process(anfrage); });
+    const int code = onDeclaration(nameOf(invocation), [&] { return host.process(anfrage).code; });
     if (code == BEFUNDE) {
         reportBefunde(anfrage.getErgebnisXml());
     }
@@ -110,7 +110,7 @@ int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
 }
 
 int write(Host& host, Anfrage& anfrage, std::string_view name) {
-    const int code = onDeclaration(name, [&] { return host.write(anfrage); });
+    const int code = onDeclaration(name, [&] { return host.write(anfrage).code; });
     if (code == OK) {
         writeStandardOutput(anfrage.getAusgabeXml());
     }
@@ -120,7 +120,7 @@ int write(Host& host, Anfrage& anfrage, std::string_view name) {
 int print(Host& host, Anfrage& anfrage, std::string_view name, const std::filesystem::path& outputDir) {
     print2::Druckauftrag auftrag;
     auftrag.ordner = outputDir;
-    const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag); });
+    const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag).code; });
     for (const std::filesystem::path& datei : auftrag.dateien) {
         writeStandardOutput(concat(datei.native(), '\n'));
     }
@@ -140,7 +140,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
     checkFirstPagePrinting(host, invocation);
     const std::string xml = readDeclaration(invocation);
     Anfrage anfrage(xml, invocation.parameter);
-    int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt); });
+    int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt).code; });
     if (code == LESEFEHLER) {
         return {code, nameOf(invocation), dialectHint(host, logger, invocation, xml)};
     }
