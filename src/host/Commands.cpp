@@ -1,6 +1,8 @@
 #include "host/Commands.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "host/Befund.h"
@@ -77,7 +79,7 @@ std::string dialectHint(Host& host, StreamLogger& logger, const Invocation& invo
     const LogLevel level = logger.getLevel();
     logger.setLevel(LogLevel::OFF);
     Anfrage versuch(xml, invocation.parameter);
-    const int code = host.read(versuch, anderer);
+    const int code = host.read(versuch, anderer).code;
     logger.setLevel(level);
     if (code != OK) {
         return "";
@@ -96,7 +98,7 @@ void reportBefunde(std::string_view ergebnisXml) {
 }
 
 int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
-    const int code = onDeclaration(nameOf(invocation), [&] { return host.process(anfrage); });
+    const int code = onDeclaration(nameOf(invocation), [&] { return host.process(anfrage).code; });
     if (code == BEFUNDE) {
         reportBefunde(anfrage.getErgebnisXml());
     }
@@ -108,7 +110,7 @@ int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
 }
 
 int write(Host& host, Anfrage& anfrage, std::string_view name) {
-    const int code = onDeclaration(name, [&] { return host.write(anfrage); });
+    const int code = onDeclaration(name, [&] { return host.write(anfrage).code; });
     if (code == OK) {
         writeStandardOutput(anfrage.getAusgabeXml());
     }
@@ -118,7 +120,7 @@ int write(Host& host, Anfrage& anfrage, std::string_view name) {
 int print(Host& host, Anfrage& anfrage, std::string_view name, const std::filesystem::path& outputDir) {
     print2::Druckauftrag auftrag;
     auftrag.ordner = outputDir;
-    const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag); });
+    const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag).code; });
     for (const std::filesystem::path& datei : auftrag.dateien) {
         writeStandardOutput(concat(datei.native(), '\n'));
     }
@@ -138,7 +140,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
     checkFirstPagePrinting(host, invocation);
     const std::string xml = readDeclaration(invocation);
     Anfrage anfrage(xml, invocation.parameter);
-    int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt); });
+    int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt).code; });
     if (code == LESEFEHLER) {
         return {code, nameOf(invocation), dialectHint(host, logger, invocation, xml)};
     }
@@ -229,7 +231,12 @@ ExitStatus runCommand(const Invocation& invocation) {
 }
 
 void report(std::string_view message) {
-    std::cerr << concat("tarvik-host: ", message, '\n');
+    // Names of files and options stand in it as given, in any encoding, so that only the controls of ASCII
+    // are blanked: one line cannot be made into two, nor steer the terminal.
+    std::string line = concat("tarvik-host: ", message, '\n');
+    std::replace_if(
+        line.begin(), std::prev(line.end()), [](unsigned char c) { return c < ' ' || c == 0x7F; }, ' ');
+    std::cerr << line;
 }
 
 }  // namespace tarvik::host

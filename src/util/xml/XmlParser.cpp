@@ -145,6 +145,9 @@ public:
         if (attributes.getLength() > MAX_ATTRIBUTES) {
             throw XmlParseError("an element has too many attributes", line(), column());
         }
+        if (++depth_ > MAX_XML_DEPTH) {
+            throw XmlParseError("elements are nested too deeply", line(), column());
+        }
         attributes_.resize(attributes.getLength());
         for (XMLSize_t i = 0; i < attributes_.size(); ++i) {
             attributes_[i] = {{}, attributes.getQName(i), attributes.getValue(i)};
@@ -194,6 +197,7 @@ public:
     }
 
     void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
+        --depth_;
         handler_.endElement(namespaces_.leave(qualifiedName));
     }
 
@@ -230,6 +234,7 @@ private:
     XmlNamespaces namespaces_;
     std::vector<XmlAttribute> attributes_;
     std::vector<XmlTagAttribute> tagAttributes_;
+    std::size_t depth_ = 0;
 };
 
 /// The readers that no parse uses now. Destroyed before Xerces is given back.
