@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "host/Befund.h"
@@ -50,6 +51,15 @@ int onDeclaration(std::string_view name, const Call& call) {
 /// A refusal of the host's own, with the code that stands for it.
 [[noreturn]] void refuse(std::string_view subject, std::string_view reason, int code) {
     throw HostError(concat(subject, ": ", reason, " (", describeCode(code), ')'));
+}
+
+/// Standard output takes the product of a command; where it cannot, nothing else went wrong.
+void emit(std::string_view bytes) {
+    try {
+        writeStandardOutput(bytes);
+    } catch (const HostError& error) {
+        throw HostError(concat(error.what(), " (", describeCode(ALLGEMEINER_FEHLER), ')'));
+    }
 }
 
 std::string readDeclaration(const Invocation& invocation) {
@@ -112,7 +122,7 @@ int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
 int write(Host& host, Anfrage& anfrage, std::string_view name) {
     const int code = onDeclaration(name, [&] { return host.write(anfrage).code; });
     if (code == OK) {
-        writeStandardOutput(anfrage.getAusgabeXml());
+        emit(anfrage.getAusgabeXml());
     }
     return code;
 }
@@ -122,7 +132,7 @@ int print(Host& host, Anfrage& anfrage, std::string_view name, const std::filesy
     auftrag.ordner = outputDir;
     const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag).code; });
     for (const std::filesystem::path& datei : auftrag.dateien) {
-        writeStandardOutput(concat(datei.native(), '\n'));
+        emit(concat(datei.native(), '\n'));
     }
     return code;
 }
@@ -148,7 +158,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
         code = process(host, anfrage, invocation);
     }
     if (invocation.command == Command::PROCESS) {
-        writeStandardOutput(anfrage.getErgebnisXml());
+        emit(anfrage.getErgebnisXml());
     } else if (code == OK) {
         if (invocation.command == Command::WRITE) {
             code = write(host, anfrage, nameOf(invocation));
@@ -177,14 +187,14 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
 int selectLists(const Host& host, std::string_view feld) {
     std::string xml;
     const int code = host.getSelectList(feld, xml);
-    writeStandardOutput(xml);
+    emit(xml);
     return code;
 }
 
 Outcome dispatch(Host& host, StreamLogger& logger, const Invocation& invocation) {
     switch (invocation.command) {
         case Command::INFO:
-            writeStandardOutput(describePlugin(host.getPluginInfo(), host.getProcessingInfo()));
+            emit(describePlugin(host.getPluginInfo(), host.getProcessingInfo()));
             return {OK, "", ""};
         case Command::SELECT_LISTS:
             return {selectLists(host, invocation.feld),
@@ -213,9 +223,15 @@ ExitStatus runCommand(const Invocation& invocation) {
     Protokoll protokoll;
     StreamLogger logger(invocation.command == Command::PRINT ? protokoll.zurueckgehalten : std::cerr,
                         invocation.logLevel);
-    Host host({invocation.plugin, invocation.einstellungen,
-               invocation.logLevel == LogLevel::OFF ? nullptr : &logger});
-    const Outcome outcome = dispatch(host, logger, invocation);
+    std::optional<Host> host;
+    try {
+        host.emplace(HostOptions{invocation.plugin, invocation.einstellungen,
+                                 invocation.logLevel == LogLevel::OFF ? nullptr : &logger});
+    } catch (const HostError& error) {
+        // The plugin and the tax-office data are loaded with the host, so their failures are the host's own.
+        throw HostError(concat(error.what(), " (", describeCode(ALLGEMEINER_FEHLER), ')'));
+    }
+    const Outcome outcome = dispatch(*host, logger, invocation);
     if (outcome.code == OK) {
         return ExitStatus::SUCCESS;
     }

@@ -270,6 +270,9 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
         const Lauf lauf = starte(argumente);
         EXPECT_EQ(lauf.status, 2) << argumente;
         EXPECT_THAT(lauf.err, HasSubstr(grund)) << argumente;
+        if (!argumente.starts_with("check")) {
+            EXPECT_THAT(lauf.err, HasSubstr("code 6")) << argumente;
+        }
         EXPECT_EQ(std::count(lauf.err.begin(), lauf.err.end(), '\n'), 1) << argumente << lauf.err;
         if (!argumente.starts_with("select-lists")) {
             EXPECT_EQ(lauf.out, "") << argumente;
