@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMDocumentType.hpp>
 #include <xercesc/util/XMLChar.hpp>
 
 #include "pomu2/xml/Iso885915Ausgabe.h"
@@ -32,8 +34,8 @@ constexpr std::u16string_view XML_URI = u"http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view PARSE_MELDUNG = "Fehler beim Parsen des Fehlerrueckgabe-XMLs";
 constexpr const char* SCHREIB_MELDUNG = "DOM-Dokument kann nicht in Fehlerrueckgabe-XML umgewandelt werden";
 
-/// What only the tree gives back as Xerces writes it: the DOCTYPE's internal subset, which it rebuilds in
-/// a form of its own, and characters beyond the BMP, which its formatter writes by rules of the transcoder.
+/// What only the tree gives back as Xerces writes it: characters beyond the BMP, which its formatter writes
+/// by rules of the transcoder, and a prolog that cannot be read alone.
 struct NurMitBaum {};
 
 void verlangeBmp(std::u16string_view text) {
@@ -108,6 +110,7 @@ public:
     }
 
     std::string misch(std::string_view bisher) {
+        bisher_ = bisher;
         try {
             parseXml(bisher, "Rueckgabepuffer", *this);
         } catch (const XmlParseError& fehler) {
@@ -134,9 +137,6 @@ public:
 
     void doctype(std::u16string_view name, std::u16string_view publicId, std::u16string_view systemId,
                  bool hasInternalSubset) override {
-        if (hasInternalSubset) {
-            throw NurMitBaum();
-        }
         for (const std::u16string_view text : {name, publicId, systemId}) {
             verlangeBmp(text);
         }
@@ -160,10 +160,15 @@ public:
             aus_.schreibe(systemId, Maskierung::KEINE);
             aus_.schreibe("\"");
         }
-        aus_.schreibe(">");
+        // The subset follows once it has been read, before whatever comes next.
+        teilmengeOffen_ = hasInternalSubset;
+        if (!teilmengeOffen_) {
+            aus_.schreibe(">");
+        }
     }
 
     void startTag(const XmlTag& tag) override {
+        schliesseDoctype(true);
         verlangeBmp(tag.qualifiedName);
         for (const XmlTagAttribute& attribut : tag.attributes) {
             verlangeBmp(attribut.qualifiedName);
@@ -217,6 +222,7 @@ public:
     }
 
     void comment(std::u16string_view text) override {
+        schliesseDoctype(false);
         verlangeBmp(text);
         if (nimmt(Knoten::KOMMENTAR, text, {})) {
             schreibeKommentar(text);
@@ -224,6 +230,7 @@ public:
     }
 
     void processingInstruction(std::u16string_view target, std::u16string_view data) override {
+        schliesseDoctype(false);
         verlangeBmp(target);
         verlangeBmp(data);
         // Read with namespaces, as the tree is, a target holds no colon.
@@ -258,6 +265,49 @@ private:
     };
 
     static constexpr std::u16string_view ERGEBNIS_NAMESPACE_U16 = u"" TARVIK_RESULT_NAMESPACE;
+
+    /// Writes the internal subset as the tree rebuilds it from the declarations. Only the prolog is read
+    /// into a tree, up to the event that the parser reports now (the root's start tag, or a comment or PI
+    /// behind the DOCTYPE), with an empty root of its own; so the cost is that of the prolog alone. A
+    /// document in an encoding where the bytes of that event are not those of ASCII goes to the tree.
+    void schliesseDoctype(bool amStartTag) {
+        if (!teilmengeOffen_) {
+            return;
+        }
+        teilmengeOffen_ = false;
+        const std::uint64_t ende = locator_->offset();
+        if (ende > bisher_.size()) {
+            throw NurMitBaum();
+        }
+        std::string_view prolog = bisher_.substr(0, ende);
+        if (amStartTag) {
+            const std::size_t anfang = prolog.rfind('<');
+            if (anfang == std::string_view::npos || !prolog.ends_with('>')) {
+                throw NurMitBaum();
+            }
+            prolog = prolog.substr(0, anfang);
+        } else if (!prolog.ends_with("-->") && !prolog.ends_with("?>")) {
+            throw NurMitBaum();
+        }
+        XercesPtr<xercesc::DOMDocument> dokument;
+        try {
+            dokument = parseXmlDocument(concat(prolog, "<x/>"), "Rueckgabepuffer");
+        } catch (const XmlParseError&) {
+            throw NurMitBaum();
+        }
+        const xercesc::DOMDocumentType* typ = dokument->getDoctype();
+        if (typ == nullptr) {
+            throw NurMitBaum();
+        }
+        const XMLCh* teilmenge = typ->getInternalSubset();
+        if (teilmenge != nullptr && *teilmenge != 0) {
+            verlangeBmp(viewOf(teilmenge));
+            aus_.schreibe(" [");
+            aus_.schreibe(viewOf(teilmenge), Maskierung::KEINE);
+            aus_.schreibe("]");
+        }
+        aus_.schreibe(">");
+    }
 
     /// Whether a comment or PI is to be written now; one behind the root is kept for the end.
     bool nimmt(Knoten art, std::u16string_view text, std::u16string_view daten) {
@@ -520,6 +570,10 @@ private:
             return a->qualifiedName < b->qualifiedName;
         });
         for (const XmlTagAttribute* attribut : attribute) {
+            if (!attribut->specified) {
+                // The serializer leaves out what the DOCTYPE adds, declarations of prefixes included.
+                continue;
+            }
             const std::u16string_view name = attribut->qualifiedName;
             const std::size_t trenner = name.find(u':');
             const std::u16string_view lokal =
@@ -610,7 +664,10 @@ private:
     }
 
     const ErgebnisInhalt& inhalt_;
+    std::string_view bisher_;
     const XmlLocator* locator_ = nullptr;
+    /// Between a DOCTYPE with an internal subset and the next event.
+    bool teilmengeOffen_ = false;
     std::u16string version_;
     bool standalone_ = false;
     bool falscheVersion_ = false;

@@ -84,6 +84,20 @@ public:
     }
     void endIntSubset() override { requireDeclaredEntities(); }
 
+    /// SAX2 does not tell an attribute that the tag spells from one that the DOCTYPE adds by default.
+    void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t count, bool isEmpty,
+                      bool isRoot) override {
+        specified_.resize(count);
+        for (XMLSize_t i = 0; i < count; ++i) {
+            specified_[i] = attributes.elementAt(i)->getSpecified();
+        }
+        SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, count, isEmpty, isRoot);
+    }
+
+    /// Of the element that is being started, in the order of its attributes.
+    bool isSpecified(std::size_t attribute) const { return specified_[attribute]; }
+
     /// What holds for the document that is read next. The guard is null once it has been read.
     void setDocument(ExpansionGuard* guard, XmlHandler* handler) {
         guard_ = guard;
@@ -100,6 +114,7 @@ private:
     ExpansionGuard* guard_ = nullptr;
     XmlHandler* handler_ = nullptr;
     bool allowsAttributeLists_ = false;
+    std::vector<bool> specified_;
 };
 
 namespace {
@@ -155,7 +170,8 @@ public:
         if (handler_.wantsTags()) {
             tagAttributes_.resize(attributes_.size());
             for (std::size_t i = 0; i < attributes_.size(); ++i) {
-                tagAttributes_[i] = {attributes_[i].localName, {}, attributes_[i].value};
+                tagAttributes_[i] = {
+                    attributes_[i].localName, {}, attributes_[i].value, reader_.isSpecified(i)};
             }
         }
         std::u16string_view localName;

@@ -46,6 +46,8 @@ struct XmlTagAttribute {
     /// Empty for an attribute without prefix; the xmlns URI for a declaration.
     std::u16string_view namespaceUri;
     std::u16string_view value;
+    /// False for one that the DOCTYPE adds by default, which the tag does not spell.
+    bool specified = true;
 };
 
 /// A start tag as written, for a handler that writes the document again.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pomu2/xml/ErgebnisDom.h"
+#include "pomu2/xml/ErgebnisMischer.h"
 #include "pomu2/xml/ErgebnisXml.h"
 #include "pomu2/xml/Namensraeume.h"
 #include "pomu2/xml/PomuErgebnis.h"
@@ -116,6 +117,74 @@ const Fall TIEFE[] = {
     {"TooDeepFindings", wurzel(verschachtelt(256))},
 };
 
+std::string mitTeilmenge(std::string_view teilmenge, std::string_view inhalt, std::string_view id = "") {
+    return concat("<!DOCTYPE TarvikBearbeiteVorgang", id, " [", teilmenge, "]>", wurzel(inhalt));
+}
+
+/// Well formed, and written without a tree of the whole document.
+const Fall TEILMENGEN[] = {
+    {"ElementDecls", mitTeilmenge("<!ELEMENT TarvikBearbeiteVorgang (a|b)*><!ELEMENT a EMPTY>"
+                                  "<!ELEMENT b (#PCDATA|a)*><!ELEMENT c ANY><!ELEMENT d (a,(b|c)?,a+)>",
+                                  "<a/>")},
+    {"RootDefaults",
+     mitTeilmenge("<!ATTLIST TarvikBearbeiteVorgang v CDATA 'd' w CDATA #IMPLIED>", "<!--c--><Erfolg/>", "")},
+    {"FindingDefaults",
+     mitTeilmenge("<!ATTLIST FehlerRegelpruefung n NMTOKENS ' a  b ' t (x|y) 'y'"
+                  " f CDATA #FIXED 'x' r CDATA #REQUIRED i ID #IMPLIED>",
+                  "<FehlerRegelpruefung n=' given  ' f='x'/><FehlerRegelpruefung i='k'/>")},
+    {"DefaultedDeclarations", mitTeilmenge("<!ATTLIST p:a xmlns:p CDATA 'urn:p' p:b CDATA 'c'>"
+                                           "<!ATTLIST a xmlns CDATA 'urn:d'>",
+                                           "<p:a/><p:a xmlns:p='urn:q'/><a><b/></a>")},
+    {"EntitiesInTextAndAttributes",
+     mitTeilmenge("<!ENTITY e 'E&#38;amp;&#38;#60;'><!ENTITY g \"<b c='&e;'>&e;</b>\">",
+                  "<a v='&e;'>&e;&g;</a>")},
+    {"CommentsAndPisInSubset",
+     mitTeilmenge("<!--c1--><?p data?>\n <!ELEMENT a ANY><!-- c2 --><?q?>", "<a/>")},
+    {"ParameterEntities",
+     mitTeilmenge("<!ENTITY % p '<!ELEMENT a ANY>'>%p;<!ENTITY % q \"<!ATTLIST a b CDATA 'z'>\">%q;",
+                  "<a/>")},
+    {"NotationsAndUnparsed",
+     mitTeilmenge("<!NOTATION n SYSTEM 'n'><!NOTATION m PUBLIC 'm'><!ENTITY u SYSTEM 'u' NDATA n>", "")},
+    {"SubsetAndSystemId", mitTeilmenge("<!ELEMENT a ANY>", "<a/>", " SYSTEM 'x.dtd'")},
+    {"SubsetAndPublicId", mitTeilmenge("<!ATTLIST a b CDATA 'c'>", "<a/>", " PUBLIC '-//x//' 'x.dtd'")},
+    {"WhitespaceInSubset",
+     mitTeilmenge(" \n\t <!ELEMENT  a   ANY >\r\n <!ATTLIST\ta\n b  CDATA\t'c' > ", "")},
+    {"EmptySubset", mitTeilmenge("", "<a/>")},
+    {"PrologAfterSubset", "<?xml version='1.0'?><!DOCTYPE TarvikBearbeiteVorgang [<!ELEMENT a ANY>]><?p x?>"
+                          "<!--c-->"
+                              + wurzel("x<!---->")},
+    {"SubsetInLatin1", "<?xml version='1.0' encoding='ISO-8859-1'?><!DOCTYPE TarvikBearbeiteVorgang "
+                       "[<!ENTITY e '\xE4\xFC'><!ATTLIST a b CDATA '\xE4'>]>"
+                           + wurzel("<a>&e;</a>")},
+    {"SubsetInUtf8", mitTeilmenge("<!ENTITY e '\xE2\x82\xAC'><!-- \xE2\x82\xAC -->", "<a>&e;</a>")},
+    {"SelfClosingRoot",
+     "<!DOCTYPE TarvikBearbeiteVorgang [<!ATTLIST TarvikBearbeiteVorgang xmlns CDATA 'urn:d'>]>"
+     "<TarvikBearbeiteVorgang/>"},
+    {"RootAttributeFromEntity", "<!DOCTYPE TarvikBearbeiteVorgang [<!ENTITY e '&#62;'>]>"
+                                "<TarvikBearbeiteVorgang v='&e;'/>"},
+};
+
+/// Not well formed, or refused, the same way.
+const Fall FEHLERHAFTE_TEILMENGEN[] = {
+    {"ParameterEntityInDeclaration", mitTeilmenge("<!ENTITY % q 'CDATA'><!ATTLIST a b %q; 'z'>", "")},
+    {"UndeclaredEntity", mitTeilmenge("<!ELEMENT a ANY>", "&e;")},
+    {"UnclosedSubset", "<!DOCTYPE TarvikBearbeiteVorgang [<!ELEMENT a ANY>" + wurzel("")},
+    {"MalformedAfterSubset", mitTeilmenge("<!ELEMENT a ANY>", "<a>")},
+    {"UnrepresentableInSubset", mitTeilmenge("<!-- \xC4\x80 -->", "")},
+    {"Utf16", std::string("\xFF\xFE<\0!\0D\0O\0C\0T\0Y\0P\0E\0 \0x\0 \0[\0]\0>\0<\0x\0/\0>\0", 38)},
+};
+
+TEST(Teilmenge, IsWrittenWithoutTheTreeOfTheWholeDocument) {
+    for (const Fall& fall : TEILMENGEN) {
+        EXPECT_NO_THROW(EXPECT_TRUE(mischeErgebnisXml(fall.bisher, {}).has_value()) << fall.name)
+            << fall.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Teilmenge, GleicheBytes, testing::ValuesIn(TEILMENGEN),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(FehlerhafteTeilmenge, GleicheBytes, testing::ValuesIn(FEHLERHAFTE_TEILMENGEN),
+                         [](const auto& fall) { return std::string(fall.param.name); });
 INSTANTIATE_TEST_SUITE_P(Puffer, GleicheBytes, testing::ValuesIn(FAELLE),
                          [](const auto& fall) { return std::string(fall.param.name); });
 INSTANTIATE_TEST_SUITE_P(Tiefe, GleicheBytes, testing::ValuesIn(TIEFE),
