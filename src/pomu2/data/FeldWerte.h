@@ -11,6 +11,11 @@
 #include "pomu2/data/GeliehenerIdentifier.h"
 #include "rules/base/IIdentifier.h"
 
+namespace vaduravozu_22_0 {
+class IMetaDatenartVZApp;
+class IMetaFeld;
+}  // namespace vaduravozu_22_0
+
 namespace tarvik::pomu2 {
 
 /// An identifier without its name: where a value stands among those of its field.
@@ -94,7 +99,17 @@ private:
 /// Whatever takes an identifier throws std::invalid_argument for fewer than two indices.
 class FeldWerte {
 public:
-    using Spalte = std::pmr::map<FeldPosition, FeldText>;
+    /// The texts of one field by position, and the field's record where whoever made the column looked it up,
+    /// so that later steps need not look it up by name again.
+    class Spalte : public std::pmr::map<FeldPosition, FeldText> {
+    public:
+        using Basis = std::pmr::map<FeldPosition, FeldText>;
+        using Basis::Basis;
+
+        /// Where set, `feld` is what `quelle->getMetaFeld` gives for the column's name, null for none.
+        const vaduravozu_22_0::IMetaDatenartVZApp* quelle = nullptr;
+        const vaduravozu_22_0::IMetaFeld* feld = nullptr;
+    };
     /// The names are plain strings, since the lent identifiers refer to them.
     using Spalten = std::pmr::map<std::string, Spalte, std::less<>>;
 
