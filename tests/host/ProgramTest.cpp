@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 struct Lauf {
@@ -112,9 +114,30 @@ TEST_F(ProgramTest, WritesAndPrintsNothingAfterFindingsUnlessUnchecked) {
 TEST_F(ProgramTest, PrintsAPdfAndShowsItsPath) {
     const Lauf lauf = starte("print in.xml --output-dir pdf --file-name-part Teil");
     ASSERT_EQ(lauf.status, 0) << lauf.err;
-    EXPECT_THAT(lauf.out, testing::MatchesRegex("pdf/.*Teil.*[.]pdf\n"));
+    EXPECT_THAT(lauf.out, MatchesRegex("pdf/.*Teil.*[.]pdf\n"));
     EXPECT_THAT(readFile(ordner / util::trim(lauf.out)), StartsWith("%PDF"));
     EXPECT_EQ(lauf.err, "");
+}
+
+// The dynamic linker names each library that it maps, and says which were loaded at run time. Only printing
+// needs the PDF library, nothing needs the network, and every command loads the plugin at run time.
+TEST_F(ProgramTest, LoadsOnlyTheLibrariesThatACommandNeeds) {
+    const auto geladen = [this](std::string_view argumente) {
+        setenv("LD_DEBUG", "files", 1);
+        const Lauf lauf = starte(argumente);
+        unsetenv("LD_DEBUG");
+        EXPECT_EQ(lauf.status, 0) << argumente;
+        return lauf.err;
+    };
+    for (const char* argumente : {"info", "process in.xml", "write in.xml"}) {
+        const std::string libraries = geladen(argumente);
+        EXPECT_THAT(libraries, HasSubstr("/" TARVIK_PLUGIN_FILE " [0];  dynamically loaded by")) << argumente;
+        for (const char* unnoetig : {"libhpdf", "libpng", "libcurl", "libgnutls", "libkrb5", "libldap"}) {
+            EXPECT_THAT(libraries, Not(HasSubstr(unnoetig))) << argumente;
+        }
+    }
+    EXPECT_THAT(geladen("print in.xml --output-dir pdf"),
+                MatchesRegex(".*file=libhpdf[^\n]*dynamically loaded.*"));
 }
 
 TEST_F(ProgramTest, PassesOptionsAndSettingsOn) {

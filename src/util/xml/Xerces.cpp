@@ -8,6 +8,7 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/TransService.hpp>
+#include <xercesc/util/XMLNetAccessor.hpp>
 
 #include "util/text/Concat.h"
 #include "util/xml/Transcoding.h"
@@ -22,7 +23,12 @@ constexpr XMLSize_t TRANSCODER_BLOCK_SIZE = 4096;
 
 class XercesUse {
 public:
-    XercesUse() { xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15"); }
+    XercesUse() {
+        xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15");
+        // Nothing here fetches a URL, and without an accessor Xerces refuses one (see StaticXerces.cpp).
+        delete xercesc::XMLPlatformUtils::fgNetAccessor;
+        xercesc::XMLPlatformUtils::fgNetAccessor = nullptr;
+    }
     XercesUse(const XercesUse&) = delete;
     XercesUse& operator=(const XercesUse&) = delete;
     ~XercesUse() { xercesc::XMLPlatformUtils::Terminate(); }

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include <hpdf.h>
 #include <hpdf_objects.h>
 #include <hpdf_streams.h>
 
+#include "platform/print2/output/Haru.h"
 #include "platform/print2/output/TrueTypeFont.h"
 #include "util/Utf8.h"
 #include "util/text/Concat.h"
@@ -50,17 +50,17 @@ float channel(Colour colour, int shift) {
 }
 
 void setFillColour(HPDF_Page page, Colour colour) {
-    HPDF_Page_SetRGBFill(page, channel(colour, 16), channel(colour, 8), channel(colour, 0));
+    haru().Page_SetRGBFill(page, channel(colour, 16), channel(colour, 8), channel(colour, 0));
 }
 
 /// The library gives a UTF-8 font a map to Unicode that readers reject (a range of CIDs, which belongs to an
 /// encoding), so that copying text would depend on each reader's guesswork. Its content is replaced.
 void replaceToUnicode(HPDF_Font font) {
     auto* map = static_cast<HPDF_Dict>(
-        HPDF_Dict_GetItem(static_cast<HPDF_Dict>(font), "ToUnicode", HPDF_OCLASS_DICT));
+        haru().Dict_GetItem(static_cast<HPDF_Dict>(font), "ToUnicode", HPDF_OCLASS_DICT));
     if (map != nullptr && map->stream != nullptr) {
-        HPDF_MemStream_FreeData(map->stream);
-        HPDF_Stream_WriteStr(map->stream, TO_UNICODE);
+        haru().MemStream_FreeData(map->stream);
+        haru().Stream_WriteStr(map->stream, TO_UNICODE);
     }
 }
 
@@ -70,7 +70,7 @@ CharacterWidths measure(HPDF_Font font) {
         const std::string character = util::toUtf8(std::string(1, static_cast<char>(i)));
         const auto* bytes = reinterpret_cast<const HPDF_BYTE*>(character.data());
         widths[i] = static_cast<float>(
-                        HPDF_Font_TextWidth(font, bytes, static_cast<HPDF_UINT>(character.size())).width)
+                        haru().Font_TextWidth(font, bytes, static_cast<HPDF_UINT>(character.size())).width)
                     / UNITS_PER_POINT;
     }
     return widths;
@@ -101,14 +101,14 @@ struct PdfDocument::Haru {
         auto& loaded = loadedFonts.at(static_cast<std::size_t>(font));
         if (!loaded) {
             const std::string path = files.of(font).string();
-            const char* name = HPDF_LoadTTFontFromFile(document.get(), path.c_str(), HPDF_TRUE);
-            HPDF_Font haru = name == nullptr ? nullptr : HPDF_GetFont(document.get(), name, ENCODING);
-            if (error != HPDF_OK || haru == nullptr) {
+            const char* name = haru().LoadTTFontFromFile(document.get(), path.c_str(), HPDF_TRUE);
+            HPDF_Font handle = name == nullptr ? nullptr : haru().GetFont(document.get(), name, ENCODING);
+            if (error != HPDF_OK || handle == nullptr) {
                 throw FontError(concat("Die Schriftdatei ", path,
                                        " ist keine brauchbare TrueType-Schrift (Fehler ", error, ")"));
             }
-            replaceToUnicode(haru);
-            loaded = LoadedFont{haru, measure(haru)};
+            replaceToUnicode(handle);
+            loaded = LoadedFont{handle, measure(handle)};
         }
         return *loaded;
     }
@@ -124,44 +124,44 @@ struct PdfDocument::Haru {
     void beginText(const Pen& pen) {
         HPDF_Font font = use(pen.font).font;
         setFillColour(page, pen.colour);
-        HPDF_Page_BeginText(page);
-        HPDF_Page_SetFontAndSize(page, font, pen.size);
+        haru().Page_BeginText(page);
+        haru().Page_SetFontAndSize(page, font, pen.size);
     }
 
     void endText(std::string_view text) const {
-        HPDF_Page_ShowText(page, util::toUtf8(text).c_str());
-        HPDF_Page_EndText(page);
+        haru().Page_ShowText(page, util::toUtf8(text).c_str());
+        haru().Page_EndText(page);
     }
 
     /// In the units of the outlines; the page's transformation says how large they are.
     void fillContours(const std::vector<Contour>& contours) const {
         for (const Contour& contour : contours) {
             OutlinePoint at = contour.start;
-            HPDF_Page_MoveTo(page, at.x, at.y);
+            haru().Page_MoveTo(page, at.x, at.y);
             for (const Contour::Segment& segment : contour.segments) {
                 const OutlinePoint& q = segment.control;
                 const OutlinePoint& to = segment.end;
                 if (segment.curved) {
                     // The one cubic curve that is the same as the quadratic one.
                     constexpr float TWO_THIRDS = 2.0F / 3;
-                    HPDF_Page_CurveTo(page, at.x + TWO_THIRDS * (q.x - at.x),
-                                      at.y + TWO_THIRDS * (q.y - at.y), to.x + TWO_THIRDS * (q.x - to.x),
-                                      to.y + TWO_THIRDS * (q.y - to.y), to.x, to.y);
+                    haru().Page_CurveTo(page, at.x + TWO_THIRDS * (q.x - at.x),
+                                        at.y + TWO_THIRDS * (q.y - at.y), to.x + TWO_THIRDS * (q.x - to.x),
+                                        to.y + TWO_THIRDS * (q.y - to.y), to.x, to.y);
                 } else {
-                    HPDF_Page_LineTo(page, to.x, to.y);
+                    haru().Page_LineTo(page, to.x, to.y);
                 }
                 at = to;
             }
-            HPDF_Page_ClosePath(page);
+            haru().Page_ClosePath(page);
         }
         if (!contours.empty()) {
-            HPDF_Page_Fill(page);
+            haru().Page_Fill(page);
         }
     }
 
     HPDF_STATUS error = HPDF_OK;
-    std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> document{
-        HPDF_New(noteError, &error), HPDF_Free};
+    std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(HaruFunctions::Free)> document{
+        haru().New(noteError, &error), haru().Free};
     FontFiles files;
     std::array<std::optional<LoadedFont>, FONT_COUNT> loadedFonts;
     std::array<std::optional<TrueTypeFont>, FONT_COUNT> outlineFonts;
@@ -177,13 +177,13 @@ PdfDocument::PdfDocument(std::string_view title, const FontFiles& fonts) : haru_
     }
     fonts.requireAll();
     haru_->files = fonts;
-    HPDF_SetCompressionMode(document, HPDF_COMP_ALL);
-    HPDF_SetInfoAttr(document, HPDF_INFO_TITLE, std::string(title).c_str());
-    HPDF_UseUTFEncodings(document);
+    haru().SetCompressionMode(document, HPDF_COMP_ALL);
+    haru().SetInfoAttr(document, HPDF_INFO_TITLE, std::string(title).c_str());
+    haru().UseUTFEncodings(document);
     haru_->check();
-    haru_->translucent = HPDF_CreateExtGState(document);
+    haru_->translucent = haru().CreateExtGState(document);
     haru_->check();
-    HPDF_ExtGState_SetAlphaFill(haru_->translucent, DIAGONAL_OPACITY);
+    haru().ExtGState_SetAlphaFill(haru_->translucent, DIAGONAL_OPACITY);
 }
 
 PdfDocument::~PdfDocument() = default;
@@ -193,10 +193,10 @@ const CharacterWidths& PdfDocument::widths(Font font) const {
 }
 
 void PdfDocument::addPage(float width, float height) {
-    HPDF_Page page = HPDF_AddPage(haru_->document.get());
+    HPDF_Page page = haru().AddPage(haru_->document.get());
     haru_->check();
-    HPDF_Page_SetWidth(page, width);
-    HPDF_Page_SetHeight(page, height);
+    haru().Page_SetWidth(page, width);
+    haru().Page_SetHeight(page, height);
     haru_->page = haru_->pages.emplace_back(page);
 }
 
@@ -209,16 +209,16 @@ std::size_t PdfDocument::pageCount() const {
 }
 
 float PdfDocument::pageWidth() const {
-    return HPDF_Page_GetWidth(haru_->page);
+    return haru().Page_GetWidth(haru_->page);
 }
 
 float PdfDocument::pageHeight() const {
-    return HPDF_Page_GetHeight(haru_->page);
+    return haru().Page_GetHeight(haru_->page);
 }
 
 void PdfDocument::drawText(float left, float baseline, const Pen& pen, std::string_view text) {
     haru_->beginText(pen);
-    HPDF_Page_MoveTextPos(haru_->page, left, pageHeight() - baseline);
+    haru().Page_MoveTextPos(haru_->page, left, pageHeight() - baseline);
     haru_->endText(text);
 }
 
@@ -236,39 +236,39 @@ void PdfDocument::drawDiagonalText(const Pen& pen, std::string_view text) {
     const float along = (diagonal - width * scale) / 2;
     const float below = pen.size / 3;
 
-    HPDF_Page_GSave(haru_->page);
-    HPDF_Page_SetExtGState(haru_->page, haru_->translucent);
+    haru().Page_GSave(haru_->page);
+    haru().Page_SetExtGState(haru_->page, haru_->translucent);
     setFillColour(haru_->page, pen.colour);
-    HPDF_Page_Concat(haru_->page, cos * scale, sin * scale, -sin * scale, cos * scale,
-                     along * cos + below * sin, along * sin - below * cos);
+    haru().Page_Concat(haru_->page, cos * scale, sin * scale, -sin * scale, cos * scale,
+                       along * cos + below * sin, along * sin - below * cos);
     haru_->fillContours(contours);
-    HPDF_Page_GRestore(haru_->page);
+    haru().Page_GRestore(haru_->page);
 }
 
 void PdfDocument::fill(const Box& box, Colour colour) {
     setFillColour(haru_->page, colour);
-    HPDF_Page_Rectangle(haru_->page, box.left, pageHeight() - box.bottom, box.right - box.left,
-                        box.bottom - box.top);
-    HPDF_Page_Fill(haru_->page);
+    haru().Page_Rectangle(haru_->page, box.left, pageHeight() - box.bottom, box.right - box.left,
+                          box.bottom - box.top);
+    haru().Page_Fill(haru_->page);
 }
 
 void PdfDocument::drawRule(float left, float right, float y, Colour colour) {
     HPDF_Page page = haru_->page;
-    HPDF_Page_SetRGBStroke(page, channel(colour, 16), channel(colour, 8), channel(colour, 0));
-    HPDF_Page_SetLineWidth(page, RULE_WIDTH);
-    HPDF_Page_MoveTo(page, left, pageHeight() - y);
-    HPDF_Page_LineTo(page, right, pageHeight() - y);
-    HPDF_Page_Stroke(page);
+    haru().Page_SetRGBStroke(page, channel(colour, 16), channel(colour, 8), channel(colour, 0));
+    haru().Page_SetLineWidth(page, RULE_WIDTH);
+    haru().Page_MoveTo(page, left, pageHeight() - y);
+    haru().Page_LineTo(page, right, pageHeight() - y);
+    haru().Page_Stroke(page);
 }
 
 std::string PdfDocument::toBytes() {
     HPDF_Doc document = haru_->document.get();
-    HPDF_SaveToStream(document);
+    haru().SaveToStream(document);
     haru_->check();
-    HPDF_UINT32 size = HPDF_GetStreamSize(document);
+    HPDF_UINT32 size = haru().GetStreamSize(document);
     std::string bytes(size, '\0');
-    HPDF_ResetStream(document);
-    HPDF_ReadFromStream(document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+    haru().ResetStream(document);
+    haru().ReadFromStream(document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
     haru_->check();
     return bytes;
 }

@@ -27,7 +27,8 @@ struct Box {
 /// library has failed, addPage and toBytes throw std::runtime_error.
 class PdfDocument {
 public:
-    /// Throws FontError where a font file is missing or unusable.
+    /// Throws FontError where a font file is missing or unusable, and std::runtime_error where the PDF
+    /// library cannot be loaded.
     PdfDocument(std::string_view title, const FontFiles& fonts);
     ~PdfDocument();
 

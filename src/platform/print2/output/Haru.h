@@ -1,0 +1,66 @@
+#pragma once
+
+#include <hpdf.h>
+#include <hpdf_objects.h>
+#include <hpdf_streams.h>
+
+namespace tarvik::print2 {
+
+// The functions of libharu that PdfDocument uses. Each member is named after its function without the
+// prefix HPDF_.
+#define TARVIK_HARU_FUNCTIONS(F) \
+    F(New)                       \
+    F(Free)                      \
+    F(SetCompressionMode)        \
+    F(SetInfoAttr)               \
+    F(UseUTFEncodings)           \
+    F(LoadTTFontFromFile)        \
+    F(GetFont)                   \
+    F(Font_TextWidth)            \
+    F(Dict_GetItem)              \
+    F(MemStream_FreeData)        \
+    F(Stream_WriteStr)           \
+    F(CreateExtGState)           \
+    F(ExtGState_SetAlphaFill)    \
+    F(AddPage)                   \
+    F(Page_SetWidth)             \
+    F(Page_SetHeight)            \
+    F(Page_GetWidth)             \
+    F(Page_GetHeight)            \
+    F(Page_SetRGBFill)           \
+    F(Page_SetRGBStroke)         \
+    F(Page_SetLineWidth)         \
+    F(Page_SetFontAndSize)       \
+    F(Page_SetExtGState)         \
+    F(Page_Concat)               \
+    F(Page_BeginText)            \
+    F(Page_EndText)              \
+    F(Page_MoveTextPos)          \
+    F(Page_ShowText)             \
+    F(Page_GSave)                \
+    F(Page_GRestore)             \
+    F(Page_Rectangle)            \
+    F(Page_Fill)                 \
+    F(Page_MoveTo)               \
+    F(Page_LineTo)               \
+    F(Page_CurveTo)              \
+    F(Page_ClosePath)            \
+    F(Page_Stroke)               \
+    F(SaveToStream)              \
+    F(GetStreamSize)             \
+    F(ResetStream)               \
+    F(ReadFromStream)
+
+/// libharu, with libpng behind it, is loaded by the first PDF and not before, so that a process that prints
+/// nothing never maps it.
+struct HaruFunctions {
+#define TARVIK_HARU_MEMBER(name) decltype(&HPDF_##name) name;
+    TARVIK_HARU_FUNCTIONS(TARVIK_HARU_MEMBER)
+#undef TARVIK_HARU_MEMBER
+};
+
+/// The loaded library, which stays for the life of the process. Throws std::runtime_error when it cannot
+/// be loaded or lacks a function, then and on every later call.
+const HaruFunctions& haru();
+
+}  // namespace tarvik::print2
