@@ -13,7 +13,7 @@ namespace tarvik::kavo {
 
 /// Reads, processes, writes and prints declarations of this form. It keeps no request's data from call to
 /// call: only the step trees that processing builds, each of which serves one call at a time and takes all
-/// it works on from that call. Safe to use from several threads at once.
+/// it works on from that call, so calls that overlap each have a tree of their own.
 class KAVODataProcessingService final : public pomu2::BaseDataProcessingService {
 public:
     /// All but `objekt` is borrowed.
