@@ -52,8 +52,8 @@ void requireOk(std::string_view operation, int code, int alsoAllowed = iface::er
 }
 
 void readAndProcess(Host& host, Anfrage& anfrage) {
-    requireOk("read", host.read(anfrage));
-    requireOk("process", host.process(anfrage));
+    requireOk("read", host.read(anfrage).code);
+    requireOk("process", host.process(anfrage).code);
 }
 
 /// Takes every event and does nothing with it.
@@ -110,8 +110,8 @@ void readProcess(benchmark::State& state, Host& host, const std::string& xml) {
 void readProcessFaulty(benchmark::State& state, Host& host, const std::string& xml) {
     for ([[maybe_unused]] auto iteration : state) {
         Anfrage anfrage(xml);
-        requireOk("read", host.read(anfrage));
-        requireOk("process", host.process(anfrage), iface::ergebniscode::BEFUNDE);
+        requireOk("read", host.read(anfrage).code);
+        requireOk("process", host.process(anfrage).code, iface::ergebniscode::BEFUNDE);
     }
 }
 
@@ -119,7 +119,7 @@ void write(benchmark::State& state, Host& host, const std::string& xml) {
     Anfrage anfrage(xml);
     readAndProcess(host, anfrage);
     for ([[maybe_unused]] auto iteration : state) {
-        requireOk("write", host.write(anfrage));
+        requireOk("write", host.write(anfrage).code);
     }
 }
 
@@ -130,7 +130,7 @@ void print(benchmark::State& state, Host& host, const std::string& xml) {
     for ([[maybe_unused]] auto iteration : state) {
         print2::Druckauftrag auftrag;
         auftrag.ordner = folder.path();
-        requireOk("print", host.print(anfrage, auftrag));
+        requireOk("print", host.print(anfrage, auftrag).code);
     }
 }
 

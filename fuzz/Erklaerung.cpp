@@ -29,7 +29,7 @@ int requireCode(std::string_view operation, int code, std::initializer_list<int>
 
 int process(Anfrage& anfrage) {
     const int code =
-        requireCode("process", theHost().process(anfrage),
+        requireCode("process", theHost().process(anfrage).code,
                     {OK, BEFUNDE, UNGUELTIGER_EMPFAENGER, FALSCHE_DATENART, UNERWARTETE_ELEMENTE});
     const std::string& ergebnis = anfrage.getErgebnisXml();
     if (code == OK || code == BEFUNDE) {
@@ -43,14 +43,14 @@ int process(Anfrage& anfrage) {
 
 /// Whether the request could be written.
 bool writeAndReadBack(Anfrage& anfrage) {
-    if (requireCode("write", theHost().write(anfrage), {OK, SCHREIBFEHLER}) != OK) {
+    if (requireCode("write", theHost().write(anfrage).code, {OK, SCHREIBFEHLER}) != OK) {
         return false;
     }
     const std::string xml =
         concat(R"(<?xml version="1.0" encoding="ISO-8859-15"?>)", anfrage.getAusgabeXml());
     Anfrage kopie(xml);
-    require(theHost().read(kopie, Dialekt::PAYLOAD) == OK, "what was written can be read", xml);
-    require(theHost().write(kopie) == OK && kopie.getAusgabeXml() == anfrage.getAusgabeXml(),
+    require(theHost().read(kopie, Dialekt::PAYLOAD).code == OK, "what was written can be read", xml);
+    require(theHost().write(kopie).code == OK && kopie.getAusgabeXml() == anfrage.getAusgabeXml(),
             "the values read back", xml, kopie.getAusgabeXml());
     return true;
 }
@@ -59,7 +59,7 @@ int print(Anfrage& anfrage) {
     static const test::TempOrdner ordner;
     print2::Druckauftrag auftrag;
     auftrag.ordner = ordner.pfad;
-    const int code = requireCode("print", theHost().print(anfrage, auftrag),
+    const int code = requireCode("print", theHost().print(anfrage, auftrag).code,
                                  {OK, ALLGEMEINER_FEHLER, print2::druckfehler::ABBRUCH});
     require(auftrag.dateien.size() == (code == OK ? 1 : 0), "there is a file exactly on success", code);
     for (const auto& datei : auftrag.dateien) {
@@ -73,8 +73,9 @@ void run(std::string_view xml) {
     // The input's length chooses the options, so that the input stays a plain document.
     const auto bit = [&](int nummer) { return (xml.size() >> nummer & 1) != 0; };
     Anfrage anfrage(
-        xml, {.authentifiziert = bit(0), .erfolgsangaben = bit(1), .vorschau = bit(2), .testfall = bit(3)});
-    if (requireCode("read", theHost().read(anfrage, Dialekt::TARVIK_DIALEKT),
+        std::string(xml),
+        {.authentifiziert = bit(0), .erfolgsangaben = bit(1), .vorschau = bit(2), .testfall = bit(3)});
+    if (requireCode("read", theHost().read(anfrage, Dialekt::TARVIK_DIALEKT).code,
                     {OK, LESEFEHLER, MEHRERE_NUTZDATEN, SAMMELDATEN_NICHT_ERLAUBT})
         != OK) {
         return;

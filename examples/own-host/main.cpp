@@ -1,32 +1,48 @@
 // Checks the declarations that are named on the command line, and lists their findings.
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string>
 
-#include "host/Display.h"
-#include "host/Files.h"
-#include "host/Host.h"
+#include <tarvik/host/Display.h>
+#include <tarvik/host/Host.h>
 
 using namespace tarvik::host;
 using tarvik::iface::ergebniscode::BEFUNDE;
 using tarvik::iface::ergebniscode::OK;
 
+namespace {
+
+std::string readDeclaration(const char* path) {
+    std::ostringstream bytes;
+    if (!(bytes << std::ifstream(path, std::ios::binary).rdbuf())) {
+        throw HostError(std::string("cannot read ") + path);
+    }
+    return std::move(bytes).str();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     Host host({.plugin = KAVO_PLUGIN});
     bool allValid = true;
     for (int i = 1; i < argc; ++i) {
-        const std::string xml = readFile(argv[i]);
-        Anfrage anfrage(xml);
-        int code = host.read(anfrage);
-        if (code == OK) {
-            code = host.process(anfrage);
+        // The request keeps its own copy, so the file's text may be a temporary.
+        Anfrage anfrage(readDeclaration(argv[i]));
+        Antwort antwort = host.read(anfrage);
+        if (antwort.code == OK) {
+            antwort = host.process(anfrage);
         }
-        std::cout << argv[i] << ": " << describeCode(code) << '\n';
-        if (code == BEFUNDE) {
+        std::cout << argv[i] << ": " << describeCode(antwort.code) << '\n';
+        if (antwort.code == BEFUNDE) {
             for (const Befund& befund : leseBefunde(anfrage.getErgebnisXml())) {
                 std::cout << "  " << describeBefund(befund) << '\n';
             }
+        } else if (antwort.code != OK) {
+            std::cout << "  " << antwort.grund << '\n';
         }
-        allValid = allValid && code == OK;
+        allValid = allValid && antwort.code == OK;
     }
     return allValid ? 0 : 1;
 } catch (const HostError& error) {

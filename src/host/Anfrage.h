@@ -6,19 +6,22 @@
 #include <utility>
 
 #include "platform/plugin2/IVerarbeitungsKontext.h"
+#include "platform/plugin2/Plugin2.h"
 
 namespace tarvik::host {
 
-/// What the caller says about a request; IVerarbeitungsParameter explains each. Texts are ISO-8859-15.
+/// What the caller says about a request; IVerarbeitungsParameter explains each. Texts are UTF-8, and may
+/// hold only characters that ISO-8859-15 has, since that is what the plugin reads and prints. Each member has
+/// a default, so that a caller names only those it sets.
 struct Anfrageparameter {
-    std::string dateinamenteil;
-    std::string uebermittlungszeitpunkt;
-    std::string herstellerId;
-    std::string testmerker;
-    std::string hashcode;
-    std::string vorgang;
-    std::string fusstext;
-    std::string namespacePraefix;
+    std::string dateinamenteil{};
+    std::string uebermittlungszeitpunkt{};
+    std::string herstellerId{};
+    std::string testmerker{};
+    std::string hashcode{};
+    std::string vorgang{};
+    std::string fusstext{};
+    std::string namespacePraefix{};
     bool authentifiziert = false;
     bool erfolgsangaben = false;
     bool vorschau = false;
@@ -29,13 +32,14 @@ struct Anfrageparameter {
 
 /// One declaration on its way through a Host. It holds the plugin's data once it has been read, so it must
 /// be destroyed before that Host.
-class Anfrage final : public iface::IVerarbeitungsKontext,
-                      private iface::IVerarbeitungsParameter,
-                      private iface::IVerarbeitungsOptionen {
+class TARVIK_EXPORT Anfrage final : public iface::IVerarbeitungsKontext,
+                                    private iface::IVerarbeitungsParameter,
+                                    private iface::IVerarbeitungsOptionen {
 public:
-    /// `xml` is borrowed, and must outlive the request.
-    explicit Anfrage(std::string_view xml, Anfrageparameter parameter = {})
-        : eingabe_(xml), parameter_(std::move(parameter)) {}
+    /// The request keeps its own copy of `xml`, so that what was passed may go at once: a temporary string
+    /// is fine. Converts the texts of `parameter` to ISO-8859-15 once, here. Throws HostError, naming the
+    /// parameter, where one is not UTF-8 or has a character that ISO-8859-15 lacks.
+    explicit Anfrage(std::string_view xml, Anfrageparameter parameter = {});
 
     /// The result document of the last Host::process, or empty where that stopped with another code.
     const std::string& getErgebnisXml() const { return ergebnis_; }
@@ -76,7 +80,8 @@ private:
     void setEmpfaengerId(std::string_view art) override { empfaengerId_ = art; }
     void setEmpfaenger(std::string_view empfaenger) override { empfaenger_ = empfaenger; }
 
-    std::string_view eingabe_;
+    std::string eingabe_;
+    /// In ISO-8859-15.
     Anfrageparameter parameter_;
     std::unique_ptr<iface::INutzdaten> nutzdaten_;
     iface::NutzdatenblockBereich bereich_;

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "host/HostError.h"
+#include "util/Utf8.h"
+#include "util/text/Concat.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/XmlParser.h"
 
@@ -37,7 +40,8 @@ public:
 
     void characters(std::u16string_view text) override {
         if (ziel_ != nullptr) {
-            *ziel_ += util::xml::transcodeLeniently(text);
+            // The plugin writes its results in ISO-8859-15, so nothing is lost on the way.
+            *ziel_ += util::toUtf8(util::xml::transcodeLeniently(text));
         }
     }
 
@@ -51,7 +55,14 @@ private:
 std::vector<Befund> leseBefunde(std::string_view ergebnisXml) {
     std::vector<Befund> befunde;
     BefundHandler handler(befunde);
-    util::xml::parseXml(ergebnisXml, "Ergebnis", handler);
+    try {
+        util::xml::parseXml(ergebnisXml, "Ergebnis", handler);
+    } catch (const util::xml::XmlParseError& error) {
+        throw HostError(concat("the result document is not well formed, at line ", error.line, ": ",
+                               util::toUtf8(error.what())));
+    } catch (const util::xml::XmlOutOfMemory&) {
+        throw HostError("the result document is too large to read");
+    }
     return befunde;
 }
 

@@ -5,10 +5,12 @@
 #include <map>
 
 #include <CLI/CLI.hpp>
+#include <tarvik/Version.h>
 
 #include "host/Display.h"
 #include "host/Files.h"
 #include "host/HostError.h"
+#include "platform/print2/PrintEngine.h"
 #include "rules/types/date/Kalender.h"
 #include "util/NumberText.h"
 #include "util/Strings.h"
@@ -96,6 +98,18 @@ CLI::Option* addText(CLI::App& command, const char* name, std::string& target, c
         name, [name, &target](const std::string& text) { target = toLatin9(name, text); }, help);
 }
 
+/// A request parameter stays UTF-8, since the request converts it; it is checked here all the same, so
+/// that the refusal names the option.
+CLI::Option* addParameter(CLI::App& command, const char* name, std::string& target, const char* help) {
+    return command.add_option_function<std::string>(
+        name,
+        [name, &target](const std::string& text) {
+            toLatin9(name, text);
+            target = text;
+        },
+        help);
+}
+
 template <typename Enum>
 void addChoice(CLI::App& command, const char* name, Enum& target, const std::map<std::string, Enum>& choices,
                const char* help) {
@@ -157,7 +171,7 @@ void addDeclarationOptions(CLI::App& command, Invocation& invocation, Scope scop
     }
     for (const auto& text : TEXTS) {
         if (text.scope <= scope) {
-            addText(command, text.name, invocation.parameter.*text.member, text.help);
+            addParameter(command, text.name, invocation.parameter.*text.member, text.help);
         }
     }
     command.get_option("--namespace-prefix")->check(checkPrefix);
@@ -226,7 +240,7 @@ std::optional<Invocation> parseCommandLine(int argc, const char* const* argv) {
                  "tarvik-host");
     app.footer("Options follow the command; COMMAND --help lists them.\n"
                "Exit status: 0 for success, 1 for findings, 2 for anything else.");
-    app.set_version_flag("--version", concat("tarvik-host ", TARVIK_HOST_VERSION));
+    app.set_version_flag("--version", concat("tarvik-host ", TARVIK_VERSION));
     app.require_subcommand(1);
     Invocation invocation;
     addCommands(app, invocation);

@@ -1,6 +1,9 @@
 #include "host/Commands.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "host/Befund.h"
@@ -50,6 +53,15 @@ int onDeclaration(std::string_view name, const Call& call) {
     throw HostError(concat(subject, ": ", reason, " (", describeCode(code), ')'));
 }
 
+/// Standard output takes the product of a command; where it cannot, nothing else went wrong.
+void emit(std::string_view bytes) {
+    try {
+        writeStandardOutput(bytes);
+    } catch (const HostError& error) {
+        throw HostError(concat(error.what(), " (", describeCode(ALLGEMEINER_FEHLER), ')'));
+    }
+}
+
 std::string readDeclaration(const Invocation& invocation) {
     try {
         return invocation.file == "-" ? readStandardInput() : readFile(invocation.file);
@@ -77,7 +89,7 @@ std::string dialectHint(Host& host, StreamLogger& logger, const Invocation& invo
     const LogLevel level = logger.getLevel();
     logger.setLevel(LogLevel::OFF);
     Anfrage versuch(xml, invocation.parameter);
-    const int code = host.read(versuch, anderer);
+    const int code = host.read(versuch, anderer).code;
     logger.setLevel(level);
     if (code != OK) {
         return "";
@@ -96,7 +108,7 @@ void reportBefunde(std::string_view ergebnisXml) {
 }
 
 int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
-    const int code = onDeclaration(nameOf(invocation), [&] { return host.process(anfrage); });
+    const int code = onDeclaration(nameOf(invocation), [&] { return host.process(anfrage).code; });
     if (code == BEFUNDE) {
         reportBefunde(anfrage.getErgebnisXml());
     }
@@ -108,9 +120,9 @@ int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
 }
 
 int write(Host& host, Anfrage& anfrage, std::string_view name) {
-    const int code = onDeclaration(name, [&] { return host.write(anfrage); });
+    const int code = onDeclaration(name, [&] { return host.write(anfrage).code; });
     if (code == OK) {
-        writeStandardOutput(anfrage.getAusgabeXml());
+        emit(anfrage.getAusgabeXml());
     }
     return code;
 }
@@ -118,9 +130,9 @@ int write(Host& host, Anfrage& anfrage, std::string_view name) {
 int print(Host& host, Anfrage& anfrage, std::string_view name, const std::filesystem::path& outputDir) {
     print2::Druckauftrag auftrag;
     auftrag.ordner = outputDir;
-    const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag); });
+    const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag).code; });
     for (const std::filesystem::path& datei : auftrag.dateien) {
-        writeStandardOutput(concat(datei.native(), '\n'));
+        emit(concat(datei.native(), '\n'));
     }
     return code;
 }
@@ -138,7 +150,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
     checkFirstPagePrinting(host, invocation);
     const std::string xml = readDeclaration(invocation);
     Anfrage anfrage(xml, invocation.parameter);
-    int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt); });
+    int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt).code; });
     if (code == LESEFEHLER) {
         return {code, nameOf(invocation), dialectHint(host, logger, invocation, xml)};
     }
@@ -146,7 +158,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
         code = process(host, anfrage, invocation);
     }
     if (invocation.command == Command::PROCESS) {
-        writeStandardOutput(anfrage.getErgebnisXml());
+        emit(anfrage.getErgebnisXml());
     } else if (code == OK) {
         if (invocation.command == Command::WRITE) {
             code = write(host, anfrage, nameOf(invocation));
@@ -175,14 +187,14 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
 int selectLists(const Host& host, std::string_view feld) {
     std::string xml;
     const int code = host.getSelectList(feld, xml);
-    writeStandardOutput(xml);
+    emit(xml);
     return code;
 }
 
 Outcome dispatch(Host& host, StreamLogger& logger, const Invocation& invocation) {
     switch (invocation.command) {
         case Command::INFO:
-            writeStandardOutput(describePlugin(host.getPluginInfo(), host.getProcessingInfo()));
+            emit(describePlugin(host.getPluginInfo(), host.getProcessingInfo()));
             return {OK, "", ""};
         case Command::SELECT_LISTS:
             return {selectLists(host, invocation.feld),
@@ -211,9 +223,15 @@ ExitStatus runCommand(const Invocation& invocation) {
     Protokoll protokoll;
     StreamLogger logger(invocation.command == Command::PRINT ? protokoll.zurueckgehalten : std::cerr,
                         invocation.logLevel);
-    Host host({invocation.plugin, invocation.einstellungen,
-               invocation.logLevel == LogLevel::OFF ? nullptr : &logger});
-    const Outcome outcome = dispatch(host, logger, invocation);
+    std::optional<Host> host;
+    try {
+        host.emplace(HostOptions{invocation.plugin, invocation.einstellungen,
+                                 invocation.logLevel == LogLevel::OFF ? nullptr : &logger});
+    } catch (const HostError& error) {
+        // The plugin and the tax-office data are loaded with the host, so their failures are the host's own.
+        throw HostError(concat(error.what(), " (", describeCode(ALLGEMEINER_FEHLER), ')'));
+    }
+    const Outcome outcome = dispatch(*host, logger, invocation);
     if (outcome.code == OK) {
         return ExitStatus::SUCCESS;
     }
@@ -229,7 +247,12 @@ ExitStatus runCommand(const Invocation& invocation) {
 }
 
 void report(std::string_view message) {
-    std::cerr << concat("tarvik-host: ", message, '\n');
+    // Names of files and options stand in it as given, in any encoding, so that only the controls of ASCII
+    // are blanked: one line cannot be made into two, nor steer the terminal.
+    std::string line = concat("tarvik-host: ", message, '\n');
+    std::replace_if(
+        line.begin(), std::prev(line.end()), [](unsigned char c) { return c < ' ' || c == 0x7F; }, ' ');
+    std::cerr << line;
 }
 
 }  // namespace tarvik::host

@@ -33,7 +33,8 @@ struct Invocation {
 /// Runs one command with the standard streams. Throws HostError.
 ExitStatus runCommand(const Invocation& invocation);
 
-/// Writes the UTF-8 `message` to standard error, under the program's name.
+/// Writes the UTF-8 `message` to standard error, under the program's name, as one line: its ASCII control
+/// characters become blanks.
 void report(std::string_view message);
 
 }  // namespace tarvik::host

@@ -1,10 +1,9 @@
 #include "host/Display.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/plugin2/Ergebniscode.h"
-#include "platform/print2/PrintEngine.h"
+#include "platform/print2/Druckauftrag.h"
 #include "util/Strings.h"
 #include "util/Utf8.h"
 #include "util/text/Concat.h"
@@ -68,28 +67,45 @@ std::string describeProperties(std::string_view coded) {
     return lines;
 }
 
+/// The UTF-8 `text` with a blank for each control character, C1 ones included.
+std::string blankControls(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const bool c1 = byte == 0xC2 && next >= 0x80 && next < 0xA0;
+        if (c1) {
+            ++i;
+        }
+        line += byte < ' ' || byte == 0x7F || c1 ? ' ' : text[i];
+    }
+    return line;
+}
+
 }  // namespace
 
 std::string displayLine(std::string_view text) {
-    const auto isControl = [](unsigned char c) { return c < ' ' || (c >= 0x7F && c < 0xA0); };
-    std::string line(text);
-    std::replace_if(line.begin(), line.end(), isControl, ' ');
-    return util::toUtf8(line);
+    return blankControls(util::toUtf8(text));
 }
 
 std::string describeBefund(const Befund& befund) {
     const std::string place =
         befund.feld.empty() ? "" : concat(" field ", befund.feld, " row ", befund.zeile);
-    return displayLine(concat(befund.id, place, ": ", befund.text));
+    return blankControls(concat(befund.id, place, ": ", befund.text));
+}
+
+std::string_view meaningOf(int code) {
+    for (const auto& [known, meaning] : MEANINGS) {
+        if (known == code) {
+            return meaning;
+        }
+    }
+    return "unknown to this host";
 }
 
 std::string describeCode(int code) {
-    for (const auto& [known, meaning] : MEANINGS) {
-        if (known == code) {
-            return concat("code ", code, ": ", meaning);
-        }
-    }
-    return concat("code ", code, ": unknown to this host");
+    return concat("code ", code, ": ", meaningOf(code));
 }
 
 std::optional<std::string> findProperty(std::string_view coded, std::string_view name) {

@@ -10,20 +10,23 @@
 /// What the plugin says, as UTF-8 for people.
 namespace tarvik::host {
 
-/// The ISO-8859-15 `text` with blanks for its control characters, so that a declaration can neither forge a
-/// line nor steer the terminal.
-std::string displayLine(std::string_view text);
+/// The ISO-8859-15 `text`, in UTF-8 with blanks for its control characters, so that a declaration can neither
+/// forge a line nor steer the terminal.
+TARVIK_EXPORT std::string displayLine(std::string_view text);
 
 /// "600014 field 6000024 row 1: ...", without a line break.
-std::string describeBefund(const Befund& befund);
+TARVIK_EXPORT std::string describeBefund(const Befund& befund);
+
+/// What a result code or a print2::druckfehler means, such as "the print template is faulty".
+TARVIK_EXPORT std::string_view meaningOf(int code);
 
 /// "code 610001002: ...", without a line break.
-std::string describeCode(int code);
+TARVIK_EXPORT std::string describeCode(int code);
 
 /// The value of the property `name` in properties coded as IProcessingInfoService describes, or nothing.
 std::optional<std::string> findProperty(std::string_view coded, std::string_view name);
 
 /// Versions, registrations and processing properties, one on each line.
-std::string describePlugin(const PluginInfo& info, std::string_view processingInfo);
+TARVIK_EXPORT std::string describePlugin(const PluginInfo& info, std::string_view processingInfo);
 
 }  // namespace tarvik::host

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/plugin2/Plugin2.h"
+
 namespace tarvik::host {
 
 /// Settings by key. The values reach the plugin byte for byte.
@@ -23,12 +25,12 @@ inline constexpr std::string_view SCHRIFTORDNER = "druck.schriftordner";
 /// Empty where the host knows `schluessel` and `wert` means what the setting says, or else the reason, in
 /// UTF-8. A settings file is read to tell: see readSettingsFile. The plugin has fallbacks for wrong values,
 /// but a program that is given them by a person should refuse them.
-std::string checkSetting(std::string_view schluessel, std::string_view wert);
+TARVIK_EXPORT std::string checkSetting(std::string_view schluessel, std::string_view wert);
 
 /// Adds the default of each setting above that is missing.
-Einstellungen withDefaults(Einstellungen einstellungen);
+TARVIK_EXPORT Einstellungen withDefaults(Einstellungen einstellungen);
 
 /// From now on, a plugin that asks for settings gets these, and one that asks for a file gets it.
-void offerHostObjekte(std::shared_ptr<const Einstellungen> einstellungen);
+TARVIK_EXPORT void offerHostObjekte(std::shared_ptr<const Einstellungen> einstellungen);
 
 }  // namespace tarvik::host

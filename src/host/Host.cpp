@@ -3,13 +3,17 @@
 #include <utility>
 
 #include "host/Defdaten.h"
+#include "host/Display.h"
 #include "host/Fehlertexte.h"
 #include "host/Installation.h"
+#include "host/Meldungen.h"
+#include "platform/print2/PrintEngine.h"
 
 namespace tarvik::host {
 namespace {
 
 using iface::Servicetyp;
+using namespace iface::ergebniscode;
 
 Finanzamtstabelle ladeFinanzamtstabelle(const Einstellungen& einstellungen) {
     if (const std::string& datei = einstellungen.find(FINANZAMTSDATEN)->second; !datei.empty()) {
@@ -24,54 +28,63 @@ Finanzamtstabelle ladeFinanzamtstabelle(const Einstellungen& einstellungen) {
 }  // namespace
 
 Host::Host(HostOptions options)
-    : logger_(options.logger),
+    : meldungen_(std::make_unique<Meldungen>(options.logger)),
       einstellungen_(std::make_shared<const Einstellungen>(withDefaults(std::move(options.einstellungen)))),
       defdaten_(std::make_unique<Defdaten>(ladeFinanzamtstabelle(*einstellungen_))),
       plugin_(options.plugin.empty() ? defaultPluginPath() : options.plugin),
       service_(plugin_.createService<iface::IVelkaDataProcessingService>(Servicetyp::DATENVERARBEITUNG,
-                                                                         logger_)) {}
+                                                                         meldungen_.get())) {}
+
+Host::~Host() = default;
 
 template <typename Operation>
-int Host::run(const Operation& operation) {
+Antwort Host::run(const Operation& operation) {
     // The creators belong to the whole process, and another host may have set its own meanwhile.
     offerHostObjekte(einstellungen_);
-    return Plugin::guarded(operation);
+    meldungen_->beginne();
+    Antwort antwort{Plugin::guarded(operation), {}};
+    if (antwort.code != OK && antwort.code != BEFUNDE) {
+        antwort.grund =
+            meldungen_->getFehler().empty() ? std::string(meaningOf(antwort.code)) : meldungen_->getFehler();
+    }
+    return antwort;
 }
 
-int Host::read(Anfrage& anfrage, Dialekt dialekt) {
+Antwort Host::read(Anfrage& anfrage, Dialekt dialekt) {
     return run([&] {
         return dialekt == Dialekt::ENTRY ? service_->readEds(anfrage, defdaten_.get(), nullptr)
                                          : service_->readNds(anfrage, defdaten_.get(), nullptr);
     });
 }
 
-int Host::process(Anfrage& anfrage) {
+Antwort Host::process(Anfrage& anfrage) {
     const Fehlertexte texte;
     std::string ergebnis;
-    const int code = run([&] { return service_->process(anfrage, *defdaten_, &texte, nullptr, ergebnis); });
+    Antwort antwort = run([&] { return service_->process(anfrage, *defdaten_, &texte, nullptr, ergebnis); });
     anfrage.setErgebnisXml(std::move(ergebnis));
-    return code;
+    return antwort;
 }
 
-int Host::write(Anfrage& anfrage) {
+Antwort Host::write(Anfrage& anfrage) {
     return run([&] { return service_->write(anfrage, nullptr); });
 }
 
-int Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
+Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
     if (!engine_) {
-        engine_ = print2::createPrintEngine(logger_, einstellungen_->find(SCHRIFTORDNER)->second);
+        engine_ = print2::createPrintEngine(meldungen_.get(), einstellungen_->find(SCHRIFTORDNER)->second);
     }
     return run([&] { return service_->print(anfrage, *defdaten_, *engine_, &auftrag); });
 }
 
 int Host::getSelectList(std::string_view feld, std::string& xml) const {
-    const auto service = plugin_.createService<iface::ISelectListService>(Servicetyp::AUSWAHLLISTEN, logger_);
+    const auto service =
+        plugin_.createService<iface::ISelectListService>(Servicetyp::AUSWAHLLISTEN, meldungen_.get());
     return Plugin::guarded([&] { return service->getSelectList(feld, xml); });
 }
 
 std::string Host::getProcessingInfo() const {
-    const auto service =
-        plugin_.createService<iface::IProcessingInfoService>(Servicetyp::VERARBEITUNGSINFORMATION, logger_);
+    const auto service = plugin_.createService<iface::IProcessingInfoService>(
+        Servicetyp::VERARBEITUNGSINFORMATION, meldungen_.get());
     std::string text;
     if (!Plugin::guarded([&] { return service->getProcessingInfo(text); })) {
         throw HostError("the plugin gave no processing properties");

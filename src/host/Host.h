@@ -9,42 +9,62 @@
 #include "host/Einstellungen.h"
 #include "host/Plugin.h"
 #include "platform/plugin2/Ergebniscode.h"
-#include "platform/print2/PrintEngine.h"
+#include "platform/print2/Druckauftrag.h"
+
+namespace tarvik::print2 {
+class IPrintEngine;
+}
 
 namespace tarvik::host {
 
+class Meldungen;
+
 enum class Dialekt { ENTRY, PAYLOAD };
 
+/// Each member has a default, so that a caller names only those it sets.
 struct HostOptions {
-    /// Empty for the plugin that belongs to the running program: see Installation.h.
-    std::filesystem::path plugin;
-    /// Those that differ from the defaults.
-    Einstellungen einstellungen;
+    /// Empty for the plugin that belongs to the running program: lib/libkavo_2014.so beside its bin folder.
+    std::filesystem::path plugin{};
+    /// Those that differ from the defaults. Their values reach the plugin byte for byte.
+    Einstellungen einstellungen{};
     /// Must outlive the host. Null for no log.
     iface::ILogger* logger = nullptr;
 };
 
-/// A loaded plugin with all that it needs around it, for any number of requests on one thread:
+/// What an operation on a request answers.
+struct Antwort {
+    /// An iface::ergebniscode; print may also answer a print2::druckfehler.
+    int code = iface::ergebniscode::OK;
+    /// Why it failed, in UTF-8, for people: what the plugin reported, or else what the code means. Empty
+    /// for OK and BEFUNDE, whose details are in the result document.
+    std::string grund;
+};
+
+/// A loaded plugin with all that it needs around it, for any number of requests, one at a time and on one
+/// thread at a time (docs/api.md says why):
 ///
 ///     Host host;
-///     Anfrage anfrage(xml);
-///     if (host.read(anfrage) == 0 && host.process(anfrage) == 0 && host.write(anfrage) == 0) {
+///     Anfrage anfrage(xml);  // a copy: xml may go at once
+///     if (host.read(anfrage).code == 0 && host.process(anfrage).code == 0 && host.write(anfrage).code == 0)
+///     {
 ///         std::cout << anfrage.getAusgabeXml();
 ///     }
 ///
-/// An int that an operation answers is an iface::ergebniscode. Every failure without a code, and whatever
-/// the plugin throws, comes as a HostError.
-class Host {
+/// Every failure without a code, and whatever the plugin throws, comes as a HostError.
+class TARVIK_EXPORT Host {
 public:
     explicit Host(HostOptions options = {});
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
 
-    int read(Anfrage& anfrage, Dialekt dialekt = Dialekt::ENTRY);
+    Antwort read(Anfrage& anfrage, Dialekt dialekt = Dialekt::ENTRY);
     /// Checks and enriches what was read, and leaves the result document in the request.
-    int process(Anfrage& anfrage);
+    Antwort process(Anfrage& anfrage);
     /// Leaves the request's data in it as XML of the payload dialect.
-    int write(Anfrage& anfrage);
-    /// Writes a PDF into the folder of `auftrag`, and adds its path there. May answer a print2::druckfehler.
-    int print(Anfrage& anfrage, print2::Druckauftrag& auftrag);
+    Antwort write(Anfrage& anfrage);
+    /// Writes a PDF into the folder of `auftrag`, and adds its path there.
+    Antwort print(Anfrage& anfrage, print2::Druckauftrag& auftrag);
 
     /// Appends the select list of one field to `xml`, or all of them where `feld` is empty.
     int getSelectList(std::string_view feld, std::string& xml) const;
@@ -54,9 +74,9 @@ public:
 
 private:
     template <typename Operation>
-    int run(const Operation& operation);
+    Antwort run(const Operation& operation);
 
-    iface::ILogger* logger_;
+    std::unique_ptr<Meldungen> meldungen_;
     std::shared_ptr<const Einstellungen> einstellungen_;
     std::unique_ptr<const iface::IDefdaten> defdaten_;
     // The members below the plugin hold its code, and are destroyed before it is unloaded.

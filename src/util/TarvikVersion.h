@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include <tarvik/Version.h>
+
 namespace tarvik::util {
 
 inline constexpr std::string_view FILE_VERSION = "2015, 7, 19, 0";
-inline constexpr std::string_view PRODUCT_VERSION = "21, 8, 2, 0";
+inline constexpr std::string_view PRODUCT_VERSION = TARVIK_PRODUCT_VERSION;
 
 /// The version of the interface between host and plugin. Lives until the library is unloaded.
 const std::string& getInterfaceVersion();

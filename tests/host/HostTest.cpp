@@ -16,15 +16,15 @@ using testing::HasSubstr;
 struct HostTest : testing::Test {
     Host host;
 
-    int verarbeite(Anfrage& anfrage) {
-        const int code = host.read(anfrage);
-        return code == OK ? host.process(anfrage) : code;
+    Antwort verarbeite(Anfrage& anfrage) {
+        Antwort antwort = host.read(anfrage);
+        return antwort.code == OK ? host.process(anfrage) : antwort;
     }
 
     std::string ungeprueftGeschrieben(std::string_view xml, Dialekt dialekt) {
         Anfrage anfrage(xml);
-        EXPECT_EQ(host.read(anfrage, dialekt), OK);
-        EXPECT_EQ(host.write(anfrage), OK);
+        EXPECT_EQ(host.read(anfrage, dialekt).code, OK);
+        EXPECT_EQ(host.write(anfrage).code, OK);
         return anfrage.getAusgabeXml();
     }
 };
@@ -45,16 +45,22 @@ TEST_F(HostTest, GivesEachCodeThatADeclarationCanCause) {
     };
     for (const auto& [xml, code] : faelle) {
         Anfrage anfrage(xml);
-        EXPECT_EQ(verarbeite(anfrage), code);
-        EXPECT_EQ(anfrage.getErgebnisXml().empty(), code != OK && code != BEFUNDE) << code;
+        const Antwort antwort = verarbeite(anfrage);
+        EXPECT_EQ(antwort.code, code);
+        const bool gescheitert = code != OK && code != BEFUNDE;
+        EXPECT_EQ(anfrage.getErgebnisXml().empty(), gescheitert) << code;
+        // This host has no log, so the reason must come with the answer.
+        EXPECT_EQ(antwort.grund.empty(), !gescheitert) << code;
     }
+    Anfrage abgebrochen(typischMit("</DatenTeil>", ""));
+    EXPECT_THAT(verarbeite(abgebrochen).grund, HasSubstr("DatenTeil"));
 
     const std::string ohneDatum = typischMit("20150531", "abc");
     Anfrage anfrage(ohneDatum);
-    EXPECT_EQ(host.process(anfrage), INKONSISTENTER_ZUSTAND);
-    EXPECT_EQ(host.write(anfrage), ALLGEMEINER_FEHLER);
-    ASSERT_EQ(host.read(anfrage), OK);
-    EXPECT_EQ(host.write(anfrage), SCHREIBFEHLER);
+    EXPECT_EQ(host.process(anfrage).code, INKONSISTENTER_ZUSTAND);
+    EXPECT_EQ(host.write(anfrage).code, ALLGEMEINER_FEHLER);
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    EXPECT_EQ(host.write(anfrage).code, SCHREIBFEHLER);
 }
 
 TEST_F(HostTest, ReadsBackWhatItWrote) {
@@ -74,7 +80,7 @@ TEST_F(HostTest, GivesANewCaseItsSortKey) {
     xml = ersetze(xml, "wert=\"Tischlerei\"", "wert=\"Autohaus Schmidt GmbH\"");
     Anfrage anfrage(xml, {.erfolgsangaben = true});
 
-    ASSERT_EQ(verarbeite(anfrage), OK);
+    ASSERT_EQ(verarbeite(anfrage).code, OK);
     const std::string nummer = util::fromFirst(anfrage.getErgebnisXml(), "<Telenummer>").substr(12, 3);
     EXPECT_THAT(nummer, ContainsRegex("^[0-9A-Z]{3}$"));
     EXPECT_THAT(anfrage.getErgebnisXml(), HasSubstr(concat("<Ordnungsbegriff>9181YMDT14", nummer, '<')));
@@ -84,13 +90,13 @@ TEST_F(HostTest, GivesANewCaseItsSortKey) {
 TEST_F(HostTest, ChecksAndFormatsTaxNumbersWithItsOwnData) {
     const std::string gut = mitFeld(beispiel("typical.xml"), "6000026", "2613081508153");
     Anfrage anfrage(gut);
-    ASSERT_EQ(verarbeite(anfrage), OK);
-    ASSERT_EQ(host.write(anfrage), OK);
+    ASSERT_EQ(verarbeite(anfrage).code, OK);
+    ASSERT_EQ(host.write(anfrage).code, OK);
     EXPECT_THAT(anfrage.getAusgabeXml(), HasSubstr(R"(nr="6000027" wert="013/815/08153")"));
 
     const std::string schlecht = typischMit("9181081508155", "9181081508156");
     Anfrage abgelehnt(schlecht);
-    ASSERT_EQ(verarbeite(abgelehnt), BEFUNDE);
+    ASSERT_EQ(verarbeite(abgelehnt).code, BEFUNDE);
     EXPECT_THAT(befundIds(abgelehnt.getErgebnisXml()), ElementsAre("5"));
     EXPECT_THAT(abgelehnt.getErgebnisXml(), HasSubstr("Prüfziffer"_latin9));
 }
@@ -100,8 +106,8 @@ TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {
     const std::string xml = beispiel("faulty.xml");
     for (const auto& [welcher, anzahl] : {std::pair(&host, 7U), std::pair(&knapp, 2U)}) {
         Anfrage anfrage(xml);
-        ASSERT_EQ(welcher->read(anfrage), OK);
-        ASSERT_EQ(welcher->process(anfrage), BEFUNDE);
+        ASSERT_EQ(welcher->read(anfrage).code, OK);
+        ASSERT_EQ(welcher->process(anfrage).code, BEFUNDE);
         EXPECT_EQ(befundIds(anfrage.getErgebnisXml()).size(), anzahl);
     }
 }

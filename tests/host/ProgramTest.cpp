@@ -207,6 +207,11 @@ TEST_F(ProgramTest, PointsAtTheOtherDialectWhereADocumentIsInIt) {
 TEST_F(ProgramTest, KeepsControlCharactersOutOfItsLines) {
     const Lauf lauf = starte("process in.xml", typischMit("20150531", "1&#10;2&#x9B;3"));
     EXPECT_THAT(lauf.err, HasSubstr("\"1 2 3\""));
+
+    // Nor can the name of a file, in the host's own line.
+    const Lauf name = starte("process \"$(printf 'x\\n[error] y\\033[2Jz')\"");
+    EXPECT_THAT(name.err, testing::EndsWith("cannot read x [error] y [2Jz: No such file or directory (code "
+                                            "610301006: the input is not a readable declaration)\n"));
 }
 
 TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
@@ -265,6 +270,9 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
         const Lauf lauf = starte(argumente);
         EXPECT_EQ(lauf.status, 2) << argumente;
         EXPECT_THAT(lauf.err, HasSubstr(grund)) << argumente;
+        if (!argumente.starts_with("check")) {
+            EXPECT_THAT(lauf.err, HasSubstr("code 6")) << argumente;
+        }
         EXPECT_EQ(std::count(lauf.err.begin(), lauf.err.end(), '\n'), 1) << argumente << lauf.err;
         if (!argumente.starts_with("select-lists")) {
             EXPECT_EQ(lauf.out, "") << argumente;

@@ -55,22 +55,22 @@ std::size_t belegterSpeicher() {
 void benutze(Host& host) {
     const std::string gut = beispiel("typical.xml");
     Anfrage angenommen(gut);
-    ASSERT_EQ(host.read(angenommen), OK);
-    ASSERT_EQ(host.process(angenommen), OK);
-    ASSERT_EQ(host.write(angenommen), OK);
+    ASSERT_EQ(host.read(angenommen).code, OK);
+    ASSERT_EQ(host.process(angenommen).code, OK);
+    ASSERT_EQ(host.write(angenommen).code, OK);
     const test::TempOrdner ordner;
     print2::Druckauftrag auftrag;
     auftrag.ordner = ordner.pfad;
-    ASSERT_EQ(host.print(angenommen, auftrag), OK);
+    ASSERT_EQ(host.print(angenommen, auftrag).code, OK);
 
     // The tab takes the result through the DOM.
     const std::string schlecht = ersetze(beispiel("faulty.xml"), "<NutzdatenTicket>", "<NutzdatenTicket>a\t");
     Anfrage beanstandet(schlecht);
-    ASSERT_EQ(host.read(beanstandet), OK);
-    ASSERT_EQ(host.process(beanstandet), BEFUNDE);
+    ASSERT_EQ(host.read(beanstandet).code, OK);
+    ASSERT_EQ(host.process(beanstandet).code, BEFUNDE);
 
     Anfrage abgebrochen(std::string_view(gut).substr(0, gut.size() / 2));
-    ASSERT_EQ(host.read(abgebrochen), LESEFEHLER);
+    ASSERT_EQ(host.read(abgebrochen).code, LESEFEHLER);
 }
 
 struct Sturdiness : testing::Test {
@@ -79,8 +79,8 @@ struct Sturdiness : testing::Test {
 
     int code(std::string_view xml) {
         Anfrage anfrage(xml);
-        const int gelesen = host.read(anfrage);
-        const int antwort = gelesen == OK ? host.process(anfrage) : gelesen;
+        const int gelesen = host.read(anfrage).code;
+        const int antwort = gelesen == OK ? host.process(anfrage).code : gelesen;
         ergebnis = anfrage.getErgebnisXml();
         return antwort;
     }

@@ -23,6 +23,10 @@ std::string_view ErklHandler::getBlock(std::string_view xml) const {
 
 void ErklHandler::startElement(std::u16string_view localName, XmlAttributes attribute) {
     startName_ = localName;
+    if (!offenerText_.empty()) {
+        protokoll_.fehler(concat("Element ", startName(), " darf nicht in ",
+                                 protokoll_.transkodiere(offenerText_), " stehen"));
+    }
     start_ = findeStruktur(localName);
     if (start_ == Struktur::KEINE) {
         // Even the name of an element that is ignored must be ISO-8859-15.
@@ -47,10 +51,14 @@ void ErklHandler::startElement(std::u16string_view localName, XmlAttributes attr
             }
             break;
     }
+    if (istText(localName)) {
+        offenerText_ = localName;
+    }
 }
 
 void ErklHandler::endElement(std::u16string_view localName) {
     const std::size_t hinterVorigemEndTag = std::exchange(hinterEndTag_, protokoll_.offset());
+    offenerText_.clear();
     const Struktur element = findeStruktur(localName);
     if (element != Struktur::KEINE) {
         if (element == Struktur::FELD) {
@@ -238,6 +246,12 @@ Struktur ErklHandler::elternDesTextes() const {
         return in(Struktur::RUECKUEBERMITTLUNG) ? Struktur::RUECKUEBERMITTLUNG : Struktur::VORSATZ;
     }
     return Struktur::KEINE;
+}
+
+bool ErklHandler::istText(std::u16string_view element) const {
+    const Struktur eltern = elternDesTextes();
+    return findeTextElement(eltern, element) != nullptr
+           || (eltern == Struktur::VORSATZ && element == TELE_NUMMER);
 }
 
 void ErklHandler::setzeText(std::u16string_view element) {

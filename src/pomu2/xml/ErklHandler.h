@@ -115,6 +115,8 @@ private:
     void pruefeKeineAttribute(XmlAttributes attribute) const;
     void leseTextAttribute(XmlAttributes attribute, std::string_view element);
     Struktur elternDesTextes() const;
+    /// Whether `element`, standing where it does, is a text of the header.
+    bool istText(std::u16string_view element) const;
     void setzeText(std::u16string_view element);
 
     FeldAblage ablage_;
@@ -124,6 +126,9 @@ private:
     Struktur start_ = Struktur::KEINE;
     /// The characters since the last tag.
     std::string text_;
+    /// The text element of the header whose start tag was the last tag, or empty. An element within it
+    /// would cut off the text before it, so it refuses the document.
+    std::u16string offenerText_;
 
     std::size_t hinterStartTag_ = 0;
     std::size_t hinterEndTag_ = 0;

@@ -134,6 +134,9 @@ public:
         if (attributes.getLength() > MAX_ATTRIBUTES) {
             throw XmlParseError("an element has too many attributes", line(), column());
         }
+        if (++depth_ > MAX_XML_DEPTH) {
+            throw XmlParseError("elements are nested too deeply", line(), column());
+        }
         attributes_.resize(attributes.getLength());
         for (XMLSize_t i = 0; i < attributes_.size(); ++i) {
             attributes_[i] = {{}, attributes.getQName(i), attributes.getValue(i)};
@@ -148,6 +151,7 @@ public:
     }
 
     void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
+        --depth_;
         handler_.endElement(namespaces_.leave(qualifiedName));
     }
 
@@ -183,6 +187,7 @@ private:
     const xercesc::Locator* locator_ = nullptr;
     XmlNamespaces namespaces_;
     std::vector<XmlAttribute> attributes_;
+    std::size_t depth_ = 0;
 };
 
 /// The readers that no parse uses now. Destroyed before Xerces is given back.

@@ -89,8 +89,13 @@ private:
     std::unique_ptr<ClosedReader> reader_;
 };
 
+/// Xerces keeps some 140 bytes for each level that has been open, and a kept parser keeps them, so a document
+/// of nothing but start tags would take 45 times its size. A declaration needs a handful of levels.
+inline constexpr std::size_t MAX_XML_DEPTH = 200'000;
+
 /// Reports `xml`, in whichever encoding it names, to `handler`, in time linear in its size. `name` stands
-/// for the document in messages. Throws XmlParseError, XmlOutOfMemory and whatever the handler throws.
+/// for the document in messages. Throws XmlParseError, also for elements nested deeper than MAX_XML_DEPTH,
+/// XmlOutOfMemory and whatever the handler throws.
 /// Safe from several threads at once: it takes a reader that another parse has finished with, or a new one.
 void parseXml(std::string_view xml, const char* name, XmlHandler& handler);
 

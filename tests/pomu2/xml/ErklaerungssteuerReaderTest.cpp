@@ -186,6 +186,13 @@ TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
          "Zu Viele Jahressteuererklaerung Elemente"},
         {EDS, erklaerung("<Vorsatz><Rueckuebermittlung/><Rueckuebermittlung/></Vorsatz>"),
          "Zu Viele Rueckuebermittlung Elemente"},
+        // An element within a text would cut off the text before it.
+        {EDS, erklaerung("<Vorsatz><StNr>9181081508155<x/>1</StNr></Vorsatz>"),
+         "Element x darf nicht in StNr stehen"},
+        {NDS, erklaerung("", "<NutzdatenHeader><Hersteller><ProduktName>a<!---->b<Feld/>"),
+         "Element Feld darf nicht in ProduktName stehen"},
+        {NDS, erklaerung("<Vorsatz><TeleNummer><TeleNummer/>"),
+         "Element TeleNummer darf nicht in TeleNummer"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.meldung);

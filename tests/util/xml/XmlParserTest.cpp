@@ -189,5 +189,12 @@ TEST(XmlParser, ReadsAnyDepthButBuildsNoTreeOfIt) {
     EXPECT_THROW(parseXmlDocument(deep, "test"), XmlParseError);
 }
 
+TEST(XmlParser, RefusesADepthThatWouldFillTheMemory) {
+    constexpr int MOST = static_cast<int>(MAX_XML_DEPTH);
+    EXPECT_NO_THROW(eventsOf(repeat("<a>", MOST) + repeat("</a>", MOST)));
+    EXPECT_THAT([&] { eventsOf(repeat("<a>", MOST + 1)); },
+                testing::ThrowsMessage<XmlParseError>(testing::HasSubstr("nested too deeply")));
+}
+
 }  // namespace
 }  // namespace tarvik::util::xml

@@ -1,0 +1,40 @@
+#include "host/Anfrage.h"
+
+#include <optional>
+
+#include "host/HostError.h"
+#include "util/Utf8.h"
+#include "util/text/Concat.h"
+
+namespace tarvik::host {
+namespace {
+
+constexpr std::pair<std::string Anfrageparameter::*, std::string_view> TEXTE[] = {
+    {&Anfrageparameter::dateinamenteil, "dateinamenteil"},
+    {&Anfrageparameter::uebermittlungszeitpunkt, "uebermittlungszeitpunkt"},
+    {&Anfrageparameter::herstellerId, "herstellerId"},
+    {&Anfrageparameter::testmerker, "testmerker"},
+    {&Anfrageparameter::hashcode, "hashcode"},
+    {&Anfrageparameter::vorgang, "vorgang"},
+    {&Anfrageparameter::fusstext, "fusstext"},
+    {&Anfrageparameter::namespacePraefix, "namespacePraefix"},
+};
+
+Anfrageparameter inLatin9(Anfrageparameter parameter) {
+    for (const auto& [text, name] : TEXTE) {
+        std::optional<std::string> latin9 = util::fromUtf8(parameter.*text);
+        if (!latin9) {
+            throw HostError(concat("the request parameter ", name,
+                                   " is not UTF-8 with the characters of ISO-8859-15 alone"));
+        }
+        parameter.*text = std::move(*latin9);
+    }
+    return parameter;
+}
+
+}  // namespace
+
+Anfrage::Anfrage(std::string_view xml, Anfrageparameter parameter)
+    : eingabe_(xml), parameter_(inLatin9(std::move(parameter))) {}
+
+}  // namespace tarvik::host

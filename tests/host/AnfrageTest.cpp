@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "host/Beispiele.h"
+#include "host/Display.h"
+#include "host/Host.h"
+#include "support/Pdf.h"
+#include "util/text/Latin9.h"
+
+namespace tarvik::host {
+namespace {
+
+using namespace iface::ergebniscode;
+using testing::HasSubstr;
+using testing::Property;
+using testing::Throws;
+
+TEST(Anfrage, OwnsTheDeclarationThatItIsGiven) {
+    Host host;
+    // The temporary is gone before the host reads: a request that borrowed it read freed memory.
+    Anfrage anfrage(beispiel("typical.xml"));
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    EXPECT_EQ(host.process(anfrage).code, OK);
+}
+
+TEST(Anfrage, HandsItsUtf8TextsToThePluginAsIso885915) {
+    Anfrage anfrage("", {.dateinamenteil = "Jörg", .fusstext = "Müller & Söhne, 5 €, § 4"});
+    const iface::IVerarbeitungsParameter& parameter = anfrage.getParameter();
+    EXPECT_EQ(parameter.getFusstext(), "Müller & Söhne, 5 €, § 4"_latin9);
+    EXPECT_EQ(parameter.getDateinamenteil(), "Jörg"_latin9);
+}
+
+TEST(Anfrage, PrintsAUtf8FooterAsItWasGiven) {
+    Host host;
+    Anfrage anfrage(beispiel("typical.xml"), {.fusstext = "Kanzlei Müller"});
+    const test::TempOrdner ordner;
+    print2::Druckauftrag auftrag;
+    auftrag.ordner = ordner.pfad;
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    ASSERT_EQ(host.print(anfrage, auftrag).code, OK);
+    ASSERT_EQ(auftrag.dateien.size(), 1U);
+    EXPECT_THAT(test::pdfText(auftrag.dateien[0]), HasSubstr("Kanzlei Müller"));
+}
+
+TEST(Anfrage, RefusesATextThatIso885915CannotHold) {
+    const auto namesTheParameter = [](std::string_view name) {
+        return Throws<HostError>(Property(&HostError::what, HasSubstr(name)));
+    };
+    // A letter that ISO-8859-15 lacks, a byte of ISO-8859-15 itself, and a truncated sequence.
+    EXPECT_THAT([] { Anfrage("", {.fusstext = "Łódź"}); }, namesTheParameter("fusstext"));
+    EXPECT_THAT([] { Anfrage("", {.herstellerId = "\xFC"}); }, namesTheParameter("herstellerId"));
+    EXPECT_THAT([] { Anfrage("", {.vorgang = "send\xC3"}); }, namesTheParameter("vorgang"));
+}
+
+TEST(Befund, ComesInUtf8AndRefusesABrokenDocumentWithAHostError) {
+    Host host;
+    Anfrage anfrage(typischMit("9181081508155", "9181081508156"));
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    ASSERT_EQ(host.process(anfrage).code, BEFUNDE);
+    const std::vector<Befund> befunde = leseBefunde(anfrage.getErgebnisXml());
+    ASSERT_EQ(befunde.size(), 1U);
+    EXPECT_THAT(befunde[0].text, HasSubstr("Prüfziffer"));
+    EXPECT_THAT(describeBefund(befunde[0]), HasSubstr("Prüfziffer"));
+
+    EXPECT_THAT(describeBefund({"1", "", "", "a\nb\u0085c"}), "1: a b c");
+    EXPECT_THAT([] { leseBefunde("<Ergebnis>"); }, Throws<HostError>());
+}
+
+}  // namespace
+}  // namespace tarvik::host
