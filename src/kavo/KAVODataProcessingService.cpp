@@ -1,7 +1,6 @@
 #include "kavo/KAVODataProcessingService.h"
 
 #include "kavo/Druckklassen.h"
-#include "kavo/KAVOProcessingSteps.h"
 #include "pomu2/services/PrintUtils.h"
 #include "pomu2/xml/ErklSteuerWriter.h"
 #include "pomu2/xml/ErklaerungssteuerReader.h"
@@ -29,11 +28,12 @@ int KAVODataProcessingService::process(iface::IVerarbeitungsKontext& anfrage,
                                        const iface::IDefdaten& defdaten,
                                        const iface::IFehlertexte* fehlerTexte,
                                        iface::IFortschritt* fortschritt, std::string& puffer) {
-    KAVOProcessingSteps schritte(getLogger(), validator_);
+    std::unique_ptr<KAVOProcessingSteps> schritte = nimmSchritte();
     pomu2::PomuErgebnis ergebnis(getLogger(), &anfrage, fehlerTexte, getEinstellungen());
     iface::IVerarbeitungsParameter& parameter = anfrage.getParameter();
 
-    const int code = schritte.process(anfrage, {parameter, defdaten, ergebnis, fortschritt});
+    const int code = schritte->process(anfrage, {parameter, defdaten, ergebnis, fortschritt});
+    gibZurueck(std::move(schritte));
     if (code == iface::ergebniscode::OK || code == iface::ergebniscode::BEFUNDE) {
         const bool ohneErfolgsangaben = !parameter.isErfolgsangabenA() && !parameter.isErfolgsangabenB();
         ergebnis.writeFehlerrueckgabeXml(puffer, ohneErfolgsangaben);
@@ -50,6 +50,23 @@ int KAVODataProcessingService::print(iface::IVerarbeitungsKontext& anfrage, cons
     registriereDruckklassen(engine.getObjectRegistry());
     return pomu2::PrintUtils::doPrinting(anfrage, engine, defdaten, druckArgument, vorlage, validator_,
                                          getLogger());
+}
+
+std::unique_ptr<KAVOProcessingSteps> KAVODataProcessingService::nimmSchritte() {
+    {
+        const std::lock_guard lock(schritteMutex_);
+        if (!freieSchritte_.empty()) {
+            std::unique_ptr<KAVOProcessingSteps> schritte = std::move(freieSchritte_.back());
+            freieSchritte_.pop_back();
+            return schritte;
+        }
+    }
+    return std::make_unique<KAVOProcessingSteps>(getLogger(), validator_);
+}
+
+void KAVODataProcessingService::gibZurueck(std::unique_ptr<KAVOProcessingSteps> schritte) {
+    const std::lock_guard lock(schritteMutex_);
+    freieSchritte_.push_back(std::move(schritte));
 }
 
 }  // namespace tarvik::kavo

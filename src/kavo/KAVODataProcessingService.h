@@ -1,12 +1,19 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
+#include <vector>
+
 #include "kavo/Druckvorlage.h"
+#include "kavo/KAVOProcessingSteps.h"
 #include "pomu2/services/BaseDataProcessingService.h"
 #include "rules/base/IVRValidator.h"
 
 namespace tarvik::kavo {
 
-/// Reads, processes, writes and prints declarations of this form. It keeps nothing from call to call.
+/// Reads, processes, writes and prints declarations of this form. It keeps no request's data from call to
+/// call: only the step trees that processing builds, each of which serves one call at a time and takes all
+/// it works on from that call, so calls that overlap each have a tree of their own.
 class KAVODataProcessingService final : public pomu2::BaseDataProcessingService {
 public:
     /// All but `objekt` is borrowed.
@@ -28,8 +35,15 @@ public:
               print2::IPrintEngine& engine, iface::IHostObjekt* druckArgument) override;
 
 private:
+    /// A tree that no call uses now, or a new one. Throws as the tree's constructor does.
+    std::unique_ptr<KAVOProcessingSteps> nimmSchritte();
+    void gibZurueck(std::unique_ptr<KAVOProcessingSteps> schritte);
+
     vaduravozu_22_0::IVRValidator& validator_;
     const Druckvorlage& druckvorlage_;
+    std::mutex schritteMutex_;
+    /// Never more than the calls that have processed at once. A call that throws drops its tree.
+    std::vector<std::unique_ptr<KAVOProcessingSteps>> freieSchritte_;
 };
 
 }  // namespace tarvik::kavo

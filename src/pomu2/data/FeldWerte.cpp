@@ -27,12 +27,14 @@ const std::string* FeldWerte::find(const IIdentifier& feld) const {
         return nullptr;
     }
     const auto eintrag = spalte->second.find(position);
-    return eintrag == spalte->second.end() ? nullptr : &eintrag->second;
+    return eintrag == spalte->second.end() ? nullptr : &eintrag->second.text;
 }
 
 void FeldWerte::set(const IIdentifier& feld, std::string wert) {
     FeldPosition position(feld);
-    spalte(feld.getName()).insert_or_assign(std::move(position), std::move(wert));
+    // The entry stays where it is, so the identifier lent for it stays valid.
+    spalte(feld.getName()).try_emplace(std::move(position), std::string_view()).first->second.text =
+        std::move(wert);
 }
 
 bool FeldWerte::add(const IIdentifier& feld, std::string_view wert) {

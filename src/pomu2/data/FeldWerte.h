@@ -3,12 +3,18 @@
 #include <map>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "pomu2/data/IdentifierAblage.h"
+#include "pomu2/data/GeliehenerIdentifier.h"
 #include "rules/base/IIdentifier.h"
+
+namespace vaduravozu_22_0 {
+class IMetaDatenartVZApp;
+class IMetaFeld;
+}  // namespace vaduravozu_22_0
 
 namespace tarvik::pomu2 {
 
@@ -61,13 +67,51 @@ private:
     std::unique_ptr<const Rest> rest_;
 };
 
+/// A stored text, beside the identifier that the block lends for it. Neither copied nor moved, since that
+/// identifier refers into the entry.
+class FeldText {
+public:
+    explicit FeldText(std::string_view text) : text(text) {}
+    FeldText(const FeldText&) = delete;
+    FeldText& operator=(const FeldText&) = delete;
+    ~FeldText() = default;
+
+    /// The identifier of this entry, made when it is first asked for and kept as long as the entry.
+    /// `name` and `position` must be the column's name and the entry's key.
+    const GeliehenerIdentifier& identifier(const std::string& name, const FeldPosition& position) const {
+        if (!identifier_) {
+            identifier_.emplace(name, position);
+        }
+        return *identifier_;
+    }
+
+    /// Compares the texts alone.
+    bool operator==(const FeldText& other) const { return text == other.text; }
+
+    std::string text;
+
+private:
+    mutable std::optional<GeliehenerIdentifier> identifier_;
+};
+
 /// Texts by field instance, kept as one column for each field name, in the order of the identifiers.
 /// Nothing is ever removed or moved, so references and iterators stay valid as long as the whole.
 /// Whatever takes an identifier throws std::invalid_argument for fewer than two indices.
 class FeldWerte {
 public:
-    using Spalte = std::pmr::map<FeldPosition, std::string>;
-    using Spalten = std::pmr::map<std::pmr::string, Spalte, std::less<>>;
+    /// The texts of one field by position, and the field's record where whoever made the column looked it up,
+    /// so that later steps need not look it up by name again.
+    class Spalte : public std::pmr::map<FeldPosition, FeldText> {
+    public:
+        using Basis = std::pmr::map<FeldPosition, FeldText>;
+        using Basis::Basis;
+
+        /// Where set, `feld` is what `quelle->getMetaFeld` gives for the column's name, null for none.
+        const vaduravozu_22_0::IMetaDatenartVZApp* quelle = nullptr;
+        const vaduravozu_22_0::IMetaFeld* feld = nullptr;
+    };
+    /// The names are plain strings, since the lent identifiers refer to them.
+    using Spalten = std::pmr::map<std::string, Spalte, std::less<>>;
 
     /// Null where nothing is stored.
     const std::string* find(const vaduravozu_22_0::IIdentifier& feld) const;
@@ -88,9 +132,9 @@ public:
     bool operator==(const FeldWerte& other) const { return spalten_ == other.spalten_; }
 
     /// The identifier of an entry of a column, kept as long as the whole.
-    const POMUIdentifier& identifier(const Spalten::value_type& spalte,
-                                     const Spalte::value_type& eintrag) const {
-        return identifier_.get(eintrag.second, spalte.first, eintrag.first);
+    static const GeliehenerIdentifier& identifier(const Spalten::value_type& spalte,
+                                                  const Spalte::value_type& eintrag) {
+        return eintrag.second.identifier(spalte.first, eintrag.first);
     }
 
 private:
@@ -98,8 +142,6 @@ private:
 
     std::pmr::monotonic_buffer_resource speicher_{ERSTER_SPEICHERBLOCK};
     Spalten spalten_{&speicher_};
-    /// Made only as the identifiers are asked for.
-    mutable IdentifierAblage identifier_;
 };
 
 }  // namespace tarvik::pomu2

@@ -3,13 +3,12 @@
 namespace tarvik::pomu2 {
 
 POMUDatenIterator::POMUDatenIterator(const FeldWerte& werte)
-    : werte_(werte), spalte_(werte.getSpalten().begin()), ende_(werte.getSpalten().end()) {
+    : spalte_(werte.getSpalten().begin()), ende_(werte.getSpalten().end()) {
     betreteSpalte();
 }
 
 POMUDatenIterator::POMUDatenIterator(const FeldWerte& werte, const IIdentifier& ab)
-    : werte_(werte),
-      spalte_(werte.getSpalten().find(std::string_view(ab.getName()))),
+    : spalte_(werte.getSpalten().find(std::string_view(ab.getName()))),
       ende_(werte.getSpalten().end()),
       eintrag_(spalte_->second.find(FeldPosition(ab))) {}
 

@@ -18,13 +18,14 @@ public:
     void next() override;
     /// The block's own identifier of the current value, no copy: it stays valid, and names that value, as
     /// long as the block does, whatever the iterator does meanwhile.
-    const POMUIdentifier& getIdentifier() const override { return werte_.identifier(*spalte_, *eintrag_); }
-    std::string getWert() const override { return eintrag_->second; }
+    const GeliehenerIdentifier& getIdentifier() const override {
+        return FeldWerte::identifier(*spalte_, *eintrag_);
+    }
+    std::string getWert() const override { return eintrag_->second.text; }
 
 private:
     void betreteSpalte();
 
-    const FeldWerte& werte_;
     FeldWerte::Spalten::const_iterator spalte_;
     FeldWerte::Spalten::const_iterator ende_;
     FeldWerte::Spalte::const_iterator eintrag_;

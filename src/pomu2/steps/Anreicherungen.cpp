@@ -50,25 +50,33 @@ int AnreichernDrucksteuernummer::process(POMUErklDaten& erklaerung, const Umgebu
     return ergebniscode::OK;
 }
 
+AnreichernESt1A::AnreichernESt1A(iface::ILogger* logger, const vaduravozu_22_0::IMetaDatenartVZApp& meta)
+    : Step(logger) {
+    constexpr std::array<std::string_view, ANZAHL_FELDER> NUMMERN = {
+        "0100070", "0100071", "0100072", "0100073", "0100074", "0100075", "0100076"};
+    for (std::size_t i = 0; i < ANZAHL_FELDER; ++i) {
+        felder_[i] = POMUIdentifier(ermittlePfadName(NUMMERN[i], meta));
+    }
+}
+
 int AnreichernESt1A::process(POMUErklDaten& erklaerung, const Umgebung& /*umgebung*/) {
     iface::logDebug(logger(),
                     "Anreichern der Telenummer und der Rueckuebermittlungsdaten bei einer Erklaerungssteuer");
-    const auto setzeFallsGefuellt = [&](std::string_view feld, std::string_view wert) {
-        std::string pfad = ermittlePfadName(feld, meta_);
+    const auto setzeFallsGefuellt = [&](std::size_t feld, std::string_view wert) {
         if (!wert.empty()) {
-            erklaerung.setWert(POMUIdentifier(std::move(pfad)), std::string(wert));
+            erklaerung.setWert(felder_[feld], std::string(wert));
         }
     };
     const std::string_view schluessel = erklaerung.getSchluesselRueckuebermittlung();
 
-    erklaerung.setWert(POMUIdentifier(ermittlePfadName("0100070", meta_)), erklaerung.getTeleNummer());
-    setzeFallsGefuellt("0100071", erklaerung.getArtRueckuebermittlung());
-    setzeFallsGefuellt("0100072", erklaerung.getAdresseRueckuebermittlung());
-    setzeFallsGefuellt("0100073", schluessel.substr(0, SCHLUESSEL_FELDLAENGE));
-    setzeFallsGefuellt("0100074", restNach(1, schluessel).substr(0, SCHLUESSEL_FELDLAENGE));
-    setzeFallsGefuellt("0100075", restNach(2, schluessel));
+    erklaerung.setWert(felder_[0], erklaerung.getTeleNummer());
+    setzeFallsGefuellt(1, erklaerung.getArtRueckuebermittlung());
+    setzeFallsGefuellt(2, erklaerung.getAdresseRueckuebermittlung());
+    setzeFallsGefuellt(3, schluessel.substr(0, SCHLUESSEL_FELDLAENGE));
+    setzeFallsGefuellt(4, restNach(1, schluessel).substr(0, SCHLUESSEL_FELDLAENGE));
+    setzeFallsGefuellt(5, restNach(2, schluessel));
     if (hatAktuelleVersion(erklaerung)) {
-        setzeFallsGefuellt("0100076", kennzeichenFuer(bescheidWunsch(erklaerung)));
+        setzeFallsGefuellt(6, kennzeichenFuer(bescheidWunsch(erklaerung)));
     }
     return ergebniscode::OK;
 }

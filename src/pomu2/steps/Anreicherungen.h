@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "pomu2/steps/IStep.h"
@@ -31,15 +33,17 @@ private:
 };
 
 /// Copies the transmission number and the wishes for the return delivery into the fields 0100070 to 0100076.
-/// Throws std::runtime_error where the form lacks one of them.
 class AnreichernESt1A final : public Step<AnreichernESt1A, IErklProcessingStep> {
 public:
-    AnreichernESt1A(iface::ILogger* logger, const vaduravozu_22_0::IMetaDatenartVZApp& meta)
-        : Step(logger), meta_(meta) {}
+    /// Throws std::runtime_error where the form lacks one of the fields.
+    AnreichernESt1A(iface::ILogger* logger, const vaduravozu_22_0::IMetaDatenartVZApp& meta);
     int process(POMUErklDaten& erklaerung, const Umgebung& umgebung) override;
 
 private:
-    const vaduravozu_22_0::IMetaDatenartVZApp& meta_;
+    static constexpr std::size_t ANZAHL_FELDER = 7;
+
+    /// 0100070 to 0100076, in order.
+    std::array<POMUIdentifier, ANZAHL_FELDER> felder_;
 };
 
 /// Tells the host which federal state is to receive the request: that of the first block's tax office.

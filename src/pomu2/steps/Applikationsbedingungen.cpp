@@ -6,10 +6,16 @@
 namespace tarvik::pomu2 {
 
 void PomuApplikationsbedingung::setzeKontext(const POMUDaten& nutzdaten, const Umgebung& umgebung) {
-    nutzdaten_ = &nutzdaten;
-    parameter_ = &umgebung.parameter;
-    defdaten_ = &umgebung.defdaten;
-    ergebnis_ = &umgebung.ergebnis;
+    setzeZeiger(&nutzdaten, &umgebung.parameter, &umgebung.defdaten, &umgebung.ergebnis);
+}
+
+void PomuApplikationsbedingung::setzeZeiger(const POMUDaten* nutzdaten,
+                                            const iface::IVerarbeitungsParameter* parameter,
+                                            const iface::IDefdaten* defdaten, PomuErgebnis* ergebnis) {
+    nutzdaten_ = nutzdaten;
+    parameter_ = parameter;
+    defdaten_ = defdaten;
+    ergebnis_ = ergebnis;
 }
 
 bool PomuApplikationsbedingung::istErfuellt(const vaduravozu_22_0::IDaten&, const IIdentifier&,
@@ -48,6 +54,12 @@ void ApplikationsBedingungen::add(std::string_view name,
 void ApplikationsBedingungen::setzeKontext(const POMUDaten& nutzdaten, const Umgebung& umgebung) {
     for (const auto& bedingung : bedingungen_) {
         bedingung->setzeKontext(nutzdaten, umgebung);
+    }
+}
+
+void ApplikationsBedingungen::vergissKontext() {
+    for (const auto& bedingung : bedingungen_) {
+        bedingung->vergissKontext();
     }
 }
 

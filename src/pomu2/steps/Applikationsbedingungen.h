@@ -15,13 +15,15 @@ class PomuApplikationsbedingung : public vaduravozu_22_0::IApplikationsBed {
 public:
     /// The block and all that `umgebung` refers to must live as long as the condition is asked.
     void setzeKontext(const POMUDaten& nutzdaten, const Umgebung& umgebung);
+    /// Lets go of the block and its call, so that nothing of them outlives the validation.
+    void vergissKontext() { setzeZeiger(nullptr, nullptr, nullptr, nullptr); }
 
     bool istErfuellt(const vaduravozu_22_0::IDaten& daten, const IIdentifier& feld,
                      const vaduravozu_22_0::IdentifierZeiger& relevanteFelder,
                      const vaduravozu_22_0::IdentifierZeiger& formalFehlerhafteFelder,
                      vaduravozu_22_0::ILogger& logger) const final;
 
-    /// Each is null before the first setzeKontext.
+    /// Each is null outside the time between setzeKontext and vergissKontext.
     const POMUDaten* getNutzdaten() const { return nutzdaten_; }
     const iface::IVerarbeitungsParameter* getParameter() const { return parameter_; }
     const iface::IDefdaten* getDefdaten() const { return defdaten_; }
@@ -29,6 +31,8 @@ public:
 
 private:
     virtual bool trifftZu() const = 0;
+    void setzeZeiger(const POMUDaten* nutzdaten, const iface::IVerarbeitungsParameter* parameter,
+                     const iface::IDefdaten* defdaten, PomuErgebnis* ergebnis);
 
     const POMUDaten* nutzdaten_ = nullptr;
     const iface::IVerarbeitungsParameter* parameter_ = nullptr;
@@ -61,6 +65,7 @@ public:
     void add(std::string_view name, std::shared_ptr<PomuApplikationsbedingung> bedingung);
     /// Reaches every condition that was added.
     void setzeKontext(const POMUDaten& nutzdaten, const Umgebung& umgebung);
+    void vergissKontext();
 
     const vaduravozu_22_0::BedingungenNachName& nachName() const { return nachName_; }
 

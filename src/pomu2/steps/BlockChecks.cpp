@@ -87,7 +87,7 @@ int CheckEingefuegtKennzeichen::process(POMUDaten& block, const Umgebung& /*umge
     for (const auto& [name, werte] : block.getWerte().getSpalten()) {
         std::string grund;
         try {
-            grund = beanstandung(name);
+            grund = beanstandung(name, werte.quelle == &meta_ ? werte.feld : meta_.getMetaFeld(name));
         } catch (const std::runtime_error& fehler) {
             iface::logFehler(logger(), "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"",
                              name, "\" : ", fehler.what());
@@ -103,8 +103,8 @@ int CheckEingefuegtKennzeichen::process(POMUDaten& block, const Umgebung& /*umge
     return code;
 }
 
-std::string CheckEingefuegtKennzeichen::beanstandung(std::string_view name) const {
-    const vaduravozu_22_0::IMetaFeld* feld = meta_.getMetaFeld(name);
+std::string CheckEingefuegtKennzeichen::beanstandung(std::string_view name,
+                                                     const vaduravozu_22_0::IMetaFeld* feld) {
     if (feld == nullptr) {
         return concat("Unbekanntes Feld \"", name,
                       "\" - Meta-Informationen nicht gefunden, "

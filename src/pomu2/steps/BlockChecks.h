@@ -47,8 +47,8 @@ public:
     int process(POMUDaten& block, const Umgebung& umgebung) override;
 
 private:
-    /// Why the field may not be delivered; empty if it may.
-    std::string beanstandung(std::string_view name) const;
+    /// Why the field of that name and record (null for none) may not be delivered; empty if it may.
+    static std::string beanstandung(std::string_view name, const vaduravozu_22_0::IMetaFeld* feld);
 
     const vaduravozu_22_0::IMetaDatenartVZApp& meta_;
 };

@@ -14,6 +14,21 @@ namespace {
 
 namespace rules = vaduravozu_22_0;
 
+/// Holds the conditions to one block for as long as it lives, however the validation ends.
+class Kontextbindung {
+public:
+    Kontextbindung(ApplikationsBedingungen& bedingungen, const POMUDaten& block, const Umgebung& umgebung)
+        : bedingungen_(bedingungen) {
+        bedingungen_.setzeKontext(block, umgebung);
+    }
+    Kontextbindung(const Kontextbindung&) = delete;
+    Kontextbindung& operator=(const Kontextbindung&) = delete;
+    ~Kontextbindung() { bedingungen_.vergissKontext(); }
+
+private:
+    ApplikationsBedingungen& bedingungen_;
+};
+
 std::vector<POMUIdentifier> felderDerErstenSeite(const POMUDaten& block,
                                                  const rules::IMetaDatenartVZApp& meta) {
     std::vector<POMUIdentifier> felder;
@@ -30,8 +45,8 @@ std::vector<POMUIdentifier> felderDerErstenSeite(const POMUDaten& block,
 }  // namespace
 
 int PomuValidator::process(POMUDaten& block, const Umgebung& umgebung) {
-    bedingungen_.setzeKontext(block, umgebung);
     try {
+        const Kontextbindung bindung(bedingungen_, block, umgebung);
         validiere(block, umgebung);
     } catch (const rules::FeldInRegelMengeNichtDefiniertException& fehler) {
         iface::logError(logger(), "Unerwartete Elemente im Eingangs-XML gefunden: ", fehler.what());

@@ -55,7 +55,7 @@ void FeldAblage::merkeUnlesbarenUsb(const FeldZustand& feld) {
     if (usbTextLaenge_ > MAX_USB_TEXT_LAENGE) {
         protokoll_.fehler(concat("Usb in Feld ", feld.nr, " nicht numerisch und zu lang"));
     }
-    const std::string& name = findeName(feld.nr);
+    const std::string& name = benenne(feld.nr).name;
     daten_.addNotParsableUntersachbereich(POMUIdentifier(name, {*feld.lfdNr.zahl, *feld.index.zahl}),
                                           feld.usb.text);
     speichereAlias(feld, name, KEIN_USB);
@@ -76,27 +76,40 @@ FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
         zuletzt_ = &*bekannt;
         return bekannt->second;
     }
-    const std::string& name = findeName(nr);
-    const Ziel ziel{&name, &daten_.getWerte().spalte(name)};
+    const auto [name, metaFeld] = benenne(nr);
+    FeldWerte::Spalte& spalte = daten_.getWerte().spalte(name);
+    merkeFeld(spalte, metaFeld);
+    const Ziel ziel{&name, &spalte};
     if (&name != &nr) {
         zuletzt_ = &*bekannte_.emplace(nr, ziel).first;
     }
     return ziel;
 }
 
-/// The field's path or, with a warning, `nr` itself.
-const std::string& FeldAblage::findeName(const std::string& nr) const {
+/// The field's path or, with a warning, `nr` itself. Looking the name up again gives the same record, since
+/// each path names one field.
+FeldAblage::Benennung FeldAblage::benenne(const std::string& nr) const {
     const vaduravozu_22_0::IMetaFeld* metaFeld = meta_.getMetaFeld(nr);
     if (metaFeld == nullptr) {
         protokoll_.warnung("Feld ", nr, " unbekannt");
-        return nr;
+        return {nr, nullptr};
     }
     const boost::any& pfad = metaFeld->getWert(vaduravozu_22_0::KEY_PfadName);
     if (pfad.empty()) {
         protokoll_.warnung("Feldwert-Typ vom Feld ", nr, " unbekannt");
-        return nr;
+        return {nr, metaFeld};
     }
-    return boost::any_cast<const std::string&>(pfad);
+    return {boost::any_cast<const std::string&>(pfad), metaFeld};
+}
+
+/// A column that two numbers share keeps no record, so that a later step looks it up.
+void FeldAblage::merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld) const {
+    if (spalte.empty()) {
+        spalte.quelle = &meta_;
+        spalte.feld = metaFeld;
+    } else if (spalte.quelle != &meta_ || spalte.feld != metaFeld) {
+        spalte.quelle = nullptr;
+    }
 }
 
 }  // namespace tarvik::pomu2

@@ -57,8 +57,15 @@ private:
         FeldWerte::Spalte* spalte;
     };
 
+    /// The name that a field's values are kept under, and the record that names it.
+    struct Benennung {
+        const std::string& name;
+        const vaduravozu_22_0::IMetaFeld* feld;
+    };
+
     Ziel findeZiel(const std::string& nr);
-    const std::string& findeName(const std::string& nr) const;
+    Benennung benenne(const std::string& nr) const;
+    void merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld) const;
     void speichereWert(const FeldZustand& feld, int usb);
     void merkeUnlesbarenUsb(const FeldZustand& feld);
     void speichereAlias(const FeldZustand& feld, const std::string& name, int usb);

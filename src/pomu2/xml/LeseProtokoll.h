@@ -49,13 +49,18 @@ public:
     /// Appends `text` in ISO-8859-15. Refuses the document for a character that has no such byte, and for a
     /// control character that XML 1.1 lets in but the XML 1.0 that is written cannot hold.
     void transkodiere(std::u16string_view text, std::string& ziel) const {
-        // Nearly every text is a few characters of ASCII, for which a call would cost more than the work.
+        // Nearly every text is a few characters of ASCII, for which a call would cost more than the work. The
+        // room is made once, so that each character is a plain store.
+        const std::size_t anfang = ziel.size();
+        ziel.resize(anfang + text.size());
+        char* const aus = ziel.data() + anfang;
         for (std::size_t i = 0; i < text.size(); ++i) {
             if ((text[i] < u' ' && text[i] != u'\n') || text[i] > u'~') [[unlikely]] {
+                ziel.resize(anfang + i);
                 transkodiereMitPruefung(text.substr(i), ziel);
                 return;
             }
-            ziel.push_back(static_cast<char>(text[i]));
+            aus[i] = static_cast<char>(text[i]);
         }
     }
     std::string transkodiere(std::u16string_view text) const;

@@ -106,7 +106,7 @@ VordruckGruppen gruppiereFelder(const POMUErklDaten& daten, const IMetaDatenartV
         for (const auto& [position, wert] : spalte) {
             schluessel.usb = position.getUsb();
             schluessel.lfdNr = position.getErsterIndex();
-            gruppen[schluessel].push_back({format, position.getZweiterIndex(), nr, wert});
+            gruppen[schluessel].push_back({format, position.getZweiterIndex(), nr, wert.text});
         }
     }
     return gruppen;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -90,6 +93,33 @@ TEST_F(PomuValidatorTest, ConditionsAnswerFromTheTrimmedBlockWhateverDataTheRule
     EXPECT_THAT(logger.zeilen, IsEmpty());
     EXPECT_THAT(erfuellt("o", "Ja"), IsEmpty());
     EXPECT_THAT(logger.texte("error"), ElementsAre(StartsWith("FEHLER: Attribut bescheid ")));
+}
+
+// The step outlives its call where the service keeps its steps, and must then hold nothing of the call.
+TEST_F(PomuValidatorTest, ConditionsLetGoOfTheBlockHoweverTheValidationEnds) {
+    const auto bedingung = CheckBescheid::create(&logger);
+    schritt.addApplikationsbedingung("bescheid", bedingung);
+    const POMUDaten* waehrend = nullptr;
+    const auto merke = [&] { waehrend = bedingung->getNutzdaten(); };
+    const std::function<void()> enden[] = {
+        [] {},
+        [] { throw rules::ValidatorException("", "", "", "kaputt"); },
+        [] { throw std::runtime_error("fremd"); },
+    };
+    for (const auto& ende : enden) {
+        waehrend = nullptr;
+        validator.lauf = [&](auto&, auto&) {
+            merke();
+            ende();
+        };
+        try {
+            process();
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(waehrend, &erklaerung);
+        EXPECT_EQ(bedingung->getNutzdaten(), nullptr);
+        EXPECT_EQ(bedingung->getErgebnis(), nullptr);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
+#include "pomu2/steps/BlockChecks.h"
 #include "pomu2/xml/LeseFixture.h"
 #include "util/Strings.h"
 #include "util/text/Latin9.h"
@@ -136,6 +137,28 @@ TEST_F(Reader, WarnsOfWhatItIgnores) {
                                          "Unbekanntes Element X in Feld wird ignoriert",
                                          "warn: Unbekanntes Attribut a in Kennzahl wird ignoriert",
                                          "Unbekanntes Element X in Kennzahl wird ignoriert"));
+}
+
+TEST_F(Reader, HandsEachFieldsRecordToTheChecksAfterIt) {
+    ASSERT_EQ(
+        lies(NDS, erklaerung("<Vordruck lfdNr='1' name=''><Feld nr='6000016' index='1' wert='x'/>"
+                             "<Feld nr='0100070' index='1' wert='x'/><Feld nr='6000027' index='1' wert='x'/>"
+                             "<Feld nr='6000027' index='2' wert='x'/><Feld nr='4711' index='1' wert='x'/>"
+                             "</Vordruck>")),
+        0);
+    const FeldWerte::Spalten& spalten = daten().getWerte().getSpalten();
+    EXPECT_EQ(spalten.at(PFAD).feld, meta.getMetaFeld("0100070"));
+    EXPECT_EQ(spalten.at("4711").feld, nullptr);
+
+    logger.zeilen.clear();
+    test::FakeDefdaten defdaten;
+    PomuErgebnis ergebnis{nullptr, nullptr, nullptr, nullptr};
+    EXPECT_EQ(CheckEingefuegtKennzeichen(&logger, meta)
+                  .process(daten(), Umgebung{anfrage.parameter, defdaten, ergebnis}),
+              ergebniscode::UNERWARTETE_ELEMENTE);
+    EXPECT_THAT(logger.texte("error"),
+                ElementsAre(testing::HasSubstr(PFAD), testing::HasSubstr("6000027"),
+                            testing::HasSubstr("6000027"), testing::HasSubstr("Unbekanntes Feld \"4711\"")));
 }
 
 TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {

@@ -62,6 +62,16 @@ TEST_F(FormMetaTest, TablesAreComplete) {
     EXPECT_EQ(getValidatorFeldData().getFormatDefinitionen().size(), 26U);
 }
 
+// The reader keeps the record it finds by number for the checks that would look it up by path.
+TEST_F(FormMetaTest, AFieldsNumberAndPathNameTheSameRecord) {
+    for (const FeldInfo& info : sicht.getFelder()) {
+        const IMetaFeld* nachName = meta.getMetaFeld(info.uniqueName);
+        ASSERT_NE(nachName, nullptr) << info.uniqueName;
+        EXPECT_EQ(metaWert<std::string>(*nachName, KEY_PfadName), info.pfadName);
+        EXPECT_EQ(meta.getMetaFeld(info.pfadName), nachName) << info.uniqueName;
+    }
+}
+
 TEST_F(FormMetaTest, AFieldOfTheStatementMakesThirteenFieldsMandatory) {
     using Schluessel = std::set<FeldSchluessel>;
     Schluessel erwartet;

@@ -1,0 +1,21 @@
+#include "pomu2/data/GeliehenerIdentifier.h"
+
+#include "pomu2/data/FeldWerte.h"
+#include "pomu2/data/POMUIdentifier.h"
+
+namespace tarvik::pomu2 {
+
+GeliehenerIdentifier::GeliehenerIdentifier(const std::string& name, const FeldPosition& position)
+    : name_(name), usb_(position.getUsb()), indexLieferung_(position.getIndexLieferung()) {
+    const std::vector<int>& weitere = position.getWeitereIndizes();
+    indices_.reserve(2 + weitere.size());
+    indices_.push_back(position.getErsterIndex());
+    indices_.push_back(position.getZweiterIndex());
+    indices_.insert(indices_.end(), weitere.begin(), weitere.end());
+}
+
+std::unique_ptr<vaduravozu_22_0::IIdentifier> GeliehenerIdentifier::clone() const {
+    return std::make_unique<POMUIdentifier>(*this);
+}
+
+}  // namespace tarvik::pomu2
