@@ -366,6 +366,15 @@ private:
         ++stand.zeile;
     }
 
+    /// A node below the root's level starts on a line of its own; one of the root's children has an empty
+    /// line before it.
+    void umbruchVor(Stand& stand, std::size_t ebene) const {
+        if (ebene == 1) {
+            umbruch(stand);
+        }
+        umbruch(stand);
+    }
+
     void einzug(Stand& stand, std::size_t ebene) const {
         if (stand.leerzeichenImText > 0) {
             const std::size_t schon = stand.leerzeichenImText / 2;
@@ -415,10 +424,7 @@ private:
         }
         jeder([&](Stand& stand, bool schoen) {
             if (entschieden || schoen) {
-                if (ebene == 1) {
-                    umbruch(stand);
-                }
-                umbruch(stand);
+                umbruchVor(stand, ebene);
                 einzug(stand, ebene);
             }
             aus_.schreibe("<!--");
@@ -429,10 +435,7 @@ private:
 
     void schreibePi(Stand& stand, std::u16string_view target, std::u16string_view data) {
         const std::size_t ebene = offen_.size();
-        if (ebene == 1) {
-            umbruch(stand);
-        }
-        umbruch(stand);
+        umbruchVor(stand, ebene);
         einzug(stand, ebene);
         aus_.schreibe("<?");
         aus_.schreibe(target, Maskierung::KEINE);
@@ -536,10 +539,7 @@ private:
         }
         const std::size_t ebene = offen_.size();
         if (!haupt_.umbruchImText) {
-            if (ebene == 1) {
-                umbruch(haupt_);
-            }
-            umbruch(haupt_);
+            umbruchVor(haupt_, ebene);
         } else {
             haupt_.umbruchImText = false;
         }
