@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "rules/form77/catalogue/Feld.h"
@@ -21,10 +22,17 @@ public:
 
     /// A list of one spec.
     const rules::SpecListe& operator[](Feld feld) const { return specs_[feld.nummer][position(feld.zeilen)]; }
+    /// The field's record in the metadata.
+    const rules::FeldInfo& info(Feld feld) const { return felder_[feld.nummer]; }
+    /// The instance that the spec of `feld` names in `zeile`, the row being checked. `feld` names no range.
+    static rules::Kombination instanz(Feld feld, const rules::Kombination& zeile) {
+        return {rules::KEIN_USB, 1, feld.zeilen == Zeilen::AKTUELLE ? zeile.zeile() : 1};
+    }
 
 private:
     static constexpr std::size_t position(Zeilen zeilen) { return zeilen == Zeilen::AKTUELLE ? 1 : 0; }
 
+    std::span<const rules::FeldInfo> felder_;
     /// By field number: all its instances, and the one in the current row.
     std::vector<std::array<rules::SpecListe, 2>> specs_;
 };
