@@ -24,10 +24,12 @@ public:
     const rules::SpecListe& operator[](Feld feld) const { return specs_[feld.nummer][position(feld.zeilen)]; }
     /// The field's record in the metadata.
     const rules::FeldInfo& info(Feld feld) const { return felder_[feld.nummer]; }
-    /// The instance that the spec of `feld` names in `zeile`, the row being checked. `feld` names no range.
-    static rules::Kombination instanz(Feld feld, const rules::Kombination& zeile) {
-        return {rules::KEIN_USB, 1, feld.zeilen == Zeilen::AKTUELLE ? zeile.zeile() : 1};
+    /// The instance that the spec of `feld`, which names no range, names in `zeile`: a row of the first form
+    /// instance, without Usb, as rules check them.
+    static const rules::Kombination& instanz(Feld feld, const rules::Kombination& zeile) {
+        return feld.zeilen == Zeilen::AKTUELLE ? zeile : ersteZeile();
     }
+    static const rules::Kombination& ersteZeile();
 
 private:
     static constexpr std::size_t position(Zeilen zeilen) { return zeilen == Zeilen::AKTUELLE ? 1 : 0; }

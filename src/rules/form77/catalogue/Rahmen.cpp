@@ -8,14 +8,6 @@ namespace tarvik_77_2014::katalog {
 
 using namespace vaduravozu_22_0;
 
-namespace {
-
-Kombination inZeile(int zeile) {
-    return {KEIN_USB, 1, zeile};
-}
-
-}  // namespace
-
 void Rahmen::pruefe(RegelKontext& kontext, const Umgebung& umgebung, std::span<const int> indices) const {
     const auto feldName = [&]() -> const std::string& { return umgebung.specs[feld_].front().getName(); };
     const auto pruefeZeile = [&](const Kombination& zeile) {
@@ -29,17 +21,20 @@ void Rahmen::pruefe(RegelKontext& kontext, const Umgebung& umgebung, std::span<c
         try {
             auswertung();
         } catch (const std::exception& fehler) {
-            kontext.fuegeAuswertungsfehlerEin(IdentifierImpl::ausKombination(feldName(), inZeile(1)),
-                                              std::to_string(regel_->gemeldeteNummer), fehler);
+            kontext.fuegeAuswertungsfehlerEin(
+                IdentifierImpl::ausKombination(feldName(), FeldSpecs::ersteZeile()),
+                std::to_string(regel_->gemeldeteNummer), fehler);
         }
     };
 
     kontext.beginneRegel(pfad_);
     if (feld_.zeilen != Zeilen::AKTUELLE) {
-        meldeAusnahmen([&] { pruefeZeile(inZeile(1)); });
+        meldeAusnahmen([&] { pruefeZeile(FeldSpecs::ersteZeile()); });
         return;
     }
-    IndexBereich zeilen(inZeile(1), inZeile(std::min(kontext.getValidierung().getMaxZeile(), MAX_ZEILE)));
+    // Only the row is open, so each row has the shape that Pruefung requires.
+    IndexBereich zeilen(FeldSpecs::ersteZeile(),
+                        {KEIN_USB, 1, std::min(kontext.getValidierung().getMaxZeile(), MAX_ZEILE)});
     if (zeilen.schraenkeEin(indices)) {
         meldeAusnahmen([&] {
             for (IndexIterator zeile = zeilen.begin(); zeile.isGueltig(); zeile.weiter()) {
