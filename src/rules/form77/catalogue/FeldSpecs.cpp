@@ -21,9 +21,4 @@ FeldSpecs::FeldSpecs(const rules::IMetaDataValidierung& meta)
     }
 }
 
-const rules::Kombination& FeldSpecs::ersteZeile() {
-    static const rules::Kombination ERSTE{rules::KEIN_USB, 1, 1};
-    return ERSTE;
-}
-
 }  // namespace tarvik_77_2014::katalog

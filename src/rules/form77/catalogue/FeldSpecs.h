@@ -29,7 +29,10 @@ public:
     static const rules::Kombination& instanz(Feld feld, const rules::Kombination& zeile) {
         return feld.zeilen == Zeilen::AKTUELLE ? zeile : ersteZeile();
     }
-    static const rules::Kombination& ersteZeile();
+    static const rules::Kombination& ersteZeile() {
+        static const rules::Kombination ERSTE{rules::KEIN_USB, 1, 1};
+        return ERSTE;
+    }
 
 private:
     static constexpr std::size_t position(Zeilen zeilen) { return zeilen == Zeilen::AKTUELLE ? 1 : 0; }

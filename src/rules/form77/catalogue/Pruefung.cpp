@@ -23,7 +23,7 @@ bool Pruefung::istLeer(const Felder& felder) const {
 bool Pruefung::mindestensEinerGefuellt(const Felder& felder) const {
     return std::any_of(felder.begin(), felder.end(), [this](Feld feld) {
         // Most fields are absent from a declaration, and then there are no rows to search.
-        return kontext_.getValidierung().hatZellen(info(feld))
+        return kontext_.getValidierung().hatZellen(feld.nummer)
                && (istBereich(feld) ? gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)))
                                     : status(feld) == FeldStatus::GEFUELLT);
     });

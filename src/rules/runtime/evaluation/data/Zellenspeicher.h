@@ -51,9 +51,9 @@ public:
         }
         return uebrige_.empty() ? nullptr : findeUnterUebrigen(feld, kombination);
     }
-    bool hatZellen(const FeldInfo& feld) const {
-        return spalten_.at(static_cast<std::size_t>(feld.nummer)).hatZellen;
-    }
+    bool hatZellen(const FeldInfo& feld) const { return hatZellen(static_cast<std::size_t>(feld.nummer)); }
+    /// By the field's number, which spares a caller the field's record.
+    bool hatZellen(std::size_t feldNummer) const { return spalten_.at(feldNummer).hatZellen; }
     Zelle& findeOderErzeuge(const FeldInfo& feld, const Kombination& kombination);
     /// Copies both texts.
     void setzeWert(Zelle& zelle, std::string_view anzeigewert, std::string_view regelwert);
