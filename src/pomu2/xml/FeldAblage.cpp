@@ -69,19 +69,22 @@ void FeldAblage::speichereAlias(const FeldZustand& feld, const std::string& name
 }
 
 FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
-    if (zuletzt_ != nullptr && zuletzt_->first == nr) {
-        return zuletzt_->second;
+    const FeldVerzeichnis::Eintrag* eintrag = zuletzt_;
+    if (eintrag == nullptr || verzeichnis_.name(*eintrag) != nr) {
+        eintrag = verzeichnis_.finde(nr);
     }
-    if (const auto bekannt = bekannte_.find(nr); bekannt != bekannte_.end()) {
-        zuletzt_ = &*bekannt;
-        return bekannt->second;
+    if (eintrag == nullptr) {
+        // Unknown, or named some other way: each value asks the metadata, and so warns, as the first did.
+        const auto [name, metaFeld] = benenne(nr);
+        FeldWerte::Spalte& spalte = daten_.getWerte().spalte(name);
+        merkeFeld(spalte, metaFeld, Lieferbar::UNGEKLAERT);
+        return {&name, &spalte};
     }
-    const auto [name, metaFeld] = benenne(nr);
-    FeldWerte::Spalte& spalte = daten_.getWerte().spalte(name);
-    merkeFeld(spalte, metaFeld);
-    const Ziel ziel{&name, &spalte};
-    if (&name != &nr) {
-        zuletzt_ = &*bekannte_.emplace(nr, ziel).first;
+    zuletzt_ = eintrag;
+    Ziel& ziel = ziele_[eintrag->nummer];
+    if (ziel.spalte == nullptr) {
+        ziel = {eintrag->pfad, &daten_.getWerte().spalte(*eintrag->pfad)};
+        merkeFeld(*ziel.spalte, eintrag->feld, eintrag->lieferbar);
     }
     return ziel;
 }
@@ -103,12 +106,16 @@ FeldAblage::Benennung FeldAblage::benenne(const std::string& nr) const {
 }
 
 /// A column that two numbers share keeps no record, so that a later step looks it up.
-void FeldAblage::merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld) const {
+void FeldAblage::merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld,
+                           Lieferbar lieferbar) const {
     if (spalte.empty()) {
         spalte.quelle = &meta_;
         spalte.feld = metaFeld;
+        spalte.lieferbar = lieferbar;
     } else if (spalte.quelle != &meta_ || spalte.feld != metaFeld) {
         spalte.quelle = nullptr;
+    } else if (spalte.lieferbar != lieferbar) {
+        spalte.lieferbar = Lieferbar::UNGEKLAERT;
     }
 }
 
