@@ -1,6 +1,7 @@
 #include "pomu2/data/FeldVerzeichnis.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
 #include "rules/base/meta/IMetaDatenartVZApp.h"
@@ -47,29 +48,53 @@ std::vector<std::string> feldnamen(const vaduravozu_22_0::IMetaDatenartVZApp& me
 
 }  // namespace
 
+struct FeldVerzeichnis::Aufgeloest {
+    std::string name;
+    std::string pfad;
+    const IMetaFeld* feld;
+    Lieferbar lieferbar;
+};
+
 FeldVerzeichnis::FeldVerzeichnis(const vaduravozu_22_0::IMetaDatenartVZApp& meta) : meta_(meta) {
+    std::vector<Aufgeloest> felder;
     for (std::string& name : feldnamen(meta)) {
         const IMetaFeld* feld = meta.getMetaFeld(name);
         if (feld == nullptr) {
             continue;
         }
         const auto* pfad = boost::any_cast<std::string>(&feld->getWert(vaduravozu_22_0::KEY_PfadName));
-        if (pfad == nullptr) {
-            continue;
+        if (pfad != nullptr) {
+            felder.push_back({std::move(name), *pfad, feld, lieferbar(*feld)});
         }
-        eintraege_.push_back({eintraege_.size(), pfad, feld, lieferbar(*feld)});
-        namen_.push_back(std::move(name));
+    }
+    namen_.reserve(felder.size());
+    pfade_.reserve(felder.size());
+    eintraege_.reserve(felder.size());
+    for (Aufgeloest& feld : felder) {
+        namen_.push_back(std::move(feld.name));
+        pfade_.push_back(std::move(feld.pfad));
+        eintraege_.push_back({eintraege_.size(), &pfade_.back(), feld.feld, feld.lieferbar});
+    }
+    plaetze_.resize(std::bit_ceil(2 * eintraege_.size() + 1));
+    for (std::size_t nummer = 0; nummer < namen_.size(); ++nummer) {
+        std::size_t platz = streue(namen_[nummer]);
+        while (plaetze_[platz &= plaetze_.size() - 1] != 0) {
+            ++platz;
+        }
+        plaetze_[platz] = static_cast<std::uint32_t>(nummer + 1);
     }
 }
 
 const FeldVerzeichnis::Eintrag* FeldVerzeichnis::finde(std::string_view name) const {
-    const auto stelle =
-        std::lower_bound(namen_.begin(), namen_.end(), name,
-                         [](const std::string& links, std::string_view rechts) { return links < rechts; });
-    if (stelle == namen_.end() || *stelle != name) {
-        return nullptr;
+    for (std::size_t platz = streue(name);; ++platz) {
+        const std::uint32_t belegt = plaetze_[platz & (plaetze_.size() - 1)];
+        if (belegt == 0) {
+            return nullptr;
+        }
+        if (namen_[belegt - 1] == name) {
+            return &eintraege_[belegt - 1];
+        }
     }
-    return &eintraege_[static_cast<std::size_t>(stelle - namen_.begin())];
 }
 
 }  // namespace tarvik::pomu2

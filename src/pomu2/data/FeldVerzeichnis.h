@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,7 @@ public:
     struct Eintrag {
         /// Where the entry stands, from 0 to size() without gaps, for tables that a request keeps by field.
         std::size_t nummer;
-        /// The field's path, under which its values are kept. Owned by the metadata.
+        /// The field's path, under which its values are kept.
         const std::string* pfad;
         /// What `meta().getMetaFeld` answers for the name; never null.
         const vaduravozu_22_0::IMetaFeld* feld;
@@ -37,6 +39,10 @@ public:
 
     /// `meta` must outlive it. Throws what the metadata throws.
     explicit FeldVerzeichnis(const vaduravozu_22_0::IMetaDatenartVZApp& meta);
+    /// Its entries refer into it.
+    FeldVerzeichnis(const FeldVerzeichnis&) = delete;
+    FeldVerzeichnis& operator=(const FeldVerzeichnis&) = delete;
+    ~FeldVerzeichnis() = default;
 
     const vaduravozu_22_0::IMetaDatenartVZApp& meta() const { return meta_; }
     /// Null for a name that it has not resolved.
@@ -46,10 +52,18 @@ public:
     const std::string& name(const Eintrag& eintrag) const { return namen_[eintrag.nummer]; }
 
 private:
+    struct Aufgeloest;
+
+    static std::size_t streue(std::string_view name) { return std::hash<std::string_view>()(name); }
+
     const vaduravozu_22_0::IMetaDatenartVZApp& meta_;
-    /// Sorted, and beside the entries in the same order, so that a search touches few cache lines.
+    /// Each beside the entry of the same number.
     std::vector<std::string> namen_;
+    std::vector<std::string> pfade_;
     std::vector<Eintrag> eintraege_;
+    /// Open addressing over the names: one more than an entry's number, or 0 for a free slot. A power of
+    /// two, at least twice the entries, so that a search mostly reads one slot and one name.
+    std::vector<std::uint32_t> plaetze_;
 };
 
 }  // namespace tarvik::pomu2
