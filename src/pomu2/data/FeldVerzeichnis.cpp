@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <tuple>
 
 #include "rules/base/meta/IMetaDatenartVZApp.h"
 #include "rules/base/meta/IMetaFeld.h"
@@ -67,6 +68,10 @@ FeldVerzeichnis::FeldVerzeichnis(const vaduravozu_22_0::IMetaDatenartVZApp& meta
             felder.push_back({std::move(name), *pfad, feld, lieferbar(*feld)});
         }
     }
+    // In the order of the columns that a block keeps, so that a new column can be put beside a neighbour.
+    std::sort(felder.begin(), felder.end(), [](const Aufgeloest& links, const Aufgeloest& rechts) {
+        return std::tie(links.pfad, links.name) < std::tie(rechts.pfad, rechts.name);
+    });
     namen_.reserve(felder.size());
     pfade_.reserve(felder.size());
     eintraege_.reserve(felder.size());

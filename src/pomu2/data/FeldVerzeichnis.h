@@ -29,6 +29,7 @@ class FeldVerzeichnis {
 public:
     struct Eintrag {
         /// Where the entry stands, from 0 to size() without gaps, for tables that a request keeps by field.
+        /// The entries run in the order of their paths.
         std::size_t nummer;
         /// The field's path, under which its values are kept.
         const std::string* pfad;

@@ -124,6 +124,10 @@ public:
 
     /// The column of that name, made on demand. The caller must add to a new one at once.
     Spalte& spalte(std::string_view name);
+    /// As spalte, for a column that likeliest stands just before `danach`: then it takes a comparison or
+    /// two, not a search.
+    Spalten::iterator spalteVor(Spalten::iterator danach, std::string_view name);
+    Spalten::iterator end() { return spalten_.end(); }
     /// As the other add, without the search for the name. Takes constant time at the column's end.
     static bool add(Spalte& spalte, FeldPosition position, std::string_view wert);
 

@@ -1,5 +1,6 @@
 #include "pomu2/xml/FeldAblage.h"
 
+#include <bit>
 #include <typeinfo>
 
 #include "rules/base/meta/IMetaDatenartVZApp.h"
@@ -81,12 +82,32 @@ FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
         return {&name, &spalte};
     }
     zuletzt_ = eintrag;
-    Ziel& ziel = ziele_[eintrag->nummer];
-    if (ziel.spalte == nullptr) {
-        ziel = {eintrag->pfad, &daten_.getWerte().spalte(*eintrag->pfad)};
-        merkeFeld(*ziel.spalte, eintrag->feld, eintrag->lieferbar);
+    const Ziel& ziel = ziele_[eintrag->nummer];
+    return ziel.spalte != nullptr ? ziel : macheZiel(*eintrag);
+}
+
+/// The entries run in the order of the columns, so the column of the next entry that has one mostly follows
+/// the new column directly.
+FeldAblage::Ziel FeldAblage::macheZiel(const FeldVerzeichnis::Eintrag& eintrag) {
+    const auto stelle = daten_.getWerte().spalteVor(naechsteSpalte(eintrag.nummer), *eintrag.pfad);
+    merkeFeld(stelle->second, eintrag.feld, eintrag.lieferbar);
+    gemacht_[eintrag.nummer / WORTBREITE] |= std::uint64_t{1} << (eintrag.nummer % WORTBREITE);
+    return ziele_[eintrag.nummer] = {eintrag.pfad, &stelle->second, stelle};
+}
+
+FeldWerte::Spalten::iterator FeldAblage::naechsteSpalte(std::size_t nummer) {
+    const std::size_t ab = nummer + 1;
+    std::uint64_t bits = 0;
+    for (std::size_t wort = ab / WORTBREITE; wort < gemacht_.size(); ++wort) {
+        bits = gemacht_[wort];
+        if (wort == ab / WORTBREITE) {
+            bits &= ~std::uint64_t{0} << (ab % WORTBREITE);
+        }
+        if (bits != 0) {
+            return ziele_[wort * WORTBREITE + static_cast<std::size_t>(std::countr_zero(bits))].stelle;
+        }
     }
-    return ziel;
+    return daten_.getWerte().end();
 }
 
 /// The field's path or, with a warning, `nr` itself. Looking the name up again gives the same record, since
