@@ -6,18 +6,30 @@
 #include "rules/base/meta/IMetaDatenartVZApp.h"
 #include "rules/base/meta/IMetaFeld.h"
 #include "util/NumberText.h"
+#include "util/text/Ascii.h"
 
 namespace tarvik::pomu2 {
 namespace {
 
 /// One Usb element hands its text to all its fields, so a small document could fill the memory with copies.
 constexpr std::size_t MAX_USB_TEXT_LAENGE = 16 * 1024 * 1024;
+/// Digits that always fit an int.
+constexpr std::size_t KURZE_ZAHL = 9;
 
 }  // namespace
 
 void ZahlAttribut::lies(std::u16string_view wert, const LeseProtokoll& protokoll) {
     text.clear();
     protokoll.transkodiere(wert, text);
+    // Nearly every one is a row or form number of a digit or two, which needs no general parse.
+    if (!text.empty() && text.size() <= KURZE_ZAHL && ascii::allDigits(text)) {
+        int gelesen = 0;
+        for (const char ziffer : text) {
+            gelesen = gelesen * 10 + (ziffer - '0');
+        }
+        zahl = gelesen;
+        return;
+    }
     try {
         zahl = util::parseInt(text);
     } catch (const std::bad_cast&) {
