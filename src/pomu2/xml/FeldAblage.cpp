@@ -147,8 +147,6 @@ void FeldAblage::merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMe
         spalte.lieferbar = lieferbar;
     } else if (spalte.quelle != &meta_ || spalte.feld != metaFeld) {
         spalte.quelle = nullptr;
-    } else if (spalte.lieferbar != lieferbar) {
-        spalte.lieferbar = Lieferbar::UNGEKLAERT;
     }
 }
 

@@ -50,12 +50,13 @@ public:
     void speichereFeld(const FeldZustand& feld);
 
 private:
-    /// Where the values of one field go.
     static constexpr std::size_t WORTBREITE = 64;
 
+    /// Where the values of one field go.
     struct Ziel {
         const std::string* name = nullptr;
         FeldWerte::Spalte* spalte = nullptr;
+        /// The column among the block's, for a field of the directory.
         FeldWerte::Spalten::iterator stelle;
     };
 
