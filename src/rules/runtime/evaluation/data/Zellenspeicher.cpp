@@ -13,12 +13,15 @@ namespace {
 /// seen, and hands the rest back to the system. This block outweighs all else that a full declaration needs,
 /// so the next run finds its memory mapped; faulting it in again would take nearly as long as the run itself.
 constexpr std::size_t ERSTER_BLOCK = 2 * 1024 * 1024;
+/// What a declaration with a few hundred values needs for its texts; a larger one takes further blocks.
+constexpr std::size_t ERSTER_TEXTBLOCK = 64 * 1024;
 
 static_assert(std::is_trivially_destructible_v<Zelle>, "the arena runs no destructor");
 
 }  // namespace
 
-Zellenspeicher::Zellenspeicher(std::size_t anzahlFelder) : arena_(ERSTER_BLOCK), spalten_(anzahlFelder) {}
+Zellenspeicher::Zellenspeicher(std::size_t anzahlFelder)
+    : zellenArena_(ERSTER_BLOCK), arena_(ERSTER_TEXTBLOCK), spalten_(anzahlFelder) {}
 
 template <typename T>
 std::span<T> Zellenspeicher::kopiere(std::span<const T> werte, std::size_t laenge) {
@@ -59,7 +62,7 @@ Zelle*& Zellenspeicher::platzFuer(const FeldInfo& feld, const Kombination& kombi
 Zelle& Zellenspeicher::findeOderErzeuge(const FeldInfo& feld, const Kombination& kombination) {
     Zelle*& platz = platzFuer(feld, kombination);
     if (platz == nullptr) {
-        platz = new (arena_.allocate(sizeof(Zelle), alignof(Zelle))) Zelle;
+        platz = new (zellenArena_.allocate(sizeof(Zelle), alignof(Zelle))) Zelle;
     }
     return *platz;
 }
@@ -68,7 +71,7 @@ void Zellenspeicher::setzeWert(Zelle& zelle, std::string_view anzeigewert, std::
     zelle.anzeigewert = kopiere(anzeigewert);
     zelle.regelwert = regelwert == anzeigewert ? zelle.anzeigewert : kopiere(regelwert);
     zelle.hatWert = true;
-    zelle.geleseneZahl.reset();
+    zelle.vergiss();
 }
 
 void Zellenspeicher::forEach(

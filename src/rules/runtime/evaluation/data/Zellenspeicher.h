@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <memory_resource>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -17,22 +16,31 @@
 namespace vaduravozu_22_0 {
 
 /// What a run knows of one field instance. One that is delivered twice can have both a value and an error.
-struct Zelle {
+/// A store keeps each cell in a cache line of its own, so a rule that reads one touches one line.
+struct alignas(64) Zelle {
     std::string_view anzeigewert;  ///< as delivered
     std::string_view regelwert;    ///< as the field's format converts it for the rules
     bool hatWert = false;
     bool formalFehlerhaft = false;
     bool registriert = false;  ///< it counts in the run's index records
-    mutable std::optional<RationalNumber> geleseneZahl;
 
     /// The rule value as a number, which is parsed once.
     const RationalNumber& zahl() const {
-        if (!geleseneZahl) {
-            geleseneZahl.emplace(regelwert);
+        if (!zahlGelesen_) {
+            geleseneZahl_ = RationalNumber(regelwert);
+            zahlGelesen_ = true;
         }
-        return *geleseneZahl;
+        return geleseneZahl_;
     }
+    /// For a new rule value.
+    void vergiss() const { zahlGelesen_ = false; }
+
+private:
+    // In place of a std::optional, whose flag would make the cell one word too long for a line.
+    mutable bool zahlGelesen_ = false;
+    mutable RationalNumber geleseneZahl_;
 };
+static_assert(sizeof(Zelle) == 64, "a cell fills one cache line");
 
 /// The cells of one run by field number and combination. Cells and texts never move, and die with the store.
 ///
@@ -80,6 +88,9 @@ private:
     template <typename T>
     std::span<T> kopiere(std::span<const T> werte, std::size_t laenge);
 
+    /// The cells alone, so that they lie side by side, one line each.
+    std::pmr::monotonic_buffer_resource zellenArena_;
+    /// Texts and rows.
     std::pmr::monotonic_buffer_resource arena_;
     std::vector<Spalte> spalten_;
     std::map<std::pair<int, Kombination>, Zelle*> uebrige_;
