@@ -45,18 +45,31 @@ Zelle*& Zellenspeicher::platzFuer(const FeldInfo& feld, const Kombination& kombi
     spalte.hatZellen = true;
     if (hatSpaltenform(kombination)) {
         const std::span<const int> praefix = kombination.praefix();
-        if (spalte.praefix.empty()) {
-            spalte.praefix = kopiere<int>(praefix, praefix.size());
+        if (spalte.praefixLaenge == 0) {
+            merkePraefix(spalte, praefix);
         }
-        if (indizesGleich(spalte.praefix, praefix)) {
+        if (indizesGleich(spalte.praefix(), praefix)) {
             const auto zeile = static_cast<std::size_t>(kombination.zeile());
-            if (zeile > spalte.zeilen.size()) {
-                spalte.zeilen = kopiere<Zelle*>(spalte.zeilen, std::max(zeile, 2 * spalte.zeilen.size()));
+            if (zeile == 1) {
+                return spalte.erste;
             }
-            return spalte.zeilen[zeile - 1];
+            if (zeile - 1 > spalte.weitere.size()) {
+                spalte.weitere =
+                    kopiere<Zelle*>(spalte.weitere, std::max(zeile - 1, 2 * spalte.weitere.size()));
+            }
+            return spalte.weitere[zeile - 2];
         }
     }
     return uebrige_[{feld.nummer, kombination}];
+}
+
+void Zellenspeicher::merkePraefix(Spalte& spalte, std::span<const int> praefix) {
+    if (praefix.size() <= Spalte::KURZ) {
+        std::copy(praefix.begin(), praefix.end(), spalte.kurzerPraefix.begin());
+    } else {
+        spalte.langerPraefix = kopiere<int>(praefix, praefix.size()).data();
+    }
+    spalte.praefixLaenge = static_cast<std::uint32_t>(praefix.size());
 }
 
 Zelle& Zellenspeicher::findeOderErzeuge(const FeldInfo& feld, const Kombination& kombination) {
@@ -77,9 +90,13 @@ void Zellenspeicher::setzeWert(Zelle& zelle, std::string_view anzeigewert, std::
 void Zellenspeicher::forEach(
     const std::function<void(int, const Kombination&, const Zelle&)>& besuche) const {
     for (std::size_t nummer = 0; nummer < spalten_.size(); ++nummer) {
-        Kombination kombination(spalten_[nummer].praefix);
-        kombination.append(0);
-        for (const Zelle* zelle : spalten_[nummer].zeilen) {
+        const Spalte& spalte = spalten_[nummer];
+        Kombination kombination(spalte.praefix());
+        kombination.append(1);
+        if (spalte.erste != nullptr) {
+            besuche(static_cast<int>(nummer), kombination, *spalte.erste);
+        }
+        for (const Zelle* zelle : spalte.weitere) {
             ++kombination[kombination.letztePosition()];
             if (zelle != nullptr) {
                 besuche(static_cast<int>(nummer), kombination, *zelle);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory_resource>
@@ -53,9 +55,13 @@ public:
     /// Null where nothing is known of the instance.
     const Zelle* finde(const FeldInfo& feld, const Kombination& kombination) const {
         const Spalte& spalte = spalten_.at(static_cast<std::size_t>(feld.nummer));
-        if (hatSpaltenform(kombination) && indizesGleich(spalte.praefix, kombination.praefix())) {
-            const auto platz = static_cast<std::size_t>(kombination.zeile() - 1);
-            return platz < spalte.zeilen.size() ? spalte.zeilen[platz] : nullptr;
+        if (hatSpaltenform(kombination) && indizesGleich(spalte.praefix(), kombination.praefix())) {
+            const int zeile = kombination.zeile();
+            if (zeile == 1) {
+                return spalte.erste;
+            }
+            const auto platz = static_cast<std::size_t>(zeile - 2);
+            return platz < spalte.weitere.size() ? spalte.weitere[platz] : nullptr;
         }
         return uebrige_.empty() ? nullptr : findeUnterUebrigen(feld, kombination);
     }
@@ -72,10 +78,20 @@ public:
 private:
     static constexpr int MAX_SPALTENZEILE = 1024;
 
+    /// What a lookup reads lies here, but for the cell itself and, past the first row, one pointer.
     struct Spalte {
-        std::span<const int> praefix;  ///< of the field's first cell; empty until then
-        std::span<Zelle*> zeilen;
-        bool hatZellen = false;  ///< here or in the map
+        static constexpr std::size_t KURZ = 2;  ///< the Usb and the form instance of two indices
+
+        std::span<const int> praefix() const {
+            return {praefixLaenge <= KURZ ? kurzerPraefix.data() : langerPraefix, praefixLaenge};
+        }
+
+        Zelle* erste = nullptr;     ///< row 1
+        std::span<Zelle*> weitere;  ///< from row 2
+        const int* langerPraefix = nullptr;
+        std::array<int, KURZ> kurzerPraefix{};
+        std::uint32_t praefixLaenge = 0;  ///< of the field's first cell; 0 until then
+        bool hatZellen = false;           ///< here or in the map
     };
 
     static bool hatSpaltenform(const Kombination& kombination) {
@@ -83,6 +99,7 @@ private:
     }
     const Zelle* findeUnterUebrigen(const FeldInfo& feld, const Kombination& kombination) const;
     Zelle*& platzFuer(const FeldInfo& feld, const Kombination& kombination);
+    void merkePraefix(Spalte& spalte, std::span<const int> praefix);
     std::string_view kopiere(std::string_view text);
     /// At least as long as `werte`, and filled up with zeros.
     template <typename T>
