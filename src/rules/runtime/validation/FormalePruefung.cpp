@@ -18,7 +18,7 @@ FormalePruefung::FormalePruefung(ValidierungsKontext& validierung, IErgebnis& er
                                  const ValidationLogger& logger)
     : validierung_(validierung),
       meta_(validierung.getMetaDaten()),
-      zeichensatz_(meta_.getZeichensatz()),
+      zeichensatz_(zeichentabelle(meta_.getZeichensatz())),
       daten_(*validierung.getDaten()),
       ergebnis_(ergebnis),
       defdaten_(modus.defdaten),

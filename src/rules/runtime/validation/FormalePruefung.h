@@ -48,7 +48,7 @@ private:
 
     ValidierungsKontext& validierung_;
     const IMetaDataValidierung& meta_;
-    const std::vector<bool>& zeichensatz_;
+    const Zeichentabelle zeichensatz_;
     const IDaten& daten_;
     IErgebnis& ergebnis_;
     const IDefdatenSteuernummer* defdaten_;

@@ -53,6 +53,14 @@ TEST(CheckCommand, ReportsTheFirstFormalFaultOfAValue) {
     }
 }
 
+TEST(CheckCommand, RefusesABytePastTheEndOfTheCharacterSet) {
+    Befehlslauf lauf;
+    lauf.regelwerk.meta.getMetaDataValidierung().setZeichensatz(std::vector<bool>(128, true));
+    lauf.setze(haupt("name"), std::string("Bär"_latin9));
+    lauf.checkAll();
+    EXPECT_THAT(lauf.befunde(), ElementsAre("ZeichenNichtImZeichensatz"));
+}
+
 TEST(CheckCommand, NamesTheFieldBetweenDollarSigns) {
     Befehlslauf lauf;
     lauf.setze(haupt("posten", 0), "1,00");
