@@ -82,7 +82,10 @@ Zelle& Zellenspeicher::findeOderErzeuge(const FeldInfo& feld, const Kombination&
 
 void Zellenspeicher::setzeWert(Zelle& zelle, std::string_view anzeigewert, std::string_view regelwert) {
     zelle.anzeigewert = kopiere(anzeigewert);
-    zelle.regelwert = regelwert == anzeigewert ? zelle.anzeigewert : kopiere(regelwert);
+    // Most values need no conversion, and then come as the same view twice.
+    const bool gleich = (regelwert.data() == anzeigewert.data() && regelwert.size() == anzeigewert.size())
+                        || regelwert == anzeigewert;
+    zelle.regelwert = gleich ? zelle.anzeigewert : kopiere(regelwert);
     zelle.hatWert = true;
     zelle.vergiss();
 }
