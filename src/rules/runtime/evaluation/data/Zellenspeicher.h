@@ -35,7 +35,7 @@ struct alignas(64) Zelle {
         return geleseneZahl_;
     }
     /// For a new rule value.
-    void vergiss() const { zahlGelesen_ = false; }
+    void vergiss() { zahlGelesen_ = false; }
 
 private:
     // In place of a std::optional, whose flag would make the cell one word too long for a line.
