@@ -112,6 +112,8 @@ public:
         const vaduravozu_22_0::IMetaFeld* feld = nullptr;
         /// What `feld` says, where whoever made the column knew it already.
         Lieferbar lieferbar = Lieferbar::UNGEKLAERT;
+        /// Whether the column is named by `feld`'s path, so that whoever trusts the record needs not compare.
+        bool nachPfad = false;
     };
     /// The names are plain strings, since the lent identifiers refer to them.
     using Spalten = std::pmr::map<std::string, Spalte, std::less<>>;

@@ -25,6 +25,9 @@ public:
     const vaduravozu_22_0::IMetaFeld* getMetaFeld() const override {
         return spalte_->second.quelle != nullptr ? spalte_->second.feld : nullptr;
     }
+    const vaduravozu_22_0::IMetaFeld* getMetaFeldDesPfads() const override {
+        return spalte_->second.nachPfad ? getMetaFeld() : nullptr;
+    }
 
 private:
     void betreteSpalte();

@@ -90,7 +90,8 @@ FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
         // Unknown, or named some other way: each value asks the metadata, and so warns, as the first did.
         const auto [name, metaFeld] = benenne(nr);
         FeldWerte::Spalte& spalte = daten_.getWerte().spalte(name);
-        merkeFeld(spalte, metaFeld, Lieferbar::UNGEKLAERT);
+        // benenne falls back on the number itself where the record gives no path.
+        merkeFeld(spalte, metaFeld, Lieferbar::UNGEKLAERT, &name != &nr);
         return {&name, &spalte};
     }
     zuletzt_ = eintrag;
@@ -102,7 +103,7 @@ FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
 /// the new column directly.
 FeldAblage::Ziel FeldAblage::macheZiel(const FeldVerzeichnis::Eintrag& eintrag) {
     const auto stelle = daten_.getWerte().spalteVor(naechsteSpalte(eintrag.nummer), *eintrag.pfad);
-    merkeFeld(stelle->second, eintrag.feld, eintrag.lieferbar);
+    merkeFeld(stelle->second, eintrag.feld, eintrag.lieferbar, true);
     gemacht_[eintrag.nummer / WORTBREITE] |= std::uint64_t{1} << (eintrag.nummer % WORTBREITE);
     return ziele_[eintrag.nummer] = {eintrag.pfad, &stelle->second, stelle};
 }
@@ -140,13 +141,15 @@ FeldAblage::Benennung FeldAblage::benenne(const std::string& nr) const {
 
 /// A column that two numbers share keeps no record, so that a later step looks it up.
 void FeldAblage::merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld,
-                           Lieferbar lieferbar) const {
+                           Lieferbar lieferbar, bool nachPfad) const {
     if (spalte.empty()) {
         spalte.quelle = &meta_;
         spalte.feld = metaFeld;
         spalte.lieferbar = lieferbar;
-    } else if (spalte.quelle != &meta_ || spalte.feld != metaFeld) {
+        spalte.nachPfad = nachPfad;
+    } else if (spalte.quelle != &meta_ || spalte.feld != metaFeld || spalte.nachPfad != nachPfad) {
         spalte.quelle = nullptr;
+        spalte.nachPfad = false;
     }
 }
 

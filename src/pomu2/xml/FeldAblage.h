@@ -71,8 +71,9 @@ private:
     /// The column of the next entry after `nummer` that has one, or the end.
     FeldWerte::Spalten::iterator naechsteSpalte(std::size_t nummer);
     Benennung benenne(const std::string& nr) const;
-    void merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld,
-                   Lieferbar lieferbar) const;
+    /// `nachPfad`: whether the column is named by the record's path.
+    void merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld, Lieferbar lieferbar,
+                   bool nachPfad) const;
     void speichereWert(const FeldZustand& feld, int usb);
     void merkeUnlesbarenUsb(const FeldZustand& feld);
     void speichereAlias(const FeldZustand& feld, const std::string& name, int usb);

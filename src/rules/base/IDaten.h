@@ -25,6 +25,9 @@ public:
     /// none. It lives as long as those metadata, so a caller that may see others must check that it is
     /// theirs.
     virtual const IMetaFeld* getMetaFeld() const { return nullptr; }
+    /// As getMetaFeld, where the data vouch that the identifier's name is that record's path; null
+    /// otherwise. A caller that finds the record its own then needs not compare the names.
+    virtual const IMetaFeld* getMetaFeldDesPfads() const { return nullptr; }
 };
 
 /// The field values of one declaration.

@@ -149,6 +149,9 @@ TEST_F(Reader, HandsEachFieldsRecordToTheChecksAfterIt) {
     const FeldWerte::Spalten& spalten = daten().getWerte().getSpalten();
     EXPECT_EQ(spalten.at(PFAD).feld, meta.getMetaFeld("0100070"));
     EXPECT_EQ(spalten.at("4711").feld, nullptr);
+    // Only a column named by its record's path vouches for it, so that the formal check may skip the names.
+    EXPECT_TRUE(spalten.at(PFAD).nachPfad);
+    EXPECT_FALSE(spalten.at("4711").nachPfad);
 
     logger.zeilen.clear();
     test::FakeDefdaten defdaten;

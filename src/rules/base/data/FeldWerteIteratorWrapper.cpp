@@ -51,6 +51,11 @@ const IMetaFeld* FeldWerteIteratorWrapper::getMetaFeld() const {
     return iterator_->getMetaFeld();
 }
 
+const IMetaFeld* FeldWerteIteratorWrapper::getMetaFeldDesPfads() const {
+    verlangeEintrag();
+    return iterator_->getMetaFeldDesPfads();
+}
+
 void FeldWerteIteratorWrapper::verlangeEintrag() const {
     if (hasNext()) {
         return;

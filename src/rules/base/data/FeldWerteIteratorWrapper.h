@@ -26,6 +26,8 @@ public:
     std::string getWert() const;
     /// As IDatenIterator::getMetaFeld, past the end as the others.
     const IMetaFeld* getMetaFeld() const;
+    /// As IDatenIterator::getMetaFeldDesPfads, past the end as the others.
+    const IMetaFeld* getMetaFeldDesPfads() const;
 
 private:
     void verlangeEintrag() const;

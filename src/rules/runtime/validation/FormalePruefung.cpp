@@ -32,7 +32,7 @@ FormalePruefung::Bilanz FormalePruefung::pruefe(const RelevanteFelderJeName* fil
     for (FeldWerteIteratorWrapper eintrag(&logger_.getLogger(), daten_.createIterator()); eintrag.hasNext();
          eintrag.next()) {
         const IIdentifier& feld = eintrag.getAktuellenIdentifier();
-        const FeldInfo* info = findeFeld(feld.getName(), eintrag.getMetaFeld());
+        const FeldInfo* info = findeFeld(feld.getName(), eintrag);
         if (info == nullptr || !pruefePosition(feld, *info)
             || (filter != nullptr && !istRelevantesFeld(mitUniqueName(feld, meta_), filter))) {
             continue;
@@ -58,16 +58,19 @@ FormalePruefung::Bilanz FormalePruefung::pruefe(const RelevanteFelderJeName* fil
 }
 
 /// Null for an unknown field that may be ignored.
-const FeldInfo* FormalePruefung::findeFeld(const std::string& name, const IMetaFeld* mitgeliefert) {
+const FeldInfo* FormalePruefung::findeFeld(const std::string& name, const FeldWerteIteratorWrapper& eintrag) {
+    const IMetaFeld* mitgeliefert = eintrag.getMetaFeld();
     if (mitgeliefert != nullptr && mitgeliefert == letztesMitgeliefert_ && &name == letzterName_) {
         return letztesFeld_;
     }
     letztesMitgeliefert_ = mitgeliefert;
     letzterName_ = &name;
     // The record that came with the data counts only where it is one of ours and names the same field, since
-    // the data may have been read for other metadata.
+    // the data may have been read for other metadata. Where the data vouch that the name is the record's
+    // path, an own record names the field by construction, and the cold path text stays unread.
     const FeldInfo* info = mitgeliefert == nullptr ? nullptr : mitgeliefert->getFeldInfo();
-    if (info != nullptr && meta_.istEigenesFeld(*info) && info->pfadName == name) {
+    if (info != nullptr && meta_.istEigenesFeld(*info)
+        && (eintrag.getMetaFeldDesPfads() == mitgeliefert || info->pfadName == name)) {
         letztesFeld_ = info;
     } else if (letztesFeld_ == nullptr || letztesFeld_->pfadName != name) {
         letztesFeld_ = meta_.findeFeld(name);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/base/ValidierungsModus.h"
+#include "rules/base/data/FeldWerteIteratorWrapper.h"
 #include "rules/base/logging/ValidationLogger.h"
 #include "rules/runtime/evaluation/ValidierungsKontext.h"
 #include "rules/runtime/validation/FormalerBefund.h"
@@ -36,8 +37,8 @@ private:
         std::string konvertiert;
     };
 
-    /// `mitgeliefert` is the record that the data hand along, or null.
-    const FeldInfo* findeFeld(const std::string& name, const IMetaFeld* mitgeliefert);
+    /// Asks `eintrag` for the record that the data hand along with the value of that name.
+    const FeldInfo* findeFeld(const std::string& name, const FeldWerteIteratorWrapper& eintrag);
     bool pruefePosition(const IIdentifier& feld, const FeldInfo& info);
     bool pruefeWert(const IIdentifier& feld, const FeldInfo& info, std::string_view wert);
     bool bestanden(const std::optional<FormalerBefund>& befund, const IIdentifier& feld) const;
