@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class MetaDatenartVZApp;
 class MetaFeld final : public BenannteEntity<IMetaFeld> {
 public:
     /// `info` is the field's place in the rule set, and must have a format. `vordruck` is null for the fields
-    /// of a source data type.
+    /// of a source data type. All four must outlive the field, which reads them when a key is first asked
+    /// for: until then it holds only its name, since most fields of a process are never asked.
     MetaFeld(const MetaDatenartVZApp& meta, const MetaFeldDefinition& definition, const FeldInfo& info,
              const IMetaVordruck* vordruck);
 
@@ -34,7 +36,10 @@ public:
     }
 
 private:
-    void setKennzahlen(const MetaFeldDefinition& definition);
+    /// Stores the values of all keys, on the first call from any thread.
+    void fuelleEinmal() const;
+    void fuelle();
+    void setKennzahlen();
     const std::string& getTextZuIndexpaar(std::string_view schluessel, unsigned long index1,
                                           unsigned long index2) const;
     boost::any getLaenge(std::string_view schluessel, const MetaParameter& parameter) const;
@@ -43,9 +48,13 @@ private:
     int getVZAlsZahl() const;
 
     const MetaDatenartVZApp& meta_;
+    const MetaFeldDefinition& definition_;
+    const FeldInfo& info_;
+    const IMetaVordruck* vordruck_;
     const IFormatDefinition& formatDefinition_;
     std::vector<unsigned long> pflichtInstanzen_;
     std::vector<unsigned long> vordruckPflichtInstanzen_;
+    mutable std::atomic<bool> gefuellt_{false};
 };
 
 }  // namespace vaduravozu_22_0
