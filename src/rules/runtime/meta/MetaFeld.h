@@ -52,9 +52,10 @@ private:
     const FeldInfo& info_;
     const IMetaVordruck* vordruck_;
     const IFormatDefinition& formatDefinition_;
+    // Beside the format, which every question reads as well.
+    mutable std::atomic<bool> gefuellt_{false};
     std::vector<unsigned long> pflichtInstanzen_;
     std::vector<unsigned long> vordruckPflichtInstanzen_;
-    mutable std::atomic<bool> gefuellt_{false};
 };
 
 }  // namespace vaduravozu_22_0
