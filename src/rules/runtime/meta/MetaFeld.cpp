@@ -48,6 +48,10 @@ constexpr std::string_view FORMAT_EIGENSCHAFTEN[] = {KEY_Feldtyp,
                                                      KEY_TeilBekanntArt,
                                                      KEY_Zusatzpruefung};
 
+/// What a service reads of every field as it starts, stored with the field; the other values wait until one
+/// of them is asked for, which in a process happens to few fields.
+constexpr std::string_view SOGLEICH_GESPEICHERT[] = {KEY_Name, KEY_PfadName, KEY_EingefuegtKennzeichen};
+
 template <typename Liste, typename Wert>
 bool enthaelt(const Liste& liste, const Wert& wert) {
     return std::find(std::begin(liste), std::end(liste), wert) != std::end(liste);
@@ -75,7 +79,10 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp& meta, const MetaFeldDefinition& defi
       vordruck_(vordruck),
       formatDefinition_(*info.format),
       pflichtInstanzen_(definition.pflicht.pflichtfeld),
-      vordruckPflichtInstanzen_(definition.pflicht.vordruckPflichtfeld) {}
+      vordruckPflichtInstanzen_(definition.pflicht.vordruckPflichtfeld) {
+    setText(KEY_PfadName, info.pfadName);
+    setText(KEY_EingefuegtKennzeichen, definition.eingefuegtKennzeichen);
+}
 
 void MetaFeld::fuelleEinmal() const {
     if (gefuellt_.load(std::memory_order_acquire)) {
@@ -92,7 +99,6 @@ void MetaFeld::fuelleEinmal() const {
 
 void MetaFeld::fuelle() {
     setText(KEY_UniqueName, info_.uniqueName);
-    setText(KEY_PfadName, info_.pfadName);
     setWert(KEY_Vordruck, vordruck_);
     setWert(KEY_MaxZeile, long{info_.maxZeile});
     setWert(KEY_ValidierungsNummer, info_.nummer);
@@ -108,7 +114,6 @@ void MetaFeld::fuelle() {
     setWert(KEY_DezimalTrenner, meta_.getWert(KEY_Dezimaltrenner));
 
     setKennzahlen();
-    setText(KEY_EingefuegtKennzeichen, definition_.eingefuegtKennzeichen);
     setText(KEY_Sonderdruck, definition_.sonderdruck);
     setWert(KEY_ErsteSeiteFeld, definition_.ersteSeiteFeld);
     setText(KEY_VordruckZeilennummer, definition_.vordruckZeilennummer);
@@ -130,7 +135,9 @@ const boost::any& MetaFeld::getWert(std::string_view schluessel) const {
     if (enthaelt(FORMAT_EIGENSCHAFTEN, schluessel)) {
         return formatDefinition_.getEigenschaft(schluessel);
     }
-    fuelleEinmal();
+    if (!enthaelt(SOGLEICH_GESPEICHERT, schluessel)) {
+        fuelleEinmal();
+    }
     return BenannteEntity::getWert(schluessel);
 }
 

@@ -17,8 +17,9 @@ class MetaDatenartVZApp;
 class MetaFeld final : public BenannteEntity<IMetaFeld> {
 public:
     /// `info` is the field's place in the rule set, and must have a format. `vordruck` is null for the fields
-    /// of a source data type. All four must outlive the field, which reads them when a key is first asked
-    /// for: until then it holds only its name, since most fields of a process are never asked.
+    /// of a source data type. All four must outlive the field, which reads them when one of its other keys is
+    /// first asked for: until then it holds only what a service reads of every field, since most fields of a
+    /// process are asked nothing else.
     MetaFeld(const MetaDatenartVZApp& meta, const MetaFeldDefinition& definition, const FeldInfo& info,
              const IMetaVordruck* vordruck);
 
@@ -36,7 +37,8 @@ public:
     }
 
 private:
-    /// Stores the values of all keys, on the first call from any thread.
+    /// Stores the values of the other keys, on the first call from any thread. Those stored with the field
+    /// are never stored again, since a reader may hold them meanwhile.
     void fuelleEinmal() const;
     void fuelle();
     void setKennzahlen();
