@@ -29,6 +29,7 @@ public:
     const std::string& getSB(unsigned long index1, unsigned long index2) const override;
     std::string convert(std::string_view wert, const DarstellungsInformation* darstellung,
                         bool zurDarstellung, const IDefdatenSteuernummer* defdaten) const override;
+    const FeldInfo* getFeldInfo() const override { return &info_; }
 
     /// The form instances behind the keys Pflichtfeld and VordruckPflichtfeld; may hold JEDE_INSTANZ.
     const std::vector<unsigned long>& getPflichtInstanzen() const { return pflichtInstanzen_; }
