@@ -15,6 +15,7 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "util/xml/ExpansionGuard.h"
+#include "util/xml/InternalSubset.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/Xerces.h"
 #include "util/xml/XmlNamespaces.h"
@@ -74,15 +75,59 @@ public:
         handler_->doctype(viewOf(root.getFullName()), viewOf(publicId), viewOf(systemId), hasIntSubset);
     }
     /// A comment of the DOCTYPE belongs to no content.
-    void doctypeComment(const XMLCh* /*comment*/) override {}
-    void startAttList(const xercesc::DTDElementDecl& /*element*/) override {
+    void doctypeComment(const XMLCh* comment) override { subset_.comment(comment); }
+    void doctypePI(const XMLCh* target, const XMLCh* data) override {
+        SAX2XMLReaderImpl::doctypePI(target, data);
+        subset_.processingInstruction(target, data);
+    }
+    void doctypeWhitespace(const XMLCh* chars, XMLSize_t length) override {
+        SAX2XMLReaderImpl::doctypeWhitespace(chars, length);
+        subset_.whitespace(chars, length);
+    }
+    void elementDecl(const xercesc::DTDElementDecl& element, bool isIgnored) override {
+        SAX2XMLReaderImpl::elementDecl(element, isIgnored);
+        subset_.element(element);
+    }
+    void startAttList(const xercesc::DTDElementDecl& element) override {
         if (!allowsAttributeLists_) {
             const xercesc::Locator& at = *scanner().getLocator();
             throw XmlParseError("the DOCTYPE declares attributes", at.getLineNumber(), at.getColumnNumber());
         }
         requireDeclaredEntities();
+        SAX2XMLReaderImpl::startAttList(element);
+        subset_.startAttributes(element);
     }
-    void endIntSubset() override { requireDeclaredEntities(); }
+    void attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute,
+                bool ignoring) override {
+        SAX2XMLReaderImpl::attDef(element, attribute, ignoring);
+        subset_.attribute(element, attribute);
+    }
+    void endAttList(const xercesc::DTDElementDecl& element) override {
+        SAX2XMLReaderImpl::endAttList(element);
+        subset_.endAttributes();
+    }
+    void entityDecl(const xercesc::DTDEntityDecl& entity, bool isPEDecl, bool isIgnored) override {
+        SAX2XMLReaderImpl::entityDecl(entity, isPEDecl, isIgnored);
+        subset_.entity(entity);
+    }
+    void notationDecl(const xercesc::XMLNotationDecl& notation, bool isIgnored) override {
+        SAX2XMLReaderImpl::notationDecl(notation, isIgnored);
+        subset_.notation(notation);
+    }
+    void startIntSubset() override {
+        SAX2XMLReaderImpl::startIntSubset();
+        // Only a handler that writes the document again needs the text.
+        if (handler_ != nullptr && handler_->wantsTags()) {
+            subset_.start();
+        }
+    }
+    void endIntSubset() override {
+        requireDeclaredEntities();
+        if (handler_ != nullptr && handler_->wantsTags()) {
+            subset_.end();
+            handler_->internalSubset(subset_.text());
+        }
+    }
 
     /// SAX2 does not tell an attribute that the tag spells from one that the DOCTYPE adds by default.
     void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
@@ -115,6 +160,7 @@ private:
     XmlHandler* handler_ = nullptr;
     bool allowsAttributeLists_ = false;
     std::vector<bool> specified_;
+    InternalSubset subset_;
 };
 
 namespace {
