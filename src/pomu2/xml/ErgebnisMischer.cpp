@@ -220,8 +220,8 @@ public:
     }
 
     void processingInstruction(std::u16string_view target, std::u16string_view data) override {
-        // Read with namespaces, as the tree is, a target holds no colon.
         pruefeName(target);
+        // Read with namespaces, as the tree is, a target holds no colon.
         abgelehnterName_ = abgelehnterName_ || target.find(u':') != std::u16string_view::npos;
         if (nimmt(Knoten::PI, target, data)) {
             jeder([&](Stand& stand, bool /*schoen*/) { schreibePi(stand, target, data); });

@@ -42,11 +42,6 @@ std::u16string_view defaultName(XMLAttDef::DefAttTypes type) {
 
 }  // namespace
 
-void InternalSubset::start() {
-    open_ = true;
-    text_.clear();
-}
-
 void InternalSubset::append(const XMLCh* text) {
     text_.append(viewOf(text));
 }

@@ -20,10 +20,8 @@ namespace tarvik::util::xml {
 
 class InternalSubset {
 public:
-    /// Forgets the text of a previous subset.
-    void start();
-    /// Events after it are ignored until the next start.
-    void end() { open_ = false; }
+    /// Events before it are ignored; an object gathers one subset.
+    void start() { open_ = true; }
     /// What has been gathered since start; valid until the next call.
     std::u16string_view text() const { return text_; }
 

@@ -124,8 +124,9 @@ public:
     void endIntSubset() override {
         requireDeclaredEntities();
         if (handler_ != nullptr && handler_->wantsTags()) {
-            subset_.end();
             handler_->internalSubset(subset_.text());
+            // A kept reader keeps nothing of the document.
+            subset_ = {};
         }
     }
 
