@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,6 +198,9 @@ std::string kodiert(std::u16string_view text, const char* name, std::string_view
     auto ergebnis = xercesc::XMLTransService::Ok;
     const std::unique_ptr<xercesc::XMLTranscoder> transcoder(
         xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(name, ergebnis, 1024));
+    if (transcoder == nullptr) {
+        throw std::runtime_error(name);
+    }
     std::string bytes(bom);
     std::array<XMLByte, 4096> puffer{};
     for (std::size_t anfang = 0; anfang < text.size();) {
