@@ -1,0 +1,45 @@
+// Xerces builds every character class of its regular expressions when it is initialised: some 13 million
+// instructions, nearly half of what a whole `process` of a typical declaration costs, although its map of
+// classes builds a category by itself when one of its classes is first asked for. The link
+// (util/CMakeLists.txt) routes two references of the static archive's initialisation through the functions
+// below, so the map is made without the eager build, and the set-up of the regular expressions, which only
+// looks up the class of word characters to keep it in a member that nothing reads, is left out.
+//
+// The symbols name Xerces 3.2. With another version they are absent, nothing is routed, and Xerces sets
+// itself up in full.
+
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMemory.hpp>
+#include <xercesc/util/regx/RangeTokenMap.hpp>
+
+namespace tarvik::util::xml::lazy {
+
+// The map's constructor and its one instance, under their linker names: the constructor is protected,
+// the instance private to Xerces' initialiser.
+void makeRangeTokenMap(xercesc::RangeTokenMap* map, xercesc::MemoryManager* manager) __asm__(
+    "_ZN11xercesc_3_213RangeTokenMapC1EPNS_13MemoryManagerE");
+extern xercesc::RangeTokenMap* rangeTokenMap __asm__("_ZN11xercesc_3_213RangeTokenMap9fInstanceE");
+
+// What the archive calls in place of its own.
+__attribute__((visibility("hidden"))) void initializeUnbuiltRangeTokens() __asm__(
+    "__wrap__ZN11xercesc_3_214XMLInitializer23initializeRangeTokenMapEv");
+__attribute__((visibility("hidden"))) void skipWordClass() __asm__(
+    "__wrap__ZN11xercesc_3_214XMLInitializer27initializeRegularExpressionEv");
+
+// As Xerces' own, less buildTokenRanges(). The memory comes from XMemory, as Xerces' `delete` of the map
+// at termination expects.
+void initializeUnbuiltRangeTokens() {
+    xercesc::MemoryManager* manager = xercesc::XMLPlatformUtils::fgMemoryManager;
+    void* memory = xercesc::XMemory::operator new(sizeof(xercesc::RangeTokenMap), manager);
+    try {
+        makeRangeTokenMap(static_cast<xercesc::RangeTokenMap*>(memory), manager);
+    } catch (...) {
+        xercesc::XMemory::operator delete(memory, manager);
+        throw;
+    }
+    rangeTokenMap = static_cast<xercesc::RangeTokenMap*>(memory);
+}
+
+void skipWordClass() {}
+
+}  // namespace tarvik::util::xml::lazy
