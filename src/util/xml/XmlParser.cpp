@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -13,6 +14,7 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLChar.hpp>
 
 #include "util/xml/ExpansionGuard.h"
 #include "util/xml/InternalSubset.h"
@@ -66,6 +68,7 @@ public:
     void XMLDecl(const XMLCh* version, const XMLCh* /*declared*/, const XMLCh* standalone,
                  const XMLCh* actualEncoding) override {
         guard_->setEncoding(viewOf(actualEncoding));
+        xml11_ = viewOf(version) == u"1.1";
         handler_->xmlDeclaration(viewOf(version), viewOf(standalone));
     }
 
@@ -143,12 +146,15 @@ public:
 
     /// Of the element that is being started, in the order of its attributes.
     bool isSpecified(std::size_t attribute) const { return specified_[attribute]; }
+    /// Of the document that is being read.
+    bool isXml11() const { return xml11_; }
 
     /// What holds for the document that is read next. The guard is null once it has been read.
     void setDocument(ExpansionGuard* guard, XmlHandler* handler) {
         guard_ = guard;
         handler_ = handler;
         allowsAttributeLists_ = handler != nullptr && handler->allowsAttributeLists();
+        xml11_ = false;
     }
 
 private:
@@ -160,6 +166,7 @@ private:
     ExpansionGuard* guard_ = nullptr;
     XmlHandler* handler_ = nullptr;
     bool allowsAttributeLists_ = false;
+    bool xml11_ = false;
     std::vector<bool> specified_;
     InternalSubset subset_;
 };
@@ -214,6 +221,7 @@ public:
         for (XMLSize_t i = 0; i < attributes_.size(); ++i) {
             attributes_[i] = {{}, attributes.getQName(i), attributes.getValue(i)};
         }
+        normalizeDefaultedDeclarations();
         if (handler_.wantsTags()) {
             tagAttributes_.resize(attributes_.size());
             for (std::size_t i = 0; i < attributes_.size(); ++i) {
@@ -231,6 +239,36 @@ public:
             throw XmlParseError(error.what(), line(), column());
         }
         handler_.startElement(localName, attributes_);
+    }
+
+    /// A namespace declaration that the DOCTYPE adds binds its value with blanks for what its XML version
+    /// counts as white space, as the scanner of Xerces that knows namespaces takes it; one that the tag
+    /// spells binds its value as it is.
+    void normalizeDefaultedDeclarations() {
+        const auto isDefaultedDeclaration = [&](std::size_t i) {
+            const std::u16string_view name = attributes_[i].localName;
+            return !reader_.isSpecified(i) && (name == u"xmlns" || name.starts_with(u"xmlns:"));
+        };
+        defaultedUris_.clear();
+        for (std::size_t i = 0; i < attributes_.size(); ++i) {
+            if (isDefaultedDeclaration(i)) {
+                std::u16string& uri = defaultedUris_.emplace_back(attributes_[i].value);
+                const bool xml11 = reader_.isXml11();
+                std::replace_if(
+                    uri.begin(), uri.end(),
+                    [xml11](char16_t c) {
+                        return xml11 ? xercesc::XMLChar1_1::isWhitespace(c)
+                                     : xercesc::XMLChar1_0::isWhitespace(c);
+                    },
+                    u' ');
+            }
+        }
+        // Pointed to once they no longer move.
+        for (std::size_t i = 0, next = 0; i < attributes_.size(); ++i) {
+            if (isDefaultedDeclaration(i)) {
+                attributes_[i].value = defaultedUris_[next++];
+            }
+        }
     }
 
     void comment(const XMLCh* text, XMLSize_t length) override { handler_.comment({text, length}); }
@@ -297,6 +335,7 @@ private:
     XmlNamespaces namespaces_;
     std::vector<XmlAttribute> attributes_;
     std::vector<XmlTagAttribute> tagAttributes_;
+    std::vector<std::u16string> defaultedUris_;
     std::size_t depth_ = 0;
 };
 

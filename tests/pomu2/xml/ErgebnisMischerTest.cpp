@@ -143,6 +143,13 @@ const Fall TEILMENGEN[] = {
     {"DefaultedDeclarations", mitTeilmenge("<!ATTLIST p:a xmlns:p CDATA 'urn:p' p:b CDATA 'c'>"
                                            "<!ATTLIST a xmlns CDATA 'urn:d'>",
                                            "<p:a/><p:a xmlns:p='urn:q'/><a><b/></a>")},
+    {"DefaultedDeclarationsWithLineEnds",
+     mitTeilmenge("<!ATTLIST TarvikBearbeiteVorgang xmlns CDATA 'urn&#10;x&#9;y&#13;z'>"
+                  "<!ATTLIST a xmlns:p CDATA 'u&#10;v' b CDATA 'p&#10;q'>",
+                  "<a><p:c/></a><a xmlns:p='s&#10;t'><p:c/></a>")},
+    {"DefaultedDeclarationWithNextLineIn11",
+     "<?xml version='1.1'?><!DOCTYPE TarvikBearbeiteVorgang [<!ATTLIST TarvikBearbeiteVorgang xmlns CDATA "
+     "'urn&#x85;x&#10;'>]><TarvikBearbeiteVorgang/>"},
     {"EntitiesInTextAndAttributes",
      mitTeilmenge("<!ENTITY e 'E&#38;amp;&#38;#60;'><!ENTITY g \"<b c='&e;'>&e;</b>\">",
                   "<a v='&e;'>&e;&g;</a>")},
