@@ -10,13 +10,13 @@ namespace tarvik::kavo {
 int KAVODataProcessingService::readEds(iface::IVerarbeitungsKontext& anfrage,
                                        const iface::IDefdaten* /*defdaten*/,
                                        iface::IFortschritt* /*fortschritt*/) {
-    return pomu2::ErklaerungssteuerReader().readEds(anfrage, validator_.getMetaDaten(), getLogger());
+    return pomu2::ErklaerungssteuerReader().readEds(anfrage, felder_, getLogger());
 }
 
 int KAVODataProcessingService::readNds(iface::IVerarbeitungsKontext& anfrage,
                                        const iface::IDefdaten* /*defdaten*/,
                                        iface::IFortschritt* /*fortschritt*/) {
-    return pomu2::ErklaerungssteuerReader().readNds(anfrage, validator_.getMetaDaten(), getLogger());
+    return pomu2::ErklaerungssteuerReader().readNds(anfrage, felder_, getLogger());
 }
 
 int KAVODataProcessingService::write(iface::IVerarbeitungsKontext& anfrage,

@@ -6,14 +6,16 @@
 
 #include "kavo/Druckvorlage.h"
 #include "kavo/KAVOProcessingSteps.h"
+#include "pomu2/data/FeldVerzeichnis.h"
 #include "pomu2/services/BaseDataProcessingService.h"
 #include "rules/base/IVRValidator.h"
 
 namespace tarvik::kavo {
 
 /// Reads, processes, writes and prints declarations of this form. It keeps no request's data from call to
-/// call: only the step trees that processing builds, each of which serves one call at a time and takes all
-/// it works on from that call, so calls that overlap each have a tree of their own.
+/// call: only what it looks up once in the metadata, which no call changes, and the step trees that
+/// processing builds, each of which serves one call at a time and takes all it works on from that call, so
+/// calls that overlap each have a tree of their own.
 class KAVODataProcessingService final : public pomu2::BaseDataProcessingService {
 public:
     /// All but `objekt` is borrowed.
@@ -21,7 +23,8 @@ public:
                               iface::ILogger* logger, std::unique_ptr<iface::IHostObjekt> objekt)
         : BaseDataProcessingService(logger, std::move(objekt)),
           validator_(validator),
-          druckvorlage_(druckvorlage) {}
+          druckvorlage_(druckvorlage),
+          felder_(validator.getMetaDaten()) {}
 
     int readEds(iface::IVerarbeitungsKontext& anfrage, const iface::IDefdaten* defdaten,
                 iface::IFortschritt* fortschritt) override;
@@ -41,6 +44,7 @@ private:
 
     vaduravozu_22_0::IVRValidator& validator_;
     const Druckvorlage& druckvorlage_;
+    const pomu2::FeldVerzeichnis felder_;
     std::mutex schritteMutex_;
     /// Never more than the calls that have processed at once. A call that throws drops its tree.
     std::vector<std::unique_ptr<KAVOProcessingSteps>> freieSchritte_;

@@ -50,6 +50,15 @@ FeldWerte::Spalte& FeldWerte::spalte(std::string_view name) {
     return stelle->second;
 }
 
+FeldWerte::Spalten::iterator FeldWerte::spalteVor(Spalten::iterator danach, std::string_view name) {
+    if (danach != spalten_.begin()) {
+        if (const auto davor = std::prev(danach); davor->first == name) {
+            return davor;
+        }
+    }
+    return spalten_.emplace_hint(danach, std::piecewise_construct, std::tuple(name), std::tuple());
+}
+
 bool FeldWerte::add(Spalte& spalte, FeldPosition position, std::string_view wert) {
     const std::size_t vorher = spalte.size();
     spalte.emplace_hint(spalte.end(), std::move(position), wert);

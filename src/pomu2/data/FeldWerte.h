@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pomu2/data/FeldVerzeichnis.h"
 #include "pomu2/data/GeliehenerIdentifier.h"
 #include "rules/base/IIdentifier.h"
 
@@ -109,6 +110,8 @@ public:
         /// Where set, `feld` is what `quelle->getMetaFeld` gives for the column's name, null for none.
         const vaduravozu_22_0::IMetaDatenartVZApp* quelle = nullptr;
         const vaduravozu_22_0::IMetaFeld* feld = nullptr;
+        /// What `feld` says, where whoever made the column knew it already.
+        Lieferbar lieferbar = Lieferbar::UNGEKLAERT;
     };
     /// The names are plain strings, since the lent identifiers refer to them.
     using Spalten = std::pmr::map<std::string, Spalte, std::less<>>;
@@ -121,6 +124,10 @@ public:
 
     /// The column of that name, made on demand. The caller must add to a new one at once.
     Spalte& spalte(std::string_view name);
+    /// As spalte, for a column that likeliest stands just before `danach`: then it takes a comparison or
+    /// two, not a search.
+    Spalten::iterator spalteVor(Spalten::iterator danach, std::string_view name);
+    Spalten::iterator end() { return spalten_.end(); }
     /// As the other add, without the search for the name. Takes constant time at the column's end.
     static bool add(Spalte& spalte, FeldPosition position, std::string_view wert);
 

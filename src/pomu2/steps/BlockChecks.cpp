@@ -85,9 +85,13 @@ int CheckNotParsableUntersachbereiche::process(POMUDaten& block, const Umgebung&
 int CheckEingefuegtKennzeichen::process(POMUDaten& block, const Umgebung& /*umgebung*/) {
     int code = ergebniscode::OK;
     for (const auto& [name, werte] : block.getWerte().getSpalten()) {
+        const bool gemerkt = werte.quelle == &meta_;
+        if (gemerkt && werte.lieferbar == Lieferbar::JA) {
+            continue;
+        }
         std::string grund;
         try {
-            grund = beanstandung(name, werte.quelle == &meta_ ? werte.feld : meta_.getMetaFeld(name));
+            grund = beanstandung(name, gemerkt ? werte.feld : meta_.getMetaFeld(name));
         } catch (const std::runtime_error& fehler) {
             iface::logFehler(logger(), "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"",
                              name, "\" : ", fehler.what());

@@ -56,6 +56,10 @@ constexpr Textziel TEXT_ATTRIBUTE[] = {
 };
 
 const Textziel* finde(std::span<const Textziel> tabelle, Struktur eltern, std::u16string_view name) {
+    // Most elements stand where no text of the header can: a Feld, for one.
+    if (eltern == Struktur::KEINE) {
+        return nullptr;
+    }
     for (const Textziel& ziel : tabelle) {
         if (ziel.eltern == eltern && ziel.name == name) {
             return &ziel;

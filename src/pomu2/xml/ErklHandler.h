@@ -19,8 +19,8 @@ using util::xml::XmlAttributes;
 class ErklHandler : public util::xml::XmlHandler {
 public:
     /// All must outlive the handler. The logger may be null.
-    ErklHandler(POMUErklDaten& daten, const vaduravozu_22_0::IMetaDatenartVZApp& meta, iface::ILogger* logger)
-        : daten_(daten), protokoll_(logger), ablage_(daten, meta, protokoll_) {}
+    ErklHandler(POMUErklDaten& daten, const FeldVerzeichnis& felder, iface::ILogger* logger)
+        : daten_(daten), protokoll_(logger), ablage_(daten, felder, protokoll_) {}
 
     void setLocator(const util::xml::XmlLocator& locator) final { protokoll_.setLocator(locator); }
     void startElement(std::u16string_view localName, XmlAttributes attribute) final;

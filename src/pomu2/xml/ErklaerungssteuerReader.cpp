@@ -8,34 +8,32 @@
 namespace tarvik::pomu2 {
 namespace {
 
-using vaduravozu_22_0::IMetaDatenartVZApp;
-
 template <typename Handler>
-std::string_view parse(POMUErklDaten& daten, std::string_view xml, const IMetaDatenartVZApp& meta,
+std::string_view parse(POMUErklDaten& daten, std::string_view xml, const FeldVerzeichnis& felder,
                        iface::ILogger* logger) {
-    Handler handler(daten, meta, logger);
+    Handler handler(daten, felder, logger);
     util::xml::parseXml(xml, "EDS (in memory)", handler);
     return handler.getBlock(xml);
 }
 
 }  // namespace
 
-int ErklaerungssteuerReader::readEds(iface::IVerarbeitungsKontext& anfrage, const IMetaDatenartVZApp& meta,
+int ErklaerungssteuerReader::readEds(iface::IVerarbeitungsKontext& anfrage, const FeldVerzeichnis& felder,
                                      iface::ILogger* logger) {
     const FunktionsTracer tracer(logger, "tarvik::pomu2::ErklaerungssteuerReader::readEds");
-    return read(anfrage, Dialekt::EDS, meta, logger);
+    return read(anfrage, Dialekt::EDS, felder, logger);
 }
 
-int ErklaerungssteuerReader::readNds(iface::IVerarbeitungsKontext& anfrage, const IMetaDatenartVZApp& meta,
+int ErklaerungssteuerReader::readNds(iface::IVerarbeitungsKontext& anfrage, const FeldVerzeichnis& felder,
                                      iface::ILogger* logger) {
     const FunktionsTracer tracer(logger, "tarvik::pomu2::ErklaerungssteuerReader::readNds");
-    return read(anfrage, Dialekt::NDS, meta, logger);
+    return read(anfrage, Dialekt::NDS, felder, logger);
 }
 
 int ErklaerungssteuerReader::read(iface::IVerarbeitungsKontext& anfrage, Dialekt dialekt,
-                                  const IMetaDatenartVZApp& meta, iface::ILogger* logger) {
+                                  const FeldVerzeichnis& felder, iface::ILogger* logger) {
     auto daten = std::make_shared<POMUErklDaten>();
-    const int code = readErklXmlDaten(*daten, dialekt, anfrage.getEingabeXml(), meta, logger);
+    const int code = readErklXmlDaten(*daten, dialekt, anfrage.getEingabeXml(), felder, logger);
     if (code == iface::ergebniscode::OK) {
         auto liste = std::make_unique<POMUNutzdatenListe>();
         liste->add(std::move(daten));
@@ -46,12 +44,12 @@ int ErklaerungssteuerReader::read(iface::IVerarbeitungsKontext& anfrage, Dialekt
 }
 
 int ErklaerungssteuerReader::readErklXmlDaten(POMUErklDaten& daten, Dialekt dialekt, std::string_view xml,
-                                              const IMetaDatenartVZApp& meta, iface::ILogger* logger) {
+                                              const FeldVerzeichnis& felder, iface::ILogger* logger) {
     constexpr const char* OPERATION = "tarvik::pomu2::ErklaerungssteuerReader::readErklXmlDaten";
     const FunktionsTracer tracer(logger, OPERATION);
     try {
-        block_ = dialekt == Dialekt::NDS ? parse<ErklNdsHandler>(daten, xml, meta, logger)
-                                         : parse<ErklEdsHandler>(daten, xml, meta, logger);
+        block_ = dialekt == Dialekt::NDS ? parse<ErklNdsHandler>(daten, xml, felder, logger)
+                                         : parse<ErklEdsHandler>(daten, xml, felder, logger);
         return iface::ergebniscode::OK;
     } catch (const ReaderException& fehler) {
         iface::logFehler(logger, "XML Reader: ", fehler.meldung);

@@ -7,12 +7,9 @@
 #include "platform/plugin2/ILogger.h"
 #include "platform/plugin2/IVerarbeitungsKontext.h"
 
-namespace vaduravozu_22_0 {
-class IMetaDatenartVZApp;
-}
-
 namespace tarvik::pomu2 {
 
+class FeldVerzeichnis;
 class POMUErklDaten;
 
 enum class Dialekt {
@@ -26,18 +23,16 @@ class ErklaerungssteuerReader {
 public:
     /// Read the request's input. On success alone, the request gets a POMUNutzdatenListe with the one
     /// block, and the part of its input that the block was read from.
-    int readEds(iface::IVerarbeitungsKontext& anfrage, const vaduravozu_22_0::IMetaDatenartVZApp& meta,
-                iface::ILogger* logger);
-    int readNds(iface::IVerarbeitungsKontext& anfrage, const vaduravozu_22_0::IMetaDatenartVZApp& meta,
-                iface::ILogger* logger);
+    int readEds(iface::IVerarbeitungsKontext& anfrage, const FeldVerzeichnis& felder, iface::ILogger* logger);
+    int readNds(iface::IVerarbeitungsKontext& anfrage, const FeldVerzeichnis& felder, iface::ILogger* logger);
 
     /// Fills `daten` from `xml`. After a failure they are half filled.
     int readErklXmlDaten(POMUErklDaten& daten, Dialekt dialekt, std::string_view xml,
-                         const vaduravozu_22_0::IMetaDatenartVZApp& meta, iface::ILogger* logger);
+                         const FeldVerzeichnis& felder, iface::ILogger* logger);
 
 private:
-    int read(iface::IVerarbeitungsKontext& anfrage, Dialekt dialekt,
-             const vaduravozu_22_0::IMetaDatenartVZApp& meta, iface::ILogger* logger);
+    int read(iface::IVerarbeitungsKontext& anfrage, Dialekt dialekt, const FeldVerzeichnis& felder,
+             iface::ILogger* logger);
 
     /// The block's text in the input that was last read with success.
     std::string_view block_;

@@ -1,22 +1,35 @@
 #include "pomu2/xml/FeldAblage.h"
 
+#include <bit>
 #include <typeinfo>
 
 #include "rules/base/meta/IMetaDatenartVZApp.h"
 #include "rules/base/meta/IMetaFeld.h"
 #include "util/NumberText.h"
+#include "util/text/Ascii.h"
 
 namespace tarvik::pomu2 {
 namespace {
 
 /// One Usb element hands its text to all its fields, so a small document could fill the memory with copies.
 constexpr std::size_t MAX_USB_TEXT_LAENGE = 16 * 1024 * 1024;
+/// Digits that always fit an int.
+constexpr std::size_t KURZE_ZAHL = 9;
 
 }  // namespace
 
 void ZahlAttribut::lies(std::u16string_view wert, const LeseProtokoll& protokoll) {
     text.clear();
     protokoll.transkodiere(wert, text);
+    // Nearly every one is a row or form number of a digit or two, which needs no general parse.
+    if (!text.empty() && text.size() <= KURZE_ZAHL && ascii::allDigits(text)) {
+        int gelesen = 0;
+        for (const char ziffer : text) {
+            gelesen = gelesen * 10 + (ziffer - '0');
+        }
+        zahl = gelesen;
+        return;
+    }
     try {
         zahl = util::parseInt(text);
     } catch (const std::bad_cast&) {
@@ -69,21 +82,44 @@ void FeldAblage::speichereAlias(const FeldZustand& feld, const std::string& name
 }
 
 FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
-    if (zuletzt_ != nullptr && zuletzt_->first == nr) {
-        return zuletzt_->second;
+    const FeldVerzeichnis::Eintrag* eintrag = zuletzt_;
+    if (eintrag == nullptr || verzeichnis_.name(*eintrag) != nr) {
+        eintrag = verzeichnis_.finde(nr);
     }
-    if (const auto bekannt = bekannte_.find(nr); bekannt != bekannte_.end()) {
-        zuletzt_ = &*bekannt;
-        return bekannt->second;
+    if (eintrag == nullptr) {
+        // Unknown, or named some other way: each value asks the metadata, and so warns, as the first did.
+        const auto [name, metaFeld] = benenne(nr);
+        FeldWerte::Spalte& spalte = daten_.getWerte().spalte(name);
+        merkeFeld(spalte, metaFeld, Lieferbar::UNGEKLAERT);
+        return {&name, &spalte};
     }
-    const auto [name, metaFeld] = benenne(nr);
-    FeldWerte::Spalte& spalte = daten_.getWerte().spalte(name);
-    merkeFeld(spalte, metaFeld);
-    const Ziel ziel{&name, &spalte};
-    if (&name != &nr) {
-        zuletzt_ = &*bekannte_.emplace(nr, ziel).first;
+    zuletzt_ = eintrag;
+    const Ziel& ziel = ziele_[eintrag->nummer];
+    return ziel.spalte != nullptr ? ziel : macheZiel(*eintrag);
+}
+
+/// The entries run in the order of the columns, so the column of the next entry that has one mostly follows
+/// the new column directly.
+FeldAblage::Ziel FeldAblage::macheZiel(const FeldVerzeichnis::Eintrag& eintrag) {
+    const auto stelle = daten_.getWerte().spalteVor(naechsteSpalte(eintrag.nummer), *eintrag.pfad);
+    merkeFeld(stelle->second, eintrag.feld, eintrag.lieferbar);
+    gemacht_[eintrag.nummer / WORTBREITE] |= std::uint64_t{1} << (eintrag.nummer % WORTBREITE);
+    return ziele_[eintrag.nummer] = {eintrag.pfad, &stelle->second, stelle};
+}
+
+FeldWerte::Spalten::iterator FeldAblage::naechsteSpalte(std::size_t nummer) {
+    const std::size_t ab = nummer + 1;
+    std::uint64_t bits = 0;
+    for (std::size_t wort = ab / WORTBREITE; wort < gemacht_.size(); ++wort) {
+        bits = gemacht_[wort];
+        if (wort == ab / WORTBREITE) {
+            bits &= ~std::uint64_t{0} << (ab % WORTBREITE);
+        }
+        if (bits != 0) {
+            return ziele_[wort * WORTBREITE + static_cast<std::size_t>(std::countr_zero(bits))].stelle;
+        }
     }
-    return ziel;
+    return daten_.getWerte().end();
 }
 
 /// The field's path or, with a warning, `nr` itself. Looking the name up again gives the same record, since
@@ -103,10 +139,12 @@ FeldAblage::Benennung FeldAblage::benenne(const std::string& nr) const {
 }
 
 /// A column that two numbers share keeps no record, so that a later step looks it up.
-void FeldAblage::merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld) const {
+void FeldAblage::merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld,
+                           Lieferbar lieferbar) const {
     if (spalte.empty()) {
         spalte.quelle = &meta_;
         spalte.feld = metaFeld;
+        spalte.lieferbar = lieferbar;
     } else if (spalte.quelle != &meta_ || spalte.feld != metaFeld) {
         spalte.quelle = nullptr;
     }

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <memory_resource>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
+#include "pomu2/data/FeldVerzeichnis.h"
 #include "pomu2/data/POMUErklDaten.h"
 #include "pomu2/xml/LeseProtokoll.h"
-
-namespace vaduravozu_22_0 {
-class IMetaDatenartVZApp;
-}
 
 namespace tarvik::pomu2 {
 
@@ -41,20 +38,26 @@ struct FeldZustand {
 class FeldAblage {
 public:
     /// All three must outlive it.
-    FeldAblage(POMUErklDaten& daten, const vaduravozu_22_0::IMetaDatenartVZApp& meta,
-               const LeseProtokoll& protokoll)
-        : daten_(daten), meta_(meta), protokoll_(protokoll) {}
+    FeldAblage(POMUErklDaten& daten, const FeldVerzeichnis& verzeichnis, const LeseProtokoll& protokoll)
+        : daten_(daten),
+          verzeichnis_(verzeichnis),
+          meta_(verzeichnis.meta()),
+          protokoll_(protokoll),
+          ziele_(verzeichnis.size()),
+          gemacht_((verzeichnis.size() + WORTBREITE - 1) / WORTBREITE) {}
 
     /// Refuses the document for an index that is no number and for a field given twice.
     void speichereFeld(const FeldZustand& feld);
 
 private:
-    static constexpr std::size_t ERSTER_SPEICHERBLOCK = 16 * 1024;
+    static constexpr std::size_t WORTBREITE = 64;
 
     /// Where the values of one field go.
     struct Ziel {
-        const std::string* name;
-        FeldWerte::Spalte* spalte;
+        const std::string* name = nullptr;
+        FeldWerte::Spalte* spalte = nullptr;
+        /// The column among the block's, for a field of the directory.
+        FeldWerte::Spalten::iterator stelle;
     };
 
     /// The name that a field's values are kept under, and the record that names it.
@@ -64,21 +67,27 @@ private:
     };
 
     Ziel findeZiel(const std::string& nr);
+    Ziel macheZiel(const FeldVerzeichnis::Eintrag& eintrag);
+    /// The column of the next entry after `nummer` that has one, or the end.
+    FeldWerte::Spalten::iterator naechsteSpalte(std::size_t nummer);
     Benennung benenne(const std::string& nr) const;
-    void merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld) const;
+    void merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld,
+                   Lieferbar lieferbar) const;
     void speichereWert(const FeldZustand& feld, int usb);
     void merkeUnlesbarenUsb(const FeldZustand& feld);
     void speichereAlias(const FeldZustand& feld, const std::string& name, int usb);
 
     POMUErklDaten& daten_;
+    const FeldVerzeichnis& verzeichnis_;
     const vaduravozu_22_0::IMetaDatenartVZApp& meta_;
     const LeseProtokoll& protokoll_;
 
-    std::pmr::monotonic_buffer_resource speicher_{ERSTER_SPEICHERBLOCK};
-    /// By number. Holds only fields that the form knows, so the input cannot flood it.
-    std::pmr::unordered_map<std::string, Ziel> bekannte_{&speicher_};
+    /// By the number of the field's entry in the directory; made when the field first comes.
+    std::vector<Ziel> ziele_;
+    /// One bit for each entry of ziele_ that is made.
+    std::vector<std::uint64_t> gemacht_;
     /// The entry used last, or null: the rows of a field mostly follow one another.
-    const std::pair<const std::string, Ziel>* zuletzt_ = nullptr;
+    const FeldVerzeichnis::Eintrag* zuletzt_ = nullptr;
     std::size_t usbTextLaenge_ = 0;
 };
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "pomu2/data/FeldVerzeichnis.h"
 #include "pomu2/steps/BlockChecks.h"
+#include "pomu2/xml/ErklaerungssteuerReader.h"
 #include "support/Steuerfall.h"
+#include "util/text/Concat.h"
 #include "util/text/Latin9.h"
 
 namespace tarvik::pomu2 {
@@ -78,6 +81,34 @@ TEST(CheckEingefuegtKennzeichen, LogsEveryUnknownOrReservedField) {
                     "Eingefuegt-Kennzeichen \"J\" oder \"P\"",
                     HasSubstr("6000027"), HasSubstr("Unbekanntes Feld \"4711\" - ")));
     EXPECT_EQ(fall.befunde(), "");
+}
+
+/// The reader hands on what it knows of each field, however the declaration names it.
+TEST(CheckEingefuegtKennzeichen, JudgesReadFieldsAsTheMetadataDoes) {
+    const FeldVerzeichnis felder(Steuerfall().meta);
+    const auto befund = [&](std::string_view inhalt) {
+        Steuerfall fall;
+        const std::string xml = concat("<Nutzdatenblock><Nutzdaten><Jahressteuererklaerung>", inhalt,
+                                       "</Jahressteuererklaerung></Nutzdaten></Nutzdatenblock>");
+        EXPECT_EQ(
+            ErklaerungssteuerReader().readErklXmlDaten(fall.erklaerung, Dialekt::EDS, xml, felder, nullptr),
+            OK);
+        const int code =
+            CheckEingefuegtKennzeichen(&fall.logger, fall.meta).process(fall.erklaerung, fall.umgebung);
+        return std::pair(code, fall.logger.texte("error").size());
+    };
+    const std::string reserviert = "<Feld nr='0100070' lfdNr='1' index='1' wert='x'/>";
+    const std::string reserviertNachPfad =
+        "<Feld nr='/ESt1A/Allgemeine_Angaben/0100070' lfdNr='1' index='2' wert='x'/>";
+    const std::string erlaubt = "<Feld nr='6000016' lfdNr='1' index='1' wert='x'/>";
+    const std::string erlaubtNachPfad = "<Feld nr='/KAVO/AnlKavo801/6000016' lfdNr='1' index='2' wert='x'/>";
+    EXPECT_EQ(befund(erlaubt + erlaubtNachPfad), std::pair(OK, std::size_t{0}));
+    EXPECT_EQ(befund(erlaubtNachPfad + erlaubt), std::pair(OK, std::size_t{0}));
+    EXPECT_EQ(befund(erlaubt + reserviert), std::pair(UNERWARTETE_ELEMENTE, std::size_t{1}));
+    EXPECT_EQ(befund(reserviert + reserviertNachPfad), std::pair(UNERWARTETE_ELEMENTE, std::size_t{2}));
+    EXPECT_EQ(befund(reserviertNachPfad + reserviert), std::pair(UNERWARTETE_ELEMENTE, std::size_t{2}));
+    EXPECT_EQ(befund("<Feld nr='4711' lfdNr='1' index='1' wert='x'/>"),
+              std::pair(UNERWARTETE_ELEMENTE, std::size_t{1}));
 }
 
 class KaputteMeta : public vaduravozu_22_0::IMetaDatenartVZApp {

@@ -95,7 +95,7 @@ TEST_F(Writer, WritesWhatReadsBackTheSame) {
     ASSERT_EQ(schreibe(), 0);
     POMUErklDaten gelesen;
     ASSERT_EQ(ErklaerungssteuerReader().readErklXmlDaten(gelesen, Dialekt::NDS,
-                                                         concat(PROLOG, anfrage.ausgabeXml), meta, nullptr),
+                                                         concat(PROLOG, anfrage.ausgabeXml), felder, nullptr),
               0);
     EXPECT_TRUE(gelesen == daten());
 }

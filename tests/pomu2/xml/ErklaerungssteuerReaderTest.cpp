@@ -44,8 +44,8 @@ TEST_F(Reader, ReadsTheExamplesInBothDialectsAlike) {
     EXPECT_EQ(daten().getAbsOrt(), "München"_latin9);
 
     POMUErklDaten payload;
-    ASSERT_EQ(ErklaerungssteuerReader().readErklXmlDaten(payload, NDS, beispiel("typical-payload.xml"), meta,
-                                                         nullptr),
+    ASSERT_EQ(ErklaerungssteuerReader().readErklXmlDaten(payload, NDS, beispiel("typical-payload.xml"),
+                                                         felder, nullptr),
               0);
     EXPECT_TRUE(payload == daten());
 }
@@ -314,7 +314,7 @@ TEST_F(Reader, PassesOnALackOfMemoryAndExceptionsThatAreNotStandardOnes) {
     anfrage.eingabeXml = xml;
     {
         WerfenderLogger<xercesc::OutOfMemoryException> werfend;
-        EXPECT_THAT([&] { ErklaerungssteuerReader().readNds(anfrage, meta, &werfend); },
+        EXPECT_THAT([&] { ErklaerungssteuerReader().readNds(anfrage, felder, &werfend); },
                     testing::ThrowsMessage<std::bad_alloc>(testing::StrEq("bad allocation")));
         EXPECT_THAT(werfend.texte("error"),
                     ElementsAre("FEHLER: tarvik::pomu2::ErklaerungssteuerReader::readErklXmlDaten: Nicht "
@@ -323,7 +323,7 @@ TEST_F(Reader, PassesOnALackOfMemoryAndExceptionsThatAreNotStandardOnes) {
     {
         struct Fremd {};
         WerfenderLogger<Fremd> werfend;
-        EXPECT_THROW(ErklaerungssteuerReader().readNds(anfrage, meta, &werfend), Fremd);
+        EXPECT_THROW(ErklaerungssteuerReader().readNds(anfrage, felder, &werfend), Fremd);
         EXPECT_THAT(
             werfend.texte("error"),
             ElementsAre("FEHLER: Exception in tarvik::pomu2::ErklaerungssteuerReader::readErklXmlDaten"));

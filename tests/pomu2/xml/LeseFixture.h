@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pomu2/data/FeldVerzeichnis.h"
 #include "pomu2/data/POMUErklDaten.h"
 #include "pomu2/data/POMUNutzdatenListe.h"
 #include "pomu2/xml/ErklaerungssteuerReader.h"
@@ -14,6 +15,7 @@ namespace tarvik::pomu2 {
 /// Reads documents into a request, with the metadata of the real form.
 struct LeseFixture : testing::Test {
     const vaduravozu_22_0::IMetaDatenartVZApp& meta = tarvik_77_2014::Meta_tarvik_77_2014::getInstance();
+    const FeldVerzeichnis felder{meta};
     test::FakeAnfrage anfrage;
     test::FakeLogger logger;
 
@@ -22,8 +24,8 @@ struct LeseFixture : testing::Test {
         anfrage.nutzdaten.reset();
         logger.zeilen.clear();
         ErklaerungssteuerReader reader;
-        return dialekt == Dialekt::EDS ? reader.readEds(anfrage, meta, &logger)
-                                       : reader.readNds(anfrage, meta, &logger);
+        return dialekt == Dialekt::EDS ? reader.readEds(anfrage, felder, &logger)
+                                       : reader.readNds(anfrage, felder, &logger);
     }
 
     POMUErklDaten& daten() const {

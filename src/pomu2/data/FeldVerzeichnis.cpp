@@ -1,0 +1,105 @@
+#include "pomu2/data/FeldVerzeichnis.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+#include <tuple>
+
+#include "rules/base/meta/IMetaDatenartVZApp.h"
+#include "rules/base/meta/IMetaFeld.h"
+#include "rules/base/meta/MetaWerte.h"
+
+namespace tarvik::pomu2 {
+namespace {
+
+using vaduravozu_22_0::IMetaFeld;
+
+/// As the check of delivered fields decides; where the record cannot tell, that check asks again and
+/// reports what it finds then.
+Lieferbar lieferbar(const IMetaFeld& feld) {
+    try {
+        const std::string_view kennzeichen =
+            vaduravozu_22_0::metaWert<std::string>(feld, vaduravozu_22_0::KEY_EingefuegtKennzeichen);
+        return kennzeichen == "J" || kennzeichen == "P" ? Lieferbar::NEIN : Lieferbar::JA;
+    } catch (...) {
+        return Lieferbar::UNGEKLAERT;
+    }
+}
+
+/// The names under which a declaration may deliver each field: its name, and its unique name.
+std::vector<std::string> feldnamen(const vaduravozu_22_0::IMetaDatenartVZApp& meta) {
+    std::vector<std::string> namen;
+    const auto* felder =
+        boost::any_cast<vaduravozu_22_0::FelderNachName>(&meta.getWert(vaduravozu_22_0::KEY_Felder));
+    if (felder == nullptr) {
+        return namen;
+    }
+    for (const auto& [eindeutig, feld] : *felder) {
+        namen.push_back(eindeutig);
+        if (feld != nullptr) {
+            if (const auto* name = boost::any_cast<std::string>(&feld->getWert(vaduravozu_22_0::KEY_Name))) {
+                namen.push_back(*name);
+            }
+        }
+    }
+    std::sort(namen.begin(), namen.end());
+    namen.erase(std::unique(namen.begin(), namen.end()), namen.end());
+    return namen;
+}
+
+}  // namespace
+
+struct FeldVerzeichnis::Aufgeloest {
+    std::string name;
+    std::string pfad;
+    const IMetaFeld* feld;
+    Lieferbar lieferbar;
+};
+
+FeldVerzeichnis::FeldVerzeichnis(const vaduravozu_22_0::IMetaDatenartVZApp& meta) : meta_(meta) {
+    std::vector<Aufgeloest> felder;
+    for (std::string& name : feldnamen(meta)) {
+        const IMetaFeld* feld = meta.getMetaFeld(name);
+        if (feld == nullptr) {
+            continue;
+        }
+        const auto* pfad = boost::any_cast<std::string>(&feld->getWert(vaduravozu_22_0::KEY_PfadName));
+        if (pfad != nullptr) {
+            felder.push_back({std::move(name), *pfad, feld, lieferbar(*feld)});
+        }
+    }
+    // In the order of the columns that a block keeps, so that a new column can be put beside a neighbour.
+    std::sort(felder.begin(), felder.end(), [](const Aufgeloest& links, const Aufgeloest& rechts) {
+        return std::tie(links.pfad, links.name) < std::tie(rechts.pfad, rechts.name);
+    });
+    namen_.reserve(felder.size());
+    pfade_.reserve(felder.size());
+    eintraege_.reserve(felder.size());
+    for (Aufgeloest& feld : felder) {
+        namen_.push_back(std::move(feld.name));
+        pfade_.push_back(std::move(feld.pfad));
+        eintraege_.push_back({eintraege_.size(), &pfade_.back(), feld.feld, feld.lieferbar});
+    }
+    plaetze_.resize(std::bit_ceil(2 * eintraege_.size() + 1));
+    for (std::size_t nummer = 0; nummer < namen_.size(); ++nummer) {
+        std::size_t platz = streue(namen_[nummer]);
+        while (plaetze_[platz &= plaetze_.size() - 1] != 0) {
+            ++platz;
+        }
+        plaetze_[platz] = static_cast<std::uint32_t>(nummer + 1);
+    }
+}
+
+const FeldVerzeichnis::Eintrag* FeldVerzeichnis::finde(std::string_view name) const {
+    for (std::size_t platz = streue(name);; ++platz) {
+        const std::uint32_t belegt = plaetze_[platz & (plaetze_.size() - 1)];
+        if (belegt == 0) {
+            return nullptr;
+        }
+        if (namen_[belegt - 1] == name) {
+            return &eintraege_[belegt - 1];
+        }
+    }
+}
+
+}  // namespace tarvik::pomu2

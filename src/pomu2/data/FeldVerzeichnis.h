@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vaduravozu_22_0 {
+class IMetaDatenartVZApp;
+class IMetaFeld;
+}  // namespace vaduravozu_22_0
+
+namespace tarvik::pomu2 {
+
+/// Whether a declaration may deliver a field, or only the enrichments may fill it.
+enum class Lieferbar : unsigned char {
+    UNGEKLAERT,  ///< not asked, or the record could not tell: ask the metadata
+    JA,
+    NEIN,
+};
+
+/// What the metadata answers for each name of a field with a path, asked once, since the metadata never
+/// changes: a declaration names each of its fields by number, and looking each one up again for every
+/// request would cost more than reading its value. It answers exactly what the metadata would, and nothing
+/// for a name that it has not resolved, which the caller then asks the metadata about.
+class FeldVerzeichnis {
+public:
+    struct Eintrag {
+        /// Where the entry stands, from 0 to size() without gaps, for tables that a request keeps by field.
+        /// The entries run in the order of their paths.
+        std::size_t nummer;
+        /// The field's path, under which its values are kept.
+        const std::string* pfad;
+        /// What `meta().getMetaFeld` answers for the name; never null.
+        const vaduravozu_22_0::IMetaFeld* feld;
+        Lieferbar lieferbar;
+    };
+
+    /// `meta` must outlive it. Throws what the metadata throws.
+    explicit FeldVerzeichnis(const vaduravozu_22_0::IMetaDatenartVZApp& meta);
+    /// Its entries refer into it.
+    FeldVerzeichnis(const FeldVerzeichnis&) = delete;
+    FeldVerzeichnis& operator=(const FeldVerzeichnis&) = delete;
+    ~FeldVerzeichnis() = default;
+
+    const vaduravozu_22_0::IMetaDatenartVZApp& meta() const { return meta_; }
+    /// Null for a name that it has not resolved.
+    const Eintrag* finde(std::string_view name) const;
+    std::size_t size() const { return eintraege_.size(); }
+    /// The name that `eintrag`, one of this directory's, was found by.
+    const std::string& name(const Eintrag& eintrag) const { return namen_[eintrag.nummer]; }
+
+private:
+    struct Aufgeloest;
+
+    static std::size_t streue(std::string_view name) { return std::hash<std::string_view>()(name); }
+
+    const vaduravozu_22_0::IMetaDatenartVZApp& meta_;
+    /// Each beside the entry of the same number.
+    std::vector<std::string> namen_;
+    std::vector<std::string> pfade_;
+    std::vector<Eintrag> eintraege_;
+    /// Open addressing over the names: one more than an entry's number, or 0 for a free slot. A power of
+    /// two, at least twice the entries, so that a search mostly reads one slot and one name.
+    std::vector<std::uint32_t> plaetze_;
+};
+
+}  // namespace tarvik::pomu2
