@@ -31,7 +31,7 @@ struct EinFeld final : IMetaDataValidierung {
     bool istQuellDatenart() const override { unused(); }
     [[noreturn]] static void unused() { throw std::logic_error("not part of this fixture"); }
 
-    FeldInfo feld{.uniqueName = "F", .pfadName = "/V/F", .ebenen = {{"V", 1}, {"F", 5}}};
+    FeldInfo feld{.ebenen = {{"V", 1}, {"F", 5}}, .pfadName = "/V/F", .uniqueName = "F"};
     FormatDefinitionen formate;
     std::string anwendung = "A";
     std::string datenart = "77";

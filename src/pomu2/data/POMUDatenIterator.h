@@ -22,6 +22,9 @@ public:
         return FeldWerte::identifier(*spalte_, *eintrag_);
     }
     std::string getWert() const override { return eintrag_->second.text; }
+    const vaduravozu_22_0::IMetaFeld* getMetaFeld() const override {
+        return spalte_->second.quelle != nullptr ? spalte_->second.feld : nullptr;
+    }
 
 private:
     void betreteSpalte();

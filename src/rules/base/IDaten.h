@@ -7,6 +7,8 @@
 
 namespace vaduravozu_22_0 {
 
+class IMetaFeld;
+
 /// Walks the values of an IDaten, which must outlive it and stay unchanged meanwhile.
 class IDatenIterator {
 public:
@@ -18,6 +20,11 @@ public:
     /// Valid until the next move.
     virtual const IIdentifier& getIdentifier() const = 0;
     virtual std::string getWert() const = 0;
+    /// The metadata's record of the current value's field, where the data looked it up already: what
+    /// getMetaFeld of the metadata they were read for gives for the identifier's name. Null where they keep
+    /// none. It lives as long as those metadata, so a caller that may see others must check that it is
+    /// theirs.
+    virtual const IMetaFeld* getMetaFeld() const { return nullptr; }
 };
 
 /// The field values of one declaration.

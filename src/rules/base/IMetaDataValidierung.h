@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -16,21 +18,25 @@ class date;
 namespace vaduravozu_22_0 {
 
 class IFormatDefinition;
+class IMetaFeld;
 
 /// For each index level of a field, outermost first: its path element and its largest index.
 using PfadeUndMaxIndices = std::vector<std::pair<std::string, long>>;
 using FormatDefinitionen = std::map<std::string, const IFormatDefinition*, std::less<>>;
 
 /// All that a validation run needs to know of one field.
+/// What the check of every value reads comes first, so that it shares the record's first cache line.
 struct FeldInfo {
     int nummer = 0;  ///< position in the rule set's field table, from 0
-    std::string uniqueName;
-    std::string pfadName;
-    std::string vordruckName;
-    PfadeUndMaxIndices ebenen;
     int maxZeile = 1;
     int maxUsb = KEIN_USB;
     const IFormatDefinition* format = nullptr;
+    /// The same field as metadata entity; null where the rule set keeps none.
+    const IMetaFeld* metaFeld = nullptr;
+    PfadeUndMaxIndices ebenen;
+    std::string pfadName;
+    std::string uniqueName;
+    std::string vordruckName;
 
     bool hatUsb() const { return maxUsb != KEIN_USB; }
 };
@@ -65,6 +71,14 @@ public:
     virtual std::span<const FeldInfo> getFelder() const = 0;
     /// One hash lookup by name, unique name or path; null for an unknown field.
     virtual const FeldInfo* findeFeld(std::string_view name) const = 0;
+    /// By the field's number; null outside the table.
+    const FeldInfo* findeFeldNachNummer(int nummer) const {
+        const std::span<const FeldInfo> felder = getFelder();
+        return nummer >= 0 && nummer < std::ssize(felder) ? &felder[static_cast<std::size_t>(nummer)]
+                                                          : nullptr;
+    }
+    /// Whether `feld` is one of this rule set's own records, as a record that came with the data may not be.
+    bool istEigenesFeld(const FeldInfo& feld) const { return findeFeldNachNummer(feld.nummer) == &feld; }
 
     /// As findeFeld, but throws FeldInRegelMengeNichtDefiniertException for an unknown field.
     const FeldInfo& getFeld(std::string_view name) const;

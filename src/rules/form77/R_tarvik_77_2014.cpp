@@ -1,7 +1,9 @@
 #include "rules/form77/R_tarvik_77_2014.h"
 
 #include <array>
+#include <deque>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "rules/base/Texte.h"
@@ -60,11 +62,13 @@ private:
     bool misstZeit_;
 };
 
-std::vector<Rahmen> rahmeEin(std::span<const katalog::Regel> katalog::Regelgruppe::*regeln) {
+/// The frames borrow their paths from `pfade`, where they stay put.
+std::vector<Rahmen> rahmeEin(std::span<const katalog::Regel> katalog::Regelgruppe::*regeln,
+                             std::deque<std::string>& pfade) {
     std::vector<Rahmen> gerahmt;
     for (const katalog::Regelgruppe* gruppe : katalog::REGELGRUPPEN) {
         for (const katalog::Regel& regel : gruppe->*regeln) {
-            gerahmt.emplace_back(gruppe->pfad, regel);
+            gerahmt.emplace_back(pfade.emplace_back(concat(gruppe->pfad, "/Kavo_", regel.nummer)), regel);
         }
     }
     return gerahmt;
@@ -84,8 +88,9 @@ struct R_tarvik_77_2014::Laufplan {
     }
 
     katalog::Umgebung umgebung;
-    std::vector<Rahmen> gesamtregeln = rahmeEin(&katalog::Regelgruppe::gesamtregeln);
-    std::vector<Rahmen> kavoRegeln = rahmeEin(&katalog::Regelgruppe::kavoRegeln);
+    std::deque<std::string> pfade;
+    std::vector<Rahmen> gesamtregeln = rahmeEin(&katalog::Regelgruppe::gesamtregeln, pfade);
+    std::vector<Rahmen> kavoRegeln = rahmeEin(&katalog::Regelgruppe::kavoRegeln, pfade);
     /// By field number, the rules that report on the field.
     std::vector<std::vector<const Rahmen*>> regelnJeFeld;
 };

@@ -46,6 +46,11 @@ std::string FeldWerteIteratorWrapper::getWert() const {
     return iterator_->getWert();
 }
 
+const IMetaFeld* FeldWerteIteratorWrapper::getMetaFeld() const {
+    verlangeEintrag();
+    return iterator_->getMetaFeld();
+}
+
 void FeldWerteIteratorWrapper::verlangeEintrag() const {
     if (hasNext()) {
         return;

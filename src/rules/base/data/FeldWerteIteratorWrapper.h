@@ -24,6 +24,8 @@ public:
     /// An independent copy.
     IdentifierImpl getIdentifier() const { return IdentifierImpl(getAktuellenIdentifier()); }
     std::string getWert() const;
+    /// As IDatenIterator::getMetaFeld, past the end as the others.
+    const IMetaFeld* getMetaFeld() const;
 
 private:
     void verlangeEintrag() const;

@@ -8,6 +8,7 @@ namespace vaduravozu_22_0 {
 
 class DarstellungsInformation;
 class IDefdatenSteuernummer;
+struct FeldInfo;
 
 /// IMetaFeld::convert was given a value that the field's format rejects.
 class FormalUngueltigException : public std::runtime_error {
@@ -60,6 +61,9 @@ public:
     /// may be null. Throws FormalUngueltigException for a value that is invalid in the form it comes in.
     virtual std::string convert(std::string_view wert, const DarstellungsInformation* darstellung,
                                 bool zurDarstellung, const IDefdatenSteuernummer* defdaten) const = 0;
+
+    /// The field's record for validation, which lives as long as the metadata; null where there is none.
+    virtual const FeldInfo* getFeldInfo() const { return nullptr; }
 };
 
 }  // namespace vaduravozu_22_0

@@ -4,8 +4,10 @@
 
 namespace tarvik_77_2014::katalog {
 
-FeldSpecs::FeldSpecs(const rules::IMetaDataValidierung& meta) : specs_(meta.getFelder().size()) {
+FeldSpecs::FeldSpecs(const rules::IMetaDataValidierung& meta)
+    : felder_(meta.getFelder()), specs_(meta.getFelder().size()) {
     for (const rules::FeldInfo& feld : meta.getFelder()) {
+        // As instanz() reads them: no Usb, the first form instance, and the row.
         const auto binde = [&](Zeilen zeilen, const auto&... zeile) {
             specs_[static_cast<std::size_t>(feld.nummer)][position(zeilen)] =
                 rules::SpecListe(rules::concat(feld.uniqueName, "@-2@1@", zeile...), meta);

@@ -7,36 +7,53 @@ namespace tarvik_77_2014::katalog {
 using namespace vaduravozu_22_0;
 
 bool Pruefung::istGefuellt(const Felder& felder) const {
-    return std::all_of(felder.begin(), felder.end(),
-                       [this](Feld feld) { return gilt(kontext_.istGefuellt(zeile_, specs(feld))); });
+    return std::all_of(felder.begin(), felder.end(), [this](Feld feld) {
+        return istBereich(feld) ? gilt(kontext_.istGefuellt(zeile_, specs(feld)))
+                                : status(feld) == FeldStatus::GEFUELLT;
+    });
 }
 
 bool Pruefung::istLeer(const Felder& felder) const {
-    return std::all_of(felder.begin(), felder.end(),
-                       [this](Feld feld) { return gilt(kontext_.istLeer(zeile_, specs(feld))); });
+    return std::all_of(felder.begin(), felder.end(), [this](Feld feld) {
+        return istBereich(feld) ? gilt(kontext_.istLeer(zeile_, specs(feld)))
+                                : status(feld) == FeldStatus::LEER;
+    });
 }
 
 bool Pruefung::mindestensEinerGefuellt(const Felder& felder) const {
     return std::any_of(felder.begin(), felder.end(), [this](Feld feld) {
         // Most fields are absent from a declaration, and then there are no rows to search.
-        return kontext_.getValidierung().hatZellen(*spec(feld).getFeld())
-               && gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)));
+        return kontext_.getValidierung().hatZellen(feld.nummer)
+               && (istBereich(feld) ? gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)))
+                                    : status(feld) == FeldStatus::GEFUELLT);
     });
 }
 
 bool Pruefung::teilweiseGefuellt(const Felder& felder) const {
-    const auto leer = [this](Feld feld) { return gilt(kontext_.mindestensEinerLeer(zeile_, specs(feld))); };
+    const auto leer = [this](Feld feld) {
+        return istBereich(feld) ? gilt(kontext_.mindestensEinerLeer(zeile_, specs(feld)))
+                                : status(feld) == FeldStatus::LEER;
+    };
     return mindestensEinerGefuellt(felder) && std::any_of(felder.begin(), felder.end(), leer);
 }
 
 Zahl Pruefung::zahl(Feld feld) {
-    return {kontext_, kontext_.zahl(zeile_, spec(feld))};
+    // A range is no number, and its spec says so.
+    return {kontext_,
+            istBereich(feld) ? kontext_.zahl(zeile_, spec(feld)) : kontext_.zahl(info(feld), instanz(feld))};
 }
 
 Zahl Pruefung::summe(const Felder& felder) {
     RationalNumber summe;
     for (const Feld feld : felder) {
-        summe += kontext_.summeStreng(zeile_, specs(feld));
+        if (istBereich(feld) || kontext_.getWertstatus().strengeVorpruefung) {
+            summe += kontext_.summeStreng(zeile_, specs(feld));
+        } else {
+            // The sum of one instance, added up as summeStreng adds it.
+            RationalNumber teil;
+            teil += kontext_.zahl(info(feld), instanz(feld));
+            summe += teil;
+        }
     }
     return {kontext_, summe};
 }
@@ -67,7 +84,7 @@ Zahl Pruefung::tag(const Datumsfeld& feld) {
 }
 
 std::string_view Pruefung::wert(Feld feld) {
-    return kontext_.wert(zeile_, spec(feld));
+    return istBereich(feld) ? kontext_.wert(zeile_, spec(feld)) : kontext_.wert(info(feld), instanz(feld));
 }
 
 bool Pruefung::texteGleich(std::string_view a, std::string_view b) {

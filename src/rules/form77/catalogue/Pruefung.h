@@ -25,7 +25,7 @@ struct Datumsfeld {
 /// comparison that reads it holds. An empty field counts as 0.
 class Pruefung {
 public:
-    /// Borrows all its arguments.
+    /// Borrows all its arguments. `zeile` is a row of the first form instance, without Usb.
     Pruefung(rules::RegelKontext& kontext, const Umgebung& umgebung, const rules::Kombination& zeile)
         : kontext_(kontext), umgebung_(umgebung), zeile_(zeile) {}
 
@@ -60,6 +60,11 @@ public:
 private:
     const rules::SpecListe& specs(Feld feld) const { return umgebung_.specs[feld]; }
     const rules::FeldSpec& spec(Feld feld) const { return specs(feld).front(); }
+    /// A field that names one instance is read there directly, without parsing its spec on each read.
+    static bool istBereich(Feld feld) { return feld.zeilen == Zeilen::ALLE; }
+    const rules::FeldInfo& info(Feld feld) const { return umgebung_.specs.info(feld); }
+    const rules::Kombination& instanz(Feld feld) const { return FeldSpecs::instanz(feld, zeile_); }
+    rules::FeldStatus status(Feld feld) const { return kontext_.feldStatus(info(feld), instanz(feld)); }
     rules::Tageszahl datum(const Datumsfeld& feld);
 
     rules::RegelKontext& kontext_;

@@ -2,51 +2,39 @@
 
 #include <algorithm>
 #include <exception>
-
-#include "rules/base/Texte.h"
+#include <string>
 
 namespace tarvik_77_2014::katalog {
 
 using namespace vaduravozu_22_0;
 
-namespace {
-
-Kombination inZeile(int zeile) {
-    return {KEIN_USB, 1, zeile};
-}
-
-}  // namespace
-
-Rahmen::Rahmen(std::string_view gruppenPfad, const Regel& regel)
-    : regel_(&regel),
-      pfad_(concat(gruppenPfad, "/Kavo_", regel.nummer)),
-      regelId_(std::to_string(regel.gemeldeteNummer)) {}
-
 void Rahmen::pruefe(RegelKontext& kontext, const Umgebung& umgebung, std::span<const int> indices) const {
-    const auto feldName = [&]() -> const std::string& {
-        return umgebung.specs[regel_->feld].front().getName();
-    };
+    const auto feldName = [&]() -> const std::string& { return umgebung.specs[feld_].front().getName(); };
     const auto pruefeZeile = [&](const Kombination& zeile) {
         Pruefung pruefung(kontext, umgebung, zeile);
-        if (regel_->verletzt(pruefung)) {
-            kontext.fuegeMeldungEin(feldName(), zeile, regelId_, regel_->meldung);
+        if (verletzt_(pruefung)) {
+            kontext.fuegeMeldungEin(feldName(), zeile, std::to_string(regel_->gemeldeteNummer),
+                                    regel_->meldung);
         }
     };
     const auto meldeAusnahmen = [&](const auto& auswertung) {
         try {
             auswertung();
         } catch (const std::exception& fehler) {
-            kontext.fuegeAuswertungsfehlerEin(IdentifierImpl::ausKombination(feldName(), inZeile(1)),
-                                              regelId_, fehler);
+            kontext.fuegeAuswertungsfehlerEin(
+                IdentifierImpl::ausKombination(feldName(), FeldSpecs::ersteZeile()),
+                std::to_string(regel_->gemeldeteNummer), fehler);
         }
     };
 
     kontext.beginneRegel(pfad_);
-    if (regel_->feld.zeilen != Zeilen::AKTUELLE) {
-        meldeAusnahmen([&] { pruefeZeile(inZeile(1)); });
+    if (feld_.zeilen != Zeilen::AKTUELLE) {
+        meldeAusnahmen([&] { pruefeZeile(FeldSpecs::ersteZeile()); });
         return;
     }
-    IndexBereich zeilen(inZeile(1), inZeile(std::min(kontext.getValidierung().getMaxZeile(), MAX_ZEILE)));
+    // Only the row is open, so each row has the shape that Pruefung requires.
+    IndexBereich zeilen(FeldSpecs::ersteZeile(),
+                        {KEIN_USB, 1, std::min(kontext.getValidierung().getMaxZeile(), MAX_ZEILE)});
     if (zeilen.schraenkeEin(indices)) {
         meldeAusnahmen([&] {
             for (IndexIterator zeile = zeilen.begin(); zeile.isGueltig(); zeile.weiter()) {

@@ -107,6 +107,11 @@ public:
     std::string_view wert(const Kombination& k, const FeldSpec& spec);
     RationalNumber zahl(const IIdentifier& feld);
     RationalNumber zahl(const Kombination& k, const FeldSpec& spec);
+    /// The instance of `feld`, one of the metadata's, at `ort`: for rules that resolved their fields in
+    /// advance.
+    std::string_view wert(const FeldInfo& feld, const Kombination& ort);
+    RationalNumber zahl(const FeldInfo& feld, const Kombination& ort);
+    FeldStatus feldStatus(const FeldInfo& feld, const Kombination& ort) const;
     /// The bytes from `anfang` up to, not including, `ende`; empty where the value is shorter than `ende`.
     /// Throws std::out_of_range where only `anfang` lies beyond it.
     std::string_view teilWert(const IIdentifier& feld, std::size_t anfang, std::size_t ende);

@@ -75,6 +75,7 @@ public:
     }
     /// False where no instance of the field has a value or an error.
     bool hatZellen(const FeldInfo& feld) const { return zellen_.hatZellen(feld); }
+    bool hatZellen(std::size_t feldNummer) const { return zellen_.hatZellen(feldNummer); }
     std::string_view getWert(const IIdentifier& feld) const;
     std::string_view getAnzeigewert(const IIdentifier& feld) const;
     bool hatWert(const IIdentifier& feld) const;

@@ -69,6 +69,7 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp& meta, const MetaFeldDefinition& defi
                    const IMetaVordruck* vordruck)
     : BenannteEntity(schluesselsatz<META_FELD_SCHLUESSEL>(), definition.name),
       meta_(meta),
+      info_(info),
       formatDefinition_(*info.format),
       pflichtInstanzen_(definition.pflicht.pflichtfeld),
       vordruckPflichtInstanzen_(definition.pflicht.vordruckPflichtfeld) {

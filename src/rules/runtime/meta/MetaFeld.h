@@ -26,6 +26,7 @@ public:
     const std::string& getSB(unsigned long index1, unsigned long index2) const override;
     std::string convert(std::string_view wert, const DarstellungsInformation* darstellung,
                         bool zurDarstellung, const IDefdatenSteuernummer* defdaten) const override;
+    const FeldInfo* getFeldInfo() const override { return &info_; }
 
     /// The form instances behind the keys Pflichtfeld and VordruckPflichtfeld; may hold JEDE_INSTANZ.
     const std::vector<unsigned long>& getPflichtInstanzen() const { return pflichtInstanzen_; }
@@ -43,6 +44,7 @@ private:
     int getVZAlsZahl() const;
 
     const MetaDatenartVZApp& meta_;
+    const FeldInfo& info_;
     const IFormatDefinition& formatDefinition_;
     std::vector<unsigned long> pflichtInstanzen_;
     std::vector<unsigned long> vordruckPflichtInstanzen_;

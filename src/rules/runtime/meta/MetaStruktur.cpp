@@ -20,11 +20,21 @@ T* finde(const std::unordered_map<std::string_view, T*>& index, std::string_view
 }
 
 template <typename T>
-void registrierePfad(std::unordered_map<std::string_view, T*>& index, const std::string& pfad, T* eintrag) {
+bool traegeEin(std::unordered_map<std::string_view, T*>& index, std::string_view schluessel, T* eintrag) {
+    return index.emplace(schluessel, eintrag).second;
+}
+
+template <typename T>
+bool traegeEin(NamensIndex<T>& index, std::string_view schluessel, T* eintrag) {
+    return index.emplace(schluessel, eintrag);
+}
+
+template <typename Index, typename T>
+void registrierePfad(Index& index, const std::string& pfad, T* eintrag) {
     if (!pfad.starts_with('/')) {
         wirfTabellenFehler("Der Pfad '", pfad, "' beginnt nicht mit '/'.");
     }
-    if (!index.emplace(pfad, eintrag).second) {
+    if (!traegeEin(index, pfad, eintrag)) {
         wirfTabellenFehler("Der Pfad '", pfad, "' ist zweimal definiert.");
     }
 }
@@ -139,19 +149,20 @@ FeldInfo& MetaStruktur::erzeugeFeldInfo(std::string_view containerPfad, const Me
         wirfTabellenFehler("Das Format des Feldes '", definition.name, "' ist nicht definiert.");
     }
     return feldInfos_.emplace_back(FeldInfo{.nummer = definition.nummer,
-                                            .uniqueName = std::string(definition.getUniqueName()),
-                                            .pfadName = concat(containerPfad, '/', definition.name),
                                             .maxZeile = definition.maxZeile,
-                                            .format = format});
+                                            .format = format,
+                                            .pfadName = concat(containerPfad, '/', definition.name),
+                                            .uniqueName = std::string(definition.getUniqueName())});
 }
 
 const MetaFeld& MetaStruktur::erzeugeMetaFeld(const MetaDatenartVZApp& meta,
                                               const MetaFeldDefinition& definition, const FeldInfo& info,
                                               const IMetaVordruck* vordruck) {
     const MetaFeld& feld = felder_.emplace_back(meta, definition, info, vordruck);
+    feldInfos_[static_cast<std::size_t>(info.nummer)].metaFeld = &feld;
     registrierePfad(feldInfosNachNameUndPfad_, info.pfadName, &info);
     feldInfosNachNameUndPfad_.emplace(info.uniqueName, &info);
-    felderNachName_[info.uniqueName] = &feld;
+    felderNachName_.setze(info.uniqueName, &feld);
     return feld;
 }
 
@@ -244,7 +255,7 @@ const IMetaContainer* MetaStruktur::getMetaContainerNachPfad(std::string_view pf
 }
 
 const IMetaFeld* MetaStruktur::getMetaFeldNachName(std::string_view name) const {
-    return finde(felderNachName_, name);
+    return felderNachName_.find(name);
 }
 
 const IMetaFeld* MetaStruktur::getMetaFeldNachPfad(std::string_view pfad) const {
@@ -258,7 +269,7 @@ const IMetaFeld* MetaStruktur::getMetaFeld(std::string_view nameOderPfad) const 
 }
 
 const FeldInfo* MetaStruktur::getFeldInfo(std::string_view nameOderPfad) const {
-    return finde(feldInfosNachNameUndPfad_, nameOderPfad);
+    return feldInfosNachNameUndPfad_.find(nameOderPfad);
 }
 
 const IMetaRegel* MetaStruktur::getMetaRegelNachName(std::string_view name) const {

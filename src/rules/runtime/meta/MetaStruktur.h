@@ -12,6 +12,7 @@
 #include "rules/runtime/meta/MetaFeld.h"
 #include "rules/runtime/meta/MetaRegel.h"
 #include "rules/runtime/meta/MetaVordruck.h"
+#include "rules/runtime/meta/NamensIndex.h"
 #include "rules/types/ValidatorFeldData.h"
 
 namespace vaduravozu_22_0 {
@@ -55,6 +56,16 @@ public:
     const IMetaFeld* getMetaFeld(std::string_view nameOderPfad) const;
     /// By name or path; of a repeated name, the first field.
     const FeldInfo* getFeldInfo(std::string_view nameOderPfad) const;
+    /// By the field's number, as the tables give it, with no search; null outside the table. A FeldInfo
+    /// leads to its MetaFeld through `metaFeld`, and a MetaFeld to its FeldInfo through getFeldInfo().
+    const MetaFeld* getMetaFeldNachNummer(int nummer) const {
+        return nummer >= 0 && nummer < std::ssize(felder_) ? &felder_[static_cast<std::size_t>(nummer)]
+                                                           : nullptr;
+    }
+    const FeldInfo* getFeldInfoNachNummer(int nummer) const {
+        return nummer >= 0 && nummer < std::ssize(feldInfos_) ? &feldInfos_[static_cast<std::size_t>(nummer)]
+                                                              : nullptr;
+    }
     /// Of a repeated name, the last rule.
     const IMetaRegel* getMetaRegelNachName(std::string_view name) const;
     const IMetaRegel* getMetaRegelNachPfad(std::string_view pfad) const;
@@ -92,8 +103,9 @@ private:
     MetaVordruckListe vordruckListe_;
     Index<MetaContainer> containerNachPfad_;
     Index<MetaVordruck> vordruckeNachName_;
-    Index<const FeldInfo> feldInfosNachNameUndPfad_;
-    Index<const MetaFeld> felderNachName_;
+    // Asked for with every field of every declaration, so these two are flat.
+    NamensIndex<const FeldInfo> feldInfosNachNameUndPfad_;
+    NamensIndex<const MetaFeld> felderNachName_;
     Index<const MetaRegel> regelnNachName_;
     Index<const MetaRegel> regelnNachPfad_;
 

@@ -6,6 +6,7 @@
 #include "rules/base/Texte.h"
 #include "rules/base/data/FeldWerteIteratorWrapper.h"
 #include "rules/base/identifiers/IdentifierKonvertierung.h"
+#include "rules/base/meta/IMetaFeld.h"
 #include "rules/types/FormalFehler.h"
 #include "rules/types/KonvertierungsInformation.h"
 
@@ -17,7 +18,7 @@ FormalePruefung::FormalePruefung(ValidierungsKontext& validierung, IErgebnis& er
                                  const ValidationLogger& logger)
     : validierung_(validierung),
       meta_(validierung.getMetaDaten()),
-      zeichensatz_(meta_.getZeichensatz()),
+      zeichensatz_(zeichentabelle(meta_.getZeichensatz())),
       daten_(*validierung.getDaten()),
       ergebnis_(ergebnis),
       defdaten_(modus.defdaten),
@@ -31,7 +32,7 @@ FormalePruefung::Bilanz FormalePruefung::pruefe(const RelevanteFelderJeName* fil
     for (FeldWerteIteratorWrapper eintrag(&logger_.getLogger(), daten_.createIterator()); eintrag.hasNext();
          eintrag.next()) {
         const IIdentifier& feld = eintrag.getAktuellenIdentifier();
-        const FeldInfo* info = findeFeld(feld.getName());
+        const FeldInfo* info = findeFeld(feld.getName(), eintrag.getMetaFeld());
         if (info == nullptr || !pruefePosition(feld, *info)
             || (filter != nullptr && !istRelevantesFeld(mitUniqueName(feld, meta_), filter))) {
             continue;
@@ -57,8 +58,18 @@ FormalePruefung::Bilanz FormalePruefung::pruefe(const RelevanteFelderJeName* fil
 }
 
 /// Null for an unknown field that may be ignored.
-const FeldInfo* FormalePruefung::findeFeld(const std::string& name) {
-    if (letztesFeld_ == nullptr || letztesFeld_->pfadName != name) {
+const FeldInfo* FormalePruefung::findeFeld(const std::string& name, const IMetaFeld* mitgeliefert) {
+    if (mitgeliefert != nullptr && mitgeliefert == letztesMitgeliefert_ && &name == letzterName_) {
+        return letztesFeld_;
+    }
+    letztesMitgeliefert_ = mitgeliefert;
+    letzterName_ = &name;
+    // The record that came with the data counts only where it is one of ours and names the same field, since
+    // the data may have been read for other metadata.
+    const FeldInfo* info = mitgeliefert == nullptr ? nullptr : mitgeliefert->getFeldInfo();
+    if (info != nullptr && meta_.istEigenesFeld(*info) && info->pfadName == name) {
+        letztesFeld_ = info;
+    } else if (letztesFeld_ == nullptr || letztesFeld_->pfadName != name) {
         letztesFeld_ = meta_.findeFeld(name);
         if (letztesFeld_ == nullptr && !meta_.ignoriereUnbekannteFelder()) {
             werfeFeldNichtDefiniert(name, meta_);

@@ -36,7 +36,8 @@ private:
         std::string konvertiert;
     };
 
-    const FeldInfo* findeFeld(const std::string& name);
+    /// `mitgeliefert` is the record that the data hand along, or null.
+    const FeldInfo* findeFeld(const std::string& name, const IMetaFeld* mitgeliefert);
     bool pruefePosition(const IIdentifier& feld, const FeldInfo& info);
     bool pruefeWert(const IIdentifier& feld, const FeldInfo& info, std::string_view wert);
     bool bestanden(const std::optional<FormalerBefund>& befund, const IIdentifier& feld) const;
@@ -47,7 +48,7 @@ private:
 
     ValidierungsKontext& validierung_;
     const IMetaDataValidierung& meta_;
-    const std::vector<bool>& zeichensatz_;
+    const Zeichentabelle zeichensatz_;
     const IDaten& daten_;
     IErgebnis& ergebnis_;
     const IDefdatenSteuernummer* defdaten_;
@@ -57,8 +58,11 @@ private:
     const bool quendTexte_;
 
     Bilanz bilanz_;
-    /// The rows of a field follow each other, so most lookups end here.
+    /// The rows of a field follow each other, so most lookups end here: at once where the data hand along
+    /// the same record and name as for the value before.
     const FeldInfo* letztesFeld_ = nullptr;
+    const IMetaFeld* letztesMitgeliefert_ = nullptr;
+    const std::string* letzterName_ = nullptr;
     /// These wait until all sub-areas are known and can be numbered.
     std::map<IdentifierImpl, Texte> werteMitUsb_;
 };

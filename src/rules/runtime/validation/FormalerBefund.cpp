@@ -102,13 +102,19 @@ std::optional<FormalerBefund> pruefeUsb(int usb, const FeldInfo& info) {
     return std::nullopt;
 }
 
-std::optional<FormalerBefund> pruefeZeichen(std::string_view wert, const std::vector<bool>& zeichensatz) {
+Zeichentabelle zeichentabelle(const std::vector<bool>& zeichensatz) {
+    Zeichentabelle erlaubt{};
+    for (std::size_t byte = 0; byte < erlaubt.size() && byte < zeichensatz.size(); ++byte) {
+        erlaubt[byte] = zeichensatz[byte];
+    }
+    return erlaubt;
+}
+
+std::optional<FormalerBefund> pruefeZeichen(std::string_view wert, const Zeichentabelle& erlaubt) {
     if (wert.empty()) {
         return protokolliert(FELD_LEER, "Der Wert des Feldes '$<fieldName>$' darf kein Leerstring sein.");
     }
-    const auto istErlaubt = [&zeichensatz, anzahl = zeichensatz.size()](unsigned char byte) {
-        return byte < anzahl && zeichensatz[byte];
-    };
+    const auto istErlaubt = [&erlaubt](unsigned char byte) { return erlaubt[byte]; };
     if (!std::all_of(wert.begin(), wert.end(), istErlaubt)) {
         return protokolliert(ZEICHEN_NICHT_IM_ZEICHENSATZ,
                              "Das Feld '$<fieldName>$' enthält ein oder mehrere ungültige Zeichen."_latin9);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,13 @@ struct FormalerBefund {
 /// The number of indices, then that each is positive, then that none is above its level's maximum.
 std::optional<FormalerBefund> pruefeIndizes(const IIdentifier& feld, const FeldInfo& info);
 std::optional<FormalerBefund> pruefeUsb(int usb, const FeldInfo& info);
-/// Not empty, only characters of `zeichensatz`, and no blank at either end.
-std::optional<FormalerBefund> pruefeZeichen(std::string_view wert, const std::vector<bool>& zeichensatz);
+/// One flag for each byte value: true where a field may hold it. Read byte by byte, as a bit vector is not.
+using Zeichentabelle = std::array<bool, 256>;
+/// A byte beyond the end of `zeichensatz` is not allowed.
+Zeichentabelle zeichentabelle(const std::vector<bool>& zeichensatz);
+
+/// Not empty, only characters of `erlaubt`, and no blank at either end.
+std::optional<FormalerBefund> pruefeZeichen(std::string_view wert, const Zeichentabelle& erlaubt);
 
 /// The text that says that `feld` has another number of indices than its field has levels.
 std::string falscheAnzahlIndices(const IIdentifier& feld, const FeldInfo& info);

@@ -27,6 +27,11 @@ TEST(Werte, FlagsLastUntilTheNextComparison) {
     r.wert(id("summe@-2@1@1"));
     r.beginneRegel("/Haupt/Naechste");
     EXPECT_EQ(lauf.gelesen(), WAHR);
+    // A field's record reads as its spec does.
+    EXPECT_EQ(r.feldStatus(lauf.meta.getFeld("summe"), {KEIN_USB, 1, 1}), FeldStatus::NICHT_AUSWERTBAR);
+    EXPECT_EQ(r.zahl(lauf.meta.getFeld("betrag"), {KEIN_USB, 1, 1}), 5);
+    EXPECT_EQ(r.wert(lauf.meta.getFeld("betrag"), {KEIN_USB, 1, 2}), "");
+    EXPECT_EQ(lauf.gelesen(), MIT_LEERWERT);
 }
 
 TEST(Werte, APartialValidationHidesWhatDidNotChange) {
@@ -37,6 +42,9 @@ TEST(Werte, APartialValidationHidesWhatDidNotChange) {
     EXPECT_EQ(lauf.regeln.wert(id("betrag@-2@1@1")), "");
     EXPECT_EQ(lauf.gelesen(), FALSCH);
     EXPECT_EQ(lauf.regeln.istLeer(lauf.k, "anzahl@-2@1@1"), FALSCH);
+    EXPECT_EQ(lauf.regeln.feldStatus(lauf.meta.getFeld("betrag"), {KEIN_USB, 1, 1}),
+              FeldStatus::NICHT_AUSWERTBAR);
+    EXPECT_EQ(lauf.regeln.feldStatus(lauf.meta.getFeld("posten"), {KEIN_USB, 1, 2}), FeldStatus::GEFUELLT);
 }
 
 TEST(Werte, Parts) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -51,6 +53,14 @@ TEST(CheckCommand, ReportsTheFirstFormalFaultOfAValue) {
     }
 }
 
+TEST(CheckCommand, RefusesABytePastTheEndOfTheCharacterSet) {
+    Befehlslauf lauf;
+    lauf.regelwerk.meta.getMetaDataValidierung().setZeichensatz(std::vector<bool>(128, true));
+    lauf.setze(haupt("name"), std::string("Bär"_latin9));
+    lauf.checkAll();
+    EXPECT_THAT(lauf.befunde(), ElementsAre("ZeichenNichtImZeichensatz"));
+}
+
 TEST(CheckCommand, NamesTheFieldBetweenDollarSigns) {
     Befehlslauf lauf;
     lauf.setze(haupt("posten", 0), "1,00");
@@ -97,6 +107,67 @@ TEST(CheckCommand, HandsTheRulesValuesInTheFormThatTheyAreStoredIn) {
             EXPECT_EQ(werte.getAnzeigewert(haupt("betrag")), fall.geliefert);
         };
         lauf.checkAll();
+        EXPECT_TRUE(lauf.regelnGelaufen);
+        EXPECT_THAT(lauf.befunde(), IsEmpty());
+    }
+}
+
+/// Reads through to other data, and hands one record along with every value, as data do that looked their
+/// fields up while they were read.
+struct DatenMitFeld final : IDaten {
+    DatenMitFeld(const IDaten& innen, const IMetaFeld* feld) : innen(innen), feld(feld) {}
+
+    struct Iterator final : IDatenIterator {
+        Iterator(std::unique_ptr<IDatenIterator> innen, const IMetaFeld* feld)
+            : innen(std::move(innen)), feld(feld) {}
+        bool hasNext() const override { return innen->hasNext(); }
+        void next() override { innen->next(); }
+        const IIdentifier& getIdentifier() const override { return innen->getIdentifier(); }
+        std::string getWert() const override { return innen->getWert(); }
+        const IMetaFeld* getMetaFeld() const override { return feld; }
+
+        std::unique_ptr<IDatenIterator> innen;
+        const IMetaFeld* feld;
+    };
+
+    std::string getWert(const IIdentifier& id) const override { return innen.getWert(id); }
+    std::string getFeldBezeichner(const IIdentifier& id) const override {
+        return innen.getFeldBezeichner(id);
+    }
+    std::unique_ptr<IDatenIterator> createIterator() const override {
+        return std::make_unique<Iterator>(innen.createIterator(), feld);
+    }
+
+    const IDaten& innen;
+    const IMetaFeld* feld;
+};
+
+TEST(CheckCommand, TakesTheRecordThatComesWithAValueOnlyWhereItIsOursAndNamesTheSameField) {
+    // Another rule set, in which the path of ours "betrag" is the field with the number of our "name".
+    const MetaFeldDefinition fremdeFelder[] = {{0, "betrag", "2", 1, KANN, {'P', &testregelwerk::BETRAG}}};
+    const MetaFeldTabelle fremdeTabellen[] = {{"/Haupt", fremdeFelder}};
+    RegelwerkDefinition fremdeDefinition = testregelwerk::DEFINITION;
+    fremdeDefinition.feldTabellen = fremdeTabellen;
+    fremdeDefinition.regeln = {};
+    const TestRegelwerk fremd(fremdeDefinition);
+
+    using Wahl = std::function<const IMetaFeld*(const IMetaDatenartVZApp& unsere)>;
+    const Wahl faelle[] = {
+        [](const IMetaDatenartVZApp& unsere) { return unsere.getMetaFeld("betrag"); },
+        [](const IMetaDatenartVZApp& unsere) { return unsere.getMetaFeld("summe"); },
+        [&fremd](const IMetaDatenartVZApp& /*unsere*/) { return fremd.meta.getMetaFeld("betrag"); },
+        [](const IMetaDatenartVZApp& /*unsere*/) { return nullptr; },
+    };
+    for (const Wahl& wahl : faelle) {
+        Befehlslauf lauf;
+        lauf.setze(haupt("/Haupt/betrag"), "1,00");
+        lauf.regeln = [](const ValidierungsKontext& werte) {
+            EXPECT_EQ(werte.getWert(haupt("betrag")), "1,00");
+            EXPECT_FALSE(werte.hatWert(haupt("summe")));
+            EXPECT_FALSE(werte.hatWert(haupt("name")));
+        };
+        const DatenMitFeld daten(lauf.daten, wahl(lauf.regelwerk.meta));
+        lauf.befehl().checkAll(daten, {}, lauf.ergebnis);
         EXPECT_TRUE(lauf.regelnGelaufen);
         EXPECT_THAT(lauf.befunde(), IsEmpty());
     }

@@ -13,12 +13,15 @@ namespace {
 /// seen, and hands the rest back to the system. This block outweighs all else that a full declaration needs,
 /// so the next run finds its memory mapped; faulting it in again would take nearly as long as the run itself.
 constexpr std::size_t ERSTER_BLOCK = 2 * 1024 * 1024;
+/// What a declaration with a few hundred values needs for its texts; a larger one takes further blocks.
+constexpr std::size_t ERSTER_TEXTBLOCK = 64 * 1024;
 
 static_assert(std::is_trivially_destructible_v<Zelle>, "the arena runs no destructor");
 
 }  // namespace
 
-Zellenspeicher::Zellenspeicher(std::size_t anzahlFelder) : arena_(ERSTER_BLOCK), spalten_(anzahlFelder) {}
+Zellenspeicher::Zellenspeicher(std::size_t anzahlFelder)
+    : zellenArena_(ERSTER_BLOCK), arena_(ERSTER_TEXTBLOCK), spalten_(anzahlFelder) {}
 
 template <typename T>
 std::span<T> Zellenspeicher::kopiere(std::span<const T> werte, std::size_t laenge) {
@@ -42,41 +45,61 @@ Zelle*& Zellenspeicher::platzFuer(const FeldInfo& feld, const Kombination& kombi
     spalte.hatZellen = true;
     if (hatSpaltenform(kombination)) {
         const std::span<const int> praefix = kombination.praefix();
-        if (spalte.praefix.empty()) {
-            spalte.praefix = kopiere<int>(praefix, praefix.size());
+        if (spalte.praefixLaenge == 0) {
+            merkePraefix(spalte, praefix);
         }
-        if (indizesGleich(spalte.praefix, praefix)) {
+        if (indizesGleich(spalte.praefix(), praefix)) {
             const auto zeile = static_cast<std::size_t>(kombination.zeile());
-            if (zeile > spalte.zeilen.size()) {
-                spalte.zeilen = kopiere<Zelle*>(spalte.zeilen, std::max(zeile, 2 * spalte.zeilen.size()));
+            if (zeile == 1) {
+                return spalte.erste;
             }
-            return spalte.zeilen[zeile - 1];
+            if (zeile - 1 > spalte.weitere.size()) {
+                spalte.weitere =
+                    kopiere<Zelle*>(spalte.weitere, std::max(zeile - 1, 2 * spalte.weitere.size()));
+            }
+            return spalte.weitere[zeile - 2];
         }
     }
     return uebrige_[{feld.nummer, kombination}];
 }
 
+void Zellenspeicher::merkePraefix(Spalte& spalte, std::span<const int> praefix) {
+    if (praefix.size() <= Spalte::KURZ) {
+        std::copy(praefix.begin(), praefix.end(), spalte.kurzerPraefix.begin());
+    } else {
+        spalte.langerPraefix = kopiere<int>(praefix, praefix.size()).data();
+    }
+    spalte.praefixLaenge = static_cast<std::uint32_t>(praefix.size());
+}
+
 Zelle& Zellenspeicher::findeOderErzeuge(const FeldInfo& feld, const Kombination& kombination) {
     Zelle*& platz = platzFuer(feld, kombination);
     if (platz == nullptr) {
-        platz = new (arena_.allocate(sizeof(Zelle), alignof(Zelle))) Zelle;
+        platz = new (zellenArena_.allocate(sizeof(Zelle), alignof(Zelle))) Zelle;
     }
     return *platz;
 }
 
 void Zellenspeicher::setzeWert(Zelle& zelle, std::string_view anzeigewert, std::string_view regelwert) {
     zelle.anzeigewert = kopiere(anzeigewert);
-    zelle.regelwert = regelwert == anzeigewert ? zelle.anzeigewert : kopiere(regelwert);
+    // Most values need no conversion, and then come as the same view twice.
+    const bool gleich = (regelwert.data() == anzeigewert.data() && regelwert.size() == anzeigewert.size())
+                        || regelwert == anzeigewert;
+    zelle.regelwert = gleich ? zelle.anzeigewert : kopiere(regelwert);
     zelle.hatWert = true;
-    zelle.geleseneZahl.reset();
+    zelle.vergiss();
 }
 
 void Zellenspeicher::forEach(
     const std::function<void(int, const Kombination&, const Zelle&)>& besuche) const {
     for (std::size_t nummer = 0; nummer < spalten_.size(); ++nummer) {
-        Kombination kombination(spalten_[nummer].praefix);
-        kombination.append(0);
-        for (const Zelle* zelle : spalten_[nummer].zeilen) {
+        const Spalte& spalte = spalten_[nummer];
+        Kombination kombination(spalte.praefix());
+        kombination.append(1);
+        if (spalte.erste != nullptr) {
+            besuche(static_cast<int>(nummer), kombination, *spalte.erste);
+        }
+        for (const Zelle* zelle : spalte.weitere) {
             ++kombination[kombination.letztePosition()];
             if (zelle != nullptr) {
                 besuche(static_cast<int>(nummer), kombination, *zelle);

@@ -62,6 +62,7 @@ public:
     Instanz instanzBei(const FeldSpec& spec, const Kombination& ort) const {
         return lies(feldVon(spec), ort);
     }
+    Instanz instanzBei(const FeldInfo& feld, const Kombination& ort) const { return lies(&feld, ort); }
 
     /// Shows `test` the instances in order, until it answers true.
     template <typename Test>

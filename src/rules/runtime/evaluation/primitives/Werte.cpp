@@ -25,6 +25,18 @@ RationalNumber RegelKontext::zahl(const Kombination& k, const FeldSpec& spec) {
     return Leser(*this).instanz(k, spec).zahl(status_);
 }
 
+std::string_view RegelKontext::wert(const FeldInfo& feld, const Kombination& ort) {
+    return Leser(*this).instanzBei(feld, ort).text(status_);
+}
+
+RationalNumber RegelKontext::zahl(const FeldInfo& feld, const Kombination& ort) {
+    return Leser(*this).instanzBei(feld, ort).zahl(status_);
+}
+
+FeldStatus RegelKontext::feldStatus(const FeldInfo& feld, const Kombination& ort) const {
+    return Leser(*this).instanzBei(feld, ort).status();
+}
+
 std::string_view RegelKontext::teilWert(const IIdentifier& feld, std::size_t anfang, std::size_t ende) {
     const std::string_view text = wert(feld);
     return text.empty() || ende > text.size() ? std::string_view() : text.substr(anfang, ende - anfang);
