@@ -11,11 +11,21 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # each library and program names only the libraries that it uses.
 add_compile_options(-fno-semantic-interposition)
 add_link_options(LINKER:--as-needed)
+# Relative relocations, some twenty thousand for a process, are stored as bitmaps, which the loader reads in
+# a fraction of the time and pages.
+include(CheckLinkerFlag)
+check_linker_flag(CXX LINKER:-z,pack-relative-relocs TARVIK_PACKS_RELOCATIONS)
+if(TARVIK_PACKS_RELOCATIONS)
+    add_link_options(LINKER:-z,pack-relative-relocs)
+endif()
 set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_INSTALL_RPATH $ORIGIN/../lib)
+# The build tree has the installation's layout, so it takes the same path. Otherwise CMake pads the path with
+# empty entries, each of which has the loader search the current folder for the libraries.
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wno-missing-field-initializers
                     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)

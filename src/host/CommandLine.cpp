@@ -141,10 +141,8 @@ void addSettings(CLI::App& command, Einstellungen& einstellungen) {
         ->allow_extra_args(false);
 }
 
-CLI::App& addCommand(CLI::App& app, Invocation& invocation, Command which, const char* name,
-                     const char* help) {
-    CLI::App& command = *app.add_subcommand(name, help);
-    command.callback([&invocation, which] { invocation.command = which; });
+/// The options that every command takes.
+void addCommonOptions(CLI::App& command, Invocation& invocation) {
     addSettings(command, invocation.einstellungen);
     addChoice(command, "--log-level", invocation.logLevel,
               {{"debug", LogLevel::DEBUG},
@@ -156,7 +154,6 @@ CLI::App& addCommand(CLI::App& app, Invocation& invocation, Command which, const
         .add_option("--plugin", invocation.plugin,
                     "The plugin library (default: in ../lib, seen from this program)")
         ->type_name("PATH");
-    return command;
 }
 
 void addDeclarationOptions(CLI::App& command, Invocation& invocation, Scope scope) {
@@ -180,32 +177,53 @@ void addDeclarationOptions(CLI::App& command, Invocation& invocation, Scope scop
     }
 }
 
-void addCommands(CLI::App& app, Invocation& invocation) {
-    CLI::App& process = addCommand(app, invocation, Command::PROCESS, "process",
-                                   "Check a declaration; the result XML goes to standard output");
-    addDeclarationOptions(process, invocation, Scope::DECLARATION);
+struct CommandSpec {
+    Command which;
+    const char* name;
+    const char* help;
+    /// Those of its own, which follow the common ones.
+    void (*addOptions)(CLI::App& command, Invocation& invocation);
+};
 
-    CLI::App& write =
-        addCommand(app, invocation, Command::WRITE, "write",
-                   "Check a declaration and, if it is valid, write its payload XML to standard output");
-    addDeclarationOptions(write, invocation, Scope::DECLARATION);
-    write.add_flag("--no-process", invocation.noProcess, "Write what was read, unchecked");
+constexpr CommandSpec COMMANDS[] = {
+    {Command::PROCESS, "process", "Check a declaration; the result XML goes to standard output",
+     [](CLI::App& command, Invocation& invocation) {
+         addDeclarationOptions(command, invocation, Scope::DECLARATION);
+     }},
+    {Command::WRITE, "write",
+     "Check a declaration and, if it is valid, write its payload XML to standard output",
+     [](CLI::App& command, Invocation& invocation) {
+         addDeclarationOptions(command, invocation, Scope::DECLARATION);
+         command.add_flag("--no-process", invocation.noProcess, "Write what was read, unchecked");
+     }},
+    {Command::PRINT, "print", "Check a declaration and, if it is valid, write a PDF and show its path",
+     [](CLI::App& command, Invocation& invocation) {
+         addDeclarationOptions(command, invocation, Scope::PRINT);
+         command.add_flag("--no-process", invocation.noProcess, "Print what was read, unchecked");
+         command
+             .add_option("--output-dir", invocation.outputDir,
+                         "An existing folder for the PDF (default: the current one)")
+             ->type_name("DIR");
+     }},
+    {Command::SELECT_LISTS, "select-lists", "Write the codes of the form's open enumerations as XML",
+     [](CLI::App& command, Invocation& invocation) {
+         addText(command, "FIELD", invocation.feld, "The number of one field (default: all)");
+     }},
+    {Command::INFO, "info", "Show the plugin's versions, registrations and processing properties",
+     [](CLI::App& /*command*/, Invocation& /*invocation*/) {}},
+};
 
-    CLI::App& print = addCommand(app, invocation, Command::PRINT, "print",
-                                 "Check a declaration and, if it is valid, write a PDF and show its path");
-    addDeclarationOptions(print, invocation, Scope::PRINT);
-    print.add_flag("--no-process", invocation.noProcess, "Print what was read, unchecked");
-    print
-        .add_option("--output-dir", invocation.outputDir,
-                    "An existing folder for the PDF (default: the current one)")
-        ->type_name("DIR");
-
-    CLI::App& selectLists = addCommand(app, invocation, Command::SELECT_LISTS, "select-lists",
-                                       "Write the codes of the form's open enumerations as XML");
-    addText(selectLists, "FIELD", invocation.feld, "The number of one field (default: all)");
-
-    addCommand(app, invocation, Command::INFO, "info",
-               "Show the plugin's versions, registrations and processing properties");
+/// Options follow the command, so only the command that the first word names needs its own: the others'
+/// would only take time to build.
+void addCommands(CLI::App& app, Invocation& invocation, std::string_view firstWord) {
+    for (const CommandSpec& spec : COMMANDS) {
+        CLI::App& command = *app.add_subcommand(spec.name, spec.help);
+        command.callback([&invocation, which = spec.which] { invocation.command = which; });
+        if (firstWord == spec.name) {
+            addCommonOptions(command, invocation);
+            spec.addOptions(command, invocation);
+        }
+    }
 }
 
 /// The commands' names, as the program lists them.
@@ -243,7 +261,7 @@ std::optional<Invocation> parseCommandLine(int argc, const char* const* argv) {
     app.set_version_flag("--version", concat("tarvik-host ", TARVIK_VERSION));
     app.require_subcommand(1);
     Invocation invocation;
-    addCommands(app, invocation);
+    addCommands(app, invocation, argc > 1 ? argv[1] : "");
     checkCommand(app, argc, argv);
     try {
         app.parse(argc, argv);

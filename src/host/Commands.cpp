@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -223,15 +224,17 @@ ExitStatus runCommand(const Invocation& invocation) {
     Protokoll protokoll;
     StreamLogger logger(invocation.command == Command::PRINT ? protokoll.zurueckgehalten : std::cerr,
                         invocation.logLevel);
-    std::optional<Host> host;
+    std::unique_ptr<Host> host;
     try {
-        host.emplace(HostOptions{invocation.plugin, invocation.einstellungen,
-                                 invocation.logLevel == LogLevel::OFF ? nullptr : &logger});
+        host = std::make_unique<Host>(HostOptions{invocation.plugin, invocation.einstellungen,
+                                                  invocation.logLevel == LogLevel::OFF ? nullptr : &logger});
     } catch (const HostError& error) {
         // The plugin and the tax-office data are loaded with the host, so their failures are the host's own.
         throw HostError(concat(error.what(), " (", describeCode(ALLGEMEINER_FEHLER), ')'));
     }
     const Outcome outcome = dispatch(*host, logger, invocation);
+    // Unloading the plugin would only free memory, and the process ends next.
+    static_cast<void>(host.release());
     if (outcome.code == OK) {
         return ExitStatus::SUCCESS;
     }

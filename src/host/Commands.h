@@ -30,7 +30,8 @@ struct Invocation {
     std::string feld;
 };
 
-/// Runs one command with the standard streams. Throws HostError.
+/// Runs one command with the standard streams. Throws HostError. Where it returns, the plugin stays loaded
+/// and the process is to end with std::_Exit, which leaves out the plugin's destructors.
 ExitStatus runCommand(const Invocation& invocation);
 
 /// Writes the UTF-8 `message` to standard error, under the program's name, as one line: its ASCII control

@@ -140,6 +140,16 @@ TEST_F(ProgramTest, LoadsOnlyTheLibrariesThatACommandNeeds) {
                 MatchesRegex(".*file=libhpdf[^\n]*dynamically loaded.*"));
 }
 
+// The folder that the program runs in is the user's, and its files are no libraries.
+TEST_F(ProgramTest, LoadsNoLibraryFromTheCurrentFolder) {
+    for (const char* name : {"libstdc++.so.6", "libc.so.6", "libtarvikplugin2.so", "libtarvikprint2.so"}) {
+        std::ofstream(ordner / name) << "not a library";
+    }
+    const Lauf lauf = starte("process in.xml");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.err, "");
+}
+
 TEST_F(ProgramTest, PassesOptionsAndSettingsOn) {
     EXPECT_THAT(starte("process in.xml --success-details").out, HasSubstr("<Telenummer>"));
     EXPECT_THAT(starte("process in.xml --authenticated").err, StartsWith("10442: Bei einer"));

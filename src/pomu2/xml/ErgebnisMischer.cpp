@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include <xercesc/dom/DOMDocument.hpp>
-#include <xercesc/dom/DOMDocumentType.hpp>
 #include <xercesc/util/XMLChar.hpp>
 
 #include "pomu2/xml/Iso885915Ausgabe.h"
@@ -33,16 +33,6 @@ constexpr std::u16string_view XMLNS_URI = u"http://www.w3.org/2000/xmlns/";
 constexpr std::u16string_view XML_URI = u"http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view PARSE_MELDUNG = "Fehler beim Parsen des Fehlerrueckgabe-XMLs";
 constexpr const char* SCHREIB_MELDUNG = "DOM-Dokument kann nicht in Fehlerrueckgabe-XML umgewandelt werden";
-
-/// What only the tree gives back as Xerces writes it: characters beyond the BMP, which its formatter writes
-/// by rules of the transcoder, and a prolog that cannot be read alone.
-struct NurMitBaum {};
-
-void verlangeBmp(std::u16string_view text) {
-    if (std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; })) {
-        throw NurMitBaum();
-    }
-}
 
 /// Where the printer stands. The two counts are those by which Xerces lays out what follows a text of
 /// blanks, and decides whether an end tag goes on a line of its own.
@@ -94,6 +84,10 @@ bool istGueltig(std::u16string_view text, bool xml11) {
     return true;
 }
 
+bool istErsatzeinheit(char16_t zeichen) {
+    return zeichen >= 0xD800 && zeichen <= 0xDFFF;
+}
+
 bool istLeer(std::u16string_view text) {
     return xercesc::XMLChar1_0::isAllSpaces(text.data(), text.size());
 }
@@ -110,13 +104,12 @@ public:
     }
 
     std::string misch(std::string_view bisher) {
-        bisher_ = bisher;
         try {
             parseXml(bisher, "Rueckgabepuffer", *this);
         } catch (const XmlParseError& fehler) {
             throw XmlError(concat(PARSE_MELDUNG, ": ", fehler.what()));
         }
-        if (falscheVersion_ || doppelpunktImZiel_) {
+        if (falscheVersion_ || abgelehnterName_) {
             throw XmlError(std::string(PARSE_MELDUNG));
         }
         if (falscheWurzel_) {
@@ -137,9 +130,7 @@ public:
 
     void doctype(std::u16string_view name, std::u16string_view publicId, std::u16string_view systemId,
                  bool hasInternalSubset) override {
-        for (const std::u16string_view text : {name, publicId, systemId}) {
-            verlangeBmp(text);
-        }
+        pruefeName(name);
         beginne();
         umbruch(haupt_);
         einzug(haupt_, 0);
@@ -160,20 +151,22 @@ public:
             aus_.schreibe(systemId, Maskierung::KEINE);
             aus_.schreibe("\"");
         }
-        // The subset follows once it has been read, before whatever comes next.
-        teilmengeOffen_ = hasInternalSubset;
-        if (!teilmengeOffen_) {
+        // The subset follows once it has been read.
+        if (!hasInternalSubset) {
             aus_.schreibe(">");
         }
     }
 
-    void startTag(const XmlTag& tag) override {
-        schliesseDoctype(true);
-        verlangeBmp(tag.qualifiedName);
-        for (const XmlTagAttribute& attribut : tag.attributes) {
-            verlangeBmp(attribut.qualifiedName);
-            verlangeBmp(attribut.value);
+    void internalSubset(std::u16string_view text) override {
+        if (!text.empty()) {
+            aus_.schreibe(" [");
+            aus_.schreibe(text, Maskierung::KEINE);
+            aus_.schreibe("]");
         }
+        aus_.schreibe(">");
+    }
+
+    void startTag(const XmlTag& tag) override {
         schreibeText();
         if (++tiefe_ > MAX_DOCUMENT_DEPTH) {
             throw XmlParseError("elements are nested too deeply", locator_->line(), locator_->column());
@@ -215,26 +208,21 @@ public:
     }
 
     void characters(std::u16string_view text) override {
-        verlangeBmp(text);
         if (uebergangen_ == 0 && !offen_.empty() && !wurzelGelesen_) {
             (inCdata_ ? cdata_ : text_).append(text);
         }
     }
 
     void comment(std::u16string_view text) override {
-        schliesseDoctype(false);
-        verlangeBmp(text);
         if (nimmt(Knoten::KOMMENTAR, text, {})) {
             schreibeKommentar(text);
         }
     }
 
     void processingInstruction(std::u16string_view target, std::u16string_view data) override {
-        schliesseDoctype(false);
-        verlangeBmp(target);
-        verlangeBmp(data);
+        pruefeName(target);
         // Read with namespaces, as the tree is, a target holds no colon.
-        doppelpunktImZiel_ = doppelpunktImZiel_ || target.find(u':') != std::u16string_view::npos;
+        abgelehnterName_ = abgelehnterName_ || target.find(u':') != std::u16string_view::npos;
         if (nimmt(Knoten::PI, target, data)) {
             jeder([&](Stand& stand, bool /*schoen*/) { schreibePi(stand, target, data); });
         }
@@ -266,47 +254,11 @@ private:
 
     static constexpr std::u16string_view ERGEBNIS_NAMESPACE_U16 = u"" TARVIK_RESULT_NAMESPACE;
 
-    /// Writes the internal subset as the tree rebuilds it from the declarations. Only the prolog is read
-    /// into a tree, up to the event that the parser reports now (the root's start tag, or a comment or PI
-    /// behind the DOCTYPE), with an empty root of its own; so the cost is that of the prolog alone. A
-    /// document in an encoding where the bytes of that event are not those of ASCII goes to the tree.
-    void schliesseDoctype(bool amStartTag) {
-        if (!teilmengeOffen_) {
-            return;
-        }
-        teilmengeOffen_ = false;
-        const std::uint64_t ende = locator_->offset();
-        if (ende > bisher_.size()) {
-            throw NurMitBaum();
-        }
-        std::string_view prolog = bisher_.substr(0, ende);
-        if (amStartTag) {
-            const std::size_t anfang = prolog.rfind('<');
-            if (anfang == std::string_view::npos || !prolog.ends_with('>')) {
-                throw NurMitBaum();
-            }
-            prolog = prolog.substr(0, anfang);
-        } else if (!prolog.ends_with("-->") && !prolog.ends_with("?>")) {
-            throw NurMitBaum();
-        }
-        XercesPtr<xercesc::DOMDocument> dokument;
-        try {
-            dokument = parseXmlDocument(concat(prolog, "<x/>"), "Rueckgabepuffer");
-        } catch (const XmlParseError&) {
-            throw NurMitBaum();
-        }
-        const xercesc::DOMDocumentType* typ = dokument->getDoctype();
-        if (typ == nullptr) {
-            throw NurMitBaum();
-        }
-        const XMLCh* teilmenge = typ->getInternalSubset();
-        if (teilmenge != nullptr && *teilmenge != 0) {
-            verlangeBmp(viewOf(teilmenge));
-            aus_.schreibe(" [");
-            aus_.schreibe(viewOf(teilmenge), Maskierung::KEINE);
-            aus_.schreibe("]");
-        }
-        aus_.schreibe(">");
+    /// The tree checks these names again, and in XML 1.0 takes no character beyond the BMP in them.
+    void pruefeName(std::u16string_view name) {
+        const bool gueltig = version_ == u"1.1" ? xercesc::XMLChar1_1::isValidName(name.data(), name.size())
+                                                : xercesc::XMLChar1_0::isValidName(name.data(), name.size());
+        abgelehnterName_ = abgelehnterName_ || !gueltig;
     }
 
     /// Whether a comment or PI is to be written now; one behind the root is kept for the end.
@@ -477,9 +429,11 @@ private:
                 aus_.schreibe("]]>");
                 i = j;
             } else {
+                // Right after a reference, Xerces takes the first half of a pair for unrepresentable too,
+                // and writes a reference of each half.
                 do {
                     aus_.schreibeReferenz(stueck[i++]);
-                } while (i < stueck.size() && !aus_.darstellbar(stueck[i]));
+                } while (i < stueck.size() && (!aus_.darstellbar(stueck[i]) || istErsatzeinheit(stueck[i])));
             }
         }
     }
@@ -522,7 +476,7 @@ private:
         aus_.schreibe(" xmlns");
         if (!praefix.empty()) {
             aus_.schreibe(":");
-            aus_.schreibe(praefix, Maskierung::KEINE);
+            aus_.schreibe(praefix, Maskierung::NAME);
         }
         aus_.schreibe("=\"");
         aus_.schreibe(uri, Maskierung::ATTRIBUT);
@@ -593,7 +547,7 @@ private:
             }
             ungueltig_ = ungueltig_ || !istGueltig(attribut->value, xml11_);
             aus_.schreibe(" ");
-            aus_.schreibe(name, Maskierung::KEINE);
+            aus_.schreibe(name, Maskierung::NAME);
             aus_.schreibe("=\"");
             aus_.schreibe(attribut->value, Maskierung::ATTRIBUT);
             aus_.schreibe("\"");
@@ -664,14 +618,12 @@ private:
     }
 
     const ErgebnisInhalt& inhalt_;
-    std::string_view bisher_;
     const XmlLocator* locator_ = nullptr;
-    /// Between a DOCTYPE with an internal subset and the next event.
-    bool teilmengeOffen_ = false;
     std::u16string version_;
     bool standalone_ = false;
     bool falscheVersion_ = false;
-    bool doppelpunktImZiel_ = false;
+    /// A PI target or DOCTYPE name that the tree refuses as it reads it.
+    bool abgelehnterName_ = false;
     bool xml11_ = false;
     bool begonnen_ = false;
 
@@ -707,16 +659,11 @@ public:
 
 }  // namespace
 
-std::optional<std::string> mischeErgebnisXml(std::string_view bisher, const ErgebnisInhalt& inhalt) {
+std::string mischeErgebnisXml(std::string_view bisher, const ErgebnisInhalt& inhalt) {
     if (bisher.empty()) {
         return Mischer(inhalt).neu();
     }
-    std::string text;
-    try {
-        text = Mischer(inhalt).misch(bisher);
-    } catch (const NurMitBaum&) {
-        return std::nullopt;
-    }
+    std::string text = Mischer(inhalt).misch(bisher);
     try {
         Leser leser;
         parseXml(text, "Rueckgabepuffer", leser);

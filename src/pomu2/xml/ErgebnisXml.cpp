@@ -4,11 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
-#include "pomu2/xml/ErgebnisDom.h"
 #include "pomu2/xml/ErgebnisMischer.h"
 #include "pomu2/xml/Namensraeume.h"
 #include "pomu2/xml/PomuErgebnis.h"
@@ -104,10 +102,7 @@ std::string schreibeErgebnisXml(std::string_view bisher, const ErgebnisInhalt& i
                 return std::move(*text);
             }
         }
-        if (std::optional<std::string> text = mischeErgebnisXml(bisher, inhalt)) {
-            return std::move(*text);
-        }
-        return schreibeErgebnisXmlMitDom(bisher, inhalt);
+        return mischeErgebnisXml(bisher, inhalt);
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlError(KEIN_SPEICHER);
     } catch (const XmlOutOfMemory&) {
@@ -115,8 +110,6 @@ std::string schreibeErgebnisXml(std::string_view bisher, const ErgebnisInhalt& i
     } catch (const xercesc::SAXException& fehler) {
         throw XmlError(concat("Fehler in Xerces: ", transcodeLeniently(viewOf(fehler.getMessage()))));
     } catch (const xercesc::XMLException& fehler) {
-        throw XmlError(concat("Fehler in Xerces: ", transcodeLeniently(viewOf(fehler.getMessage()))));
-    } catch (const xercesc::DOMException& fehler) {
         throw XmlError(concat("Fehler in Xerces: ", transcodeLeniently(viewOf(fehler.getMessage()))));
     }
 }

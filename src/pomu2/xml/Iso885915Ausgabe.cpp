@@ -53,7 +53,8 @@ bool Iso885915Ausgabe::darstellbar(char16_t zeichen) {
 
 bool Iso885915Ausgabe::maskiert(char16_t zeichen, Maskierung maskierung) const {
     switch (maskierung) {
-        case Maskierung::KEINE: return false;
+        case Maskierung::KEINE:
+        case Maskierung::NAME: return false;
         case Maskierung::TEXT:
             if (zeichen == u'&' || zeichen == u'<' || zeichen == u'>' || zeichen == u'\r') {
                 return true;
@@ -86,6 +87,10 @@ void Iso885915Ausgabe::schreibeReferenz(std::uint32_t zeichen) {
 }
 
 void Iso885915Ausgabe::schreibe(std::u16string_view text, Maskierung maskierung) {
+    // Whether the character before became a reference because the encoding lacks it. Only then does the
+    // formatter of Xerces write a pair of surrogates as one reference; elsewhere it takes the first of the
+    // pair for representable, the transcoder holds that back, and the second becomes a reference of its own.
+    bool nachReferenz = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t zeichen = text[i];
         const std::int16_t byte = abbild(zeichen);
@@ -94,22 +99,26 @@ void Iso885915Ausgabe::schreibe(std::u16string_view text, Maskierung maskierung)
             fehlgeschlagen_ = true;
         } else if (byte == FEHLT || byte == UNLESBAR) {
             if (istHoheErsatzeinheit(zeichen)) {
-                // Xerces pairs it with whatever follows.
                 const char16_t folgt = i + 1 < text.size() ? text[i + 1] : u'\0';
-                schreibeReferenz(0x10000 + ((zeichen - 0xD800U) << 10U) + folgt - 0xDC00U);
                 ++i;
+                schreibeReferenz(nachReferenz ? 0x10000 + ((zeichen - 0xD800U) << 10U) + folgt - 0xDC00U
+                                              : folgt);
             } else {
                 schreibeReferenz(zeichen);
             }
-        } else if (maskiert(zeichen, maskierung)) {
-            const std::string_view name = entitaet(zeichen);
-            if (name.empty()) {
-                schreibeReferenz(zeichen);
-            } else {
-                ziel_->append(name);
+            nachReferenz = true;
+        } else {
+            nachReferenz = false;
+            if (maskiert(zeichen, maskierung)) {
+                const std::string_view name = entitaet(zeichen);
+                if (name.empty()) {
+                    schreibeReferenz(zeichen);
+                } else {
+                    ziel_->append(name);
+                }
+            } else if (byte != ENTFAELLT) {
+                ziel_->push_back(static_cast<char>(byte));
             }
-        } else if (byte != ENTFAELLT) {
-            ziel_->push_back(static_cast<char>(byte));
         }
     }
 }

@@ -5,15 +5,19 @@
 #include <string>
 #include <string_view>
 
-/// Writes UTF-16 into ISO-8859-15 as the formatter of Xerces does, with the transcoder of Xerces: a
-/// character that it cannot hold becomes a hexadecimal character reference, a pair of surrogates one
-/// reference; what the transcoder drops is dropped.
+/// Writes UTF-16 into ISO-8859-15 as the formatter of Xerces does, with the transcoder of Xerces (that of
+/// ICU): a character that it cannot hold becomes a hexadecimal character reference; what the transcoder
+/// drops is dropped. A pair of surrogates becomes one reference only right after another reference of a
+/// character that the encoding lacks; elsewhere the reference of its second half alone, which no reader
+/// takes, as Xerces writes it.
 namespace tarvik::pomu2 {
 
 class Iso885915Ausgabe {
 public:
-    /// Which characters become references, besides those the encoding lacks.
-    enum class Maskierung : std::uint8_t { KEINE, TEXT, ATTRIBUT };
+    /// Which characters become references. KEINE: none, and one that the encoding lacks fails the document.
+    /// NAME: those that the encoding lacks, as Xerces writes the names of attributes and prefixes (which then
+    /// are not read back). TEXT and ATTRIBUT: those too, and what the context escapes.
+    enum class Maskierung : std::uint8_t { KEINE, NAME, TEXT, ATTRIBUT };
 
     /// `ziel` is borrowed. In XML 1.1 control characters in text and attributes become references too.
     Iso885915Ausgabe(std::string& ziel, bool xml11) : ziel_(&ziel), xml11_(xml11) {}

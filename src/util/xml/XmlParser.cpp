@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -13,8 +14,10 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLChar.hpp>
 
 #include "util/xml/ExpansionGuard.h"
+#include "util/xml/InternalSubset.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/Xerces.h"
 #include "util/xml/XmlNamespaces.h"
@@ -65,6 +68,7 @@ public:
     void XMLDecl(const XMLCh* version, const XMLCh* /*declared*/, const XMLCh* standalone,
                  const XMLCh* actualEncoding) override {
         guard_->setEncoding(viewOf(actualEncoding));
+        xml11_ = viewOf(version) == u"1.1";
         handler_->xmlDeclaration(viewOf(version), viewOf(standalone));
     }
 
@@ -74,15 +78,60 @@ public:
         handler_->doctype(viewOf(root.getFullName()), viewOf(publicId), viewOf(systemId), hasIntSubset);
     }
     /// A comment of the DOCTYPE belongs to no content.
-    void doctypeComment(const XMLCh* /*comment*/) override {}
-    void startAttList(const xercesc::DTDElementDecl& /*element*/) override {
+    void doctypeComment(const XMLCh* comment) override { subset_.comment(comment); }
+    void doctypePI(const XMLCh* target, const XMLCh* data) override {
+        SAX2XMLReaderImpl::doctypePI(target, data);
+        subset_.processingInstruction(target, data);
+    }
+    void doctypeWhitespace(const XMLCh* chars, XMLSize_t length) override {
+        SAX2XMLReaderImpl::doctypeWhitespace(chars, length);
+        subset_.whitespace(chars, length);
+    }
+    void elementDecl(const xercesc::DTDElementDecl& element, bool isIgnored) override {
+        SAX2XMLReaderImpl::elementDecl(element, isIgnored);
+        subset_.element(element);
+    }
+    void startAttList(const xercesc::DTDElementDecl& element) override {
         if (!allowsAttributeLists_) {
             const xercesc::Locator& at = *scanner().getLocator();
             throw XmlParseError("the DOCTYPE declares attributes", at.getLineNumber(), at.getColumnNumber());
         }
         requireDeclaredEntities();
+        SAX2XMLReaderImpl::startAttList(element);
+        subset_.startAttributes(element);
     }
-    void endIntSubset() override { requireDeclaredEntities(); }
+    void attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute,
+                bool ignoring) override {
+        SAX2XMLReaderImpl::attDef(element, attribute, ignoring);
+        subset_.attribute(element, attribute);
+    }
+    void endAttList(const xercesc::DTDElementDecl& element) override {
+        SAX2XMLReaderImpl::endAttList(element);
+        subset_.endAttributes();
+    }
+    void entityDecl(const xercesc::DTDEntityDecl& entity, bool isPEDecl, bool isIgnored) override {
+        SAX2XMLReaderImpl::entityDecl(entity, isPEDecl, isIgnored);
+        subset_.entity(entity);
+    }
+    void notationDecl(const xercesc::XMLNotationDecl& notation, bool isIgnored) override {
+        SAX2XMLReaderImpl::notationDecl(notation, isIgnored);
+        subset_.notation(notation);
+    }
+    void startIntSubset() override {
+        SAX2XMLReaderImpl::startIntSubset();
+        // Only a handler that writes the document again needs the text.
+        if (handler_ != nullptr && handler_->wantsTags()) {
+            subset_.start();
+        }
+    }
+    void endIntSubset() override {
+        requireDeclaredEntities();
+        if (handler_ != nullptr && handler_->wantsTags()) {
+            handler_->internalSubset(subset_.text());
+            // A kept reader keeps nothing of the document.
+            subset_ = {};
+        }
+    }
 
     /// SAX2 does not tell an attribute that the tag spells from one that the DOCTYPE adds by default.
     void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
@@ -97,12 +146,15 @@ public:
 
     /// Of the element that is being started, in the order of its attributes.
     bool isSpecified(std::size_t attribute) const { return specified_[attribute]; }
+    /// Of the document that is being read.
+    bool isXml11() const { return xml11_; }
 
     /// What holds for the document that is read next. The guard is null once it has been read.
     void setDocument(ExpansionGuard* guard, XmlHandler* handler) {
         guard_ = guard;
         handler_ = handler;
         allowsAttributeLists_ = handler != nullptr && handler->allowsAttributeLists();
+        xml11_ = false;
     }
 
 private:
@@ -114,7 +166,9 @@ private:
     ExpansionGuard* guard_ = nullptr;
     XmlHandler* handler_ = nullptr;
     bool allowsAttributeLists_ = false;
+    bool xml11_ = false;
     std::vector<bool> specified_;
+    InternalSubset subset_;
 };
 
 namespace {
@@ -167,6 +221,7 @@ public:
         for (XMLSize_t i = 0; i < attributes_.size(); ++i) {
             attributes_[i] = {{}, attributes.getQName(i), attributes.getValue(i)};
         }
+        normalizeDefaultedDeclarations();
         if (handler_.wantsTags()) {
             tagAttributes_.resize(attributes_.size());
             for (std::size_t i = 0; i < attributes_.size(); ++i) {
@@ -184,6 +239,36 @@ public:
             throw XmlParseError(error.what(), line(), column());
         }
         handler_.startElement(localName, attributes_);
+    }
+
+    /// A namespace declaration that the DOCTYPE adds binds its value with blanks for what its XML version
+    /// counts as white space, as the scanner of Xerces that knows namespaces takes it; one that the tag
+    /// spells binds its value as it is.
+    void normalizeDefaultedDeclarations() {
+        const auto isDefaultedDeclaration = [&](std::size_t i) {
+            const std::u16string_view name = attributes_[i].localName;
+            return !reader_.isSpecified(i) && (name == u"xmlns" || name.starts_with(u"xmlns:"));
+        };
+        defaultedUris_.clear();
+        for (std::size_t i = 0; i < attributes_.size(); ++i) {
+            if (isDefaultedDeclaration(i)) {
+                std::u16string& uri = defaultedUris_.emplace_back(attributes_[i].value);
+                const bool xml11 = reader_.isXml11();
+                std::replace_if(
+                    uri.begin(), uri.end(),
+                    [xml11](char16_t c) {
+                        return xml11 ? xercesc::XMLChar1_1::isWhitespace(c)
+                                     : xercesc::XMLChar1_0::isWhitespace(c);
+                    },
+                    u' ');
+            }
+        }
+        // Pointed to once they no longer move.
+        for (std::size_t i = 0, next = 0; i < attributes_.size(); ++i) {
+            if (isDefaultedDeclaration(i)) {
+                attributes_[i].value = defaultedUris_[next++];
+            }
+        }
     }
 
     void comment(const XMLCh* text, XMLSize_t length) override { handler_.comment({text, length}); }
@@ -250,6 +335,7 @@ private:
     XmlNamespaces namespaces_;
     std::vector<XmlAttribute> attributes_;
     std::vector<XmlTagAttribute> tagAttributes_;
+    std::vector<std::u16string> defaultedUris_;
     std::size_t depth_ = 0;
 };
 

@@ -98,6 +98,9 @@ public:
     virtual void xmlDeclaration(std::u16string_view /*version*/, std::u16string_view /*standalone*/) {}
     virtual void doctype(std::u16string_view /*name*/, std::u16string_view /*publicId*/,
                          std::u16string_view /*systemId*/, bool /*hasInternalSubset*/) {}
+    /// After doctype with an internal subset, once it has been read: its text as the DOM of Xerces gives it
+    /// back (see InternalSubset.h).
+    virtual void internalSubset(std::u16string_view /*text*/) {}
     virtual void comment(std::u16string_view /*text*/) {}
     virtual void processingInstruction(std::u16string_view /*target*/, std::u16string_view /*data*/) {}
     /// The characters between the two are those of one CDATA section.

@@ -1,14 +1,22 @@
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/TransService.hpp>
 
 #include "pomu2/xml/ErgebnisDom.h"
-#include "pomu2/xml/ErgebnisMischer.h"
 #include "pomu2/xml/ErgebnisXml.h"
 #include "pomu2/xml/Namensraeume.h"
 #include "pomu2/xml/PomuErgebnis.h"
 #include "util/text/Concat.h"
+#include "util/xml/Xerces.h"
 
 namespace tarvik::pomu2 {
 namespace {
@@ -32,7 +40,7 @@ std::string wurzel(std::string_view inhalt, std::string_view attribute = "") {
 const ErgebnisElement BEFUND{{{"FachlicheFehlerId", "1"}, {"Text", "neuer Befund"}}};
 
 struct Fall {
-    const char* name;
+    std::string name;
     std::string bisher;
 };
 
@@ -121,7 +129,7 @@ std::string mitTeilmenge(std::string_view teilmenge, std::string_view inhalt, st
     return concat("<!DOCTYPE TarvikBearbeiteVorgang", id, " [", teilmenge, "]>", wurzel(inhalt));
 }
 
-/// Well formed, and written without a tree of the whole document.
+/// Well formed.
 const Fall TEILMENGEN[] = {
     {"ElementDecls", mitTeilmenge("<!ELEMENT TarvikBearbeiteVorgang (a|b)*><!ELEMENT a EMPTY>"
                                   "<!ELEMENT b (#PCDATA|a)*><!ELEMENT c ANY><!ELEMENT d (a,(b|c)?,a+)>",
@@ -135,6 +143,13 @@ const Fall TEILMENGEN[] = {
     {"DefaultedDeclarations", mitTeilmenge("<!ATTLIST p:a xmlns:p CDATA 'urn:p' p:b CDATA 'c'>"
                                            "<!ATTLIST a xmlns CDATA 'urn:d'>",
                                            "<p:a/><p:a xmlns:p='urn:q'/><a><b/></a>")},
+    {"DefaultedDeclarationsWithLineEnds",
+     mitTeilmenge("<!ATTLIST TarvikBearbeiteVorgang xmlns CDATA 'urn&#10;x&#9;y&#13;z'>"
+                  "<!ATTLIST a xmlns:p CDATA 'u&#10;v' b CDATA 'p&#10;q'>",
+                  "<a><p:c/></a><a xmlns:p='s&#10;t'><p:c/></a>")},
+    {"DefaultedDeclarationWithNextLineIn11",
+     "<?xml version='1.1'?><!DOCTYPE TarvikBearbeiteVorgang [<!ATTLIST TarvikBearbeiteVorgang xmlns CDATA "
+     "'urn&#x85;x&#10;'>]><TarvikBearbeiteVorgang/>"},
     {"EntitiesInTextAndAttributes",
      mitTeilmenge("<!ENTITY e 'E&#38;amp;&#38;#60;'><!ENTITY g \"<b c='&e;'>&e;</b>\">",
                   "<a v='&e;'>&e;&g;</a>")},
@@ -145,6 +160,11 @@ const Fall TEILMENGEN[] = {
                   "<a/>")},
     {"NotationsAndUnparsed",
      mitTeilmenge("<!NOTATION n SYSTEM 'n'><!NOTATION m PUBLIC 'm'><!ENTITY u SYSTEM 'u' NDATA n>", "")},
+    {"RepeatedAndRareDeclarations",
+     mitTeilmenge("<!NOTATION m PUBLIC 'm' 'ms'><!NOTATION s SYSTEM 's'><!ENTITY p SYSTEM 'ps'>"
+                  "<!ENTITY e 'b'><!ENTITY e 'c'><!ENTITY % e 'd'><!ATTLIST a"
+                  " b CDATA 'x' b CDATA 'y'><!ATTLIST a b CDATA 'z' c ENTITIES #IMPLIED d IDREFS #IMPLIED>",
+                  "<a/>")},
     {"SubsetAndSystemId", mitTeilmenge("<!ELEMENT a ANY>", "<a/>", " SYSTEM 'x.dtd'")},
     {"SubsetAndPublicId", mitTeilmenge("<!ATTLIST a b CDATA 'c'>", "<a/>", " PUBLIC '-//x//' 'x.dtd'")},
     {"WhitespaceInSubset",
@@ -171,24 +191,133 @@ const Fall FEHLERHAFTE_TEILMENGEN[] = {
     {"UnclosedSubset", "<!DOCTYPE TarvikBearbeiteVorgang [<!ELEMENT a ANY>" + wurzel("")},
     {"MalformedAfterSubset", mitTeilmenge("<!ELEMENT a ANY>", "<a>")},
     {"UnrepresentableInSubset", mitTeilmenge("<!-- \xC4\x80 -->", "")},
+    // Written back between double quotes as it stands, which the reader then refuses.
+    {"QuoteInEntityValue", mitTeilmenge("<!ENTITY e 'a\"b'>", "")},
+    {"PublicEntityGetsTwoKeywords", mitTeilmenge("<!ENTITY p PUBLIC 'pp' 'ps'>", "")},
+    {"NotationTypeLosesItsNotations",
+     mitTeilmenge("<!NOTATION m SYSTEM 'm'><!ATTLIST a n NOTATION (m) #IMPLIED>", "")},
     {"Utf16", std::string("\xFF\xFE<\0!\0D\0O\0C\0T\0Y\0P\0E\0 \0x\0 \0[\0]\0>\0<\0x\0/\0>\0", 38)},
 };
 
-TEST(Teilmenge, IsWrittenWithoutTheTreeOfTheWholeDocument) {
-    for (const Fall& fall : TEILMENGEN) {
-        EXPECT_NO_THROW(EXPECT_TRUE(mischeErgebnisXml(fall.bisher, {}).has_value()) << fall.name)
-            << fall.name;
+/// `text` in the encoding `name`, behind `bom`.
+std::string kodiert(std::u16string_view text, const char* name, std::string_view bom) {
+    util::xml::initializeXerces();
+    auto ergebnis = xercesc::XMLTransService::Ok;
+    const std::unique_ptr<xercesc::XMLTranscoder> transcoder(
+        xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(name, ergebnis, 1024));
+    if (transcoder == nullptr) {
+        throw std::runtime_error(name);
     }
+    std::string bytes(bom);
+    std::array<XMLByte, 4096> puffer{};
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        XMLSize_t gelesen = 0;
+        const XMLSize_t anzahl = transcoder->transcodeTo(
+            text.data() + anfang, std::min<std::size_t>(text.size() - anfang, 1000), puffer.data(),
+            puffer.size(), gelesen, xercesc::XMLTranscoder::UnRep_Throw);
+        bytes.append(reinterpret_cast<const char*>(puffer.data()), anzahl);
+        anfang += gelesen;
+    }
+    return bytes;
 }
 
+constexpr std::u16string_view DOKUMENT =
+    u"<!DOCTYPE TarvikBearbeiteVorgang [<!ELEMENT a ANY>\n<!-- c --><?p d?><!ENTITY e 'E\u00E4'>"
+    u"<!ATTLIST a b CDATA 'c' d (x|y) 'y'><!NOTATION n PUBLIC 'n'>]>"
+    u"<!--vor--><TarvikBearbeiteVorgang "
+    u"xmlns='urn:tarvik:ergebnis'><a>&e;&#x100;\u00FC</a><!--x--></TarvikBearbeiteVorgang>";
+
+std::string mitDeklaration(std::u16string_view kodierung) {
+    return concat(R"(<?xml version="1.0" encoding=")", std::string(kodierung.begin(), kodierung.end()),
+                  "\"?>");
+}
+
+std::u16string deklariert(std::u16string_view kodierung) {
+    const std::string deklaration = mitDeklaration(kodierung);
+    return std::u16string(deklaration.begin(), deklaration.end()) + std::u16string(DOKUMENT);
+}
+
+/// An internal subset in an encoding where ASCII has other bytes, and a prolog that no other root can end.
+const Fall FREMDE_TEILMENGEN[] = {
+    {"Utf16LittleEndian", kodiert(deklariert(u"UTF-16"), "UTF-16LE", "\xFF\xFE")},
+    {"Utf16BigEndian", kodiert(deklariert(u"UTF-16"), "UTF-16BE", "\xFE\xFF")},
+    {"Utf16WithoutDeclaration", kodiert(DOKUMENT, "UTF-16LE", "\xFF\xFE")},
+    {"Utf32", kodiert(DOKUMENT, "UTF-32BE", std::string_view("\0\0\xFE\xFF", 4))},
+    {"Ebcdic", kodiert(deklariert(u"IBM037"), "IBM037", "")},
+    {"Utf16Unrepresentable",
+     kodiert(u"<!DOCTYPE TarvikBearbeiteVorgang [<!-- \u0100 -->]><TarvikBearbeiteVorgang/>", "UTF-16LE",
+             "\xFF\xFE")},
+    {"DefaultWithUnboundPrefix",
+     mitTeilmenge("<!ATTLIST x p:b CDATA 'c'><!ATTLIST a q:d CDATA 'e'>", "<a/><x xmlns:p='u'/>")},
+    {"DefaultNamespaceOfOtherElement", mitTeilmenge("<!ATTLIST x xmlns CDATA 'urn:x'>", "<b/>")},
+    {"PiBehindSubset", mitTeilmenge("<!ATTLIST x p:b CDATA 'c'>", "") + "<?p?>"},
+};
+
+/// A character beyond the BMP (U+10000 and U+1F600) in each place, between neighbours that change how
+/// Xerces writes it: a reference, the reference of its second half alone, which is not read back, or none.
+std::vector<Fall> jenseitsDerBmp() {
+    constexpr std::string_view ZEICHEN = "\xF0\x90\x80\x80";
+    constexpr std::string_view LACHEN = "\xF0\x9F\x98\x80";
+    const std::pair<const char*, std::string> nachbarn[] = {
+        {"Alone", concat(ZEICHEN)},
+        {"AfterLetter", concat("a", ZEICHEN, "b")},
+        {"AfterUnrepresentable", concat("\xC4\x80", ZEICHEN, "b")},
+        {"AfterUnrepresentableThenUnrepresentable", concat("\xC4\x80", ZEICHEN, "\xC4\x81", LACHEN)},
+        {"Twice", concat(ZEICHEN, LACHEN, "c")},
+        {"TwiceAfterUnrepresentable", concat("x\xC4\x80", LACHEN, ZEICHEN)},
+        {"AfterEscape", concat("&amp;", ZEICHEN)},
+        {"AfterEuro", concat("\xE2\x82\xAC", ZEICHEN)},
+        {"AfterReference", concat("&#x100;&#x10000;")},
+    };
+    const std::pair<const char*, std::string (*)(std::string_view)> orte[] = {
+        {"Text", [](std::string_view x) { return wurzel(concat("<a>", x, "</a>")); }},
+        {"TextOfRoot", [](std::string_view x) { return wurzel(x); }},
+        {"AttributeValue", [](std::string_view x) { return wurzel(concat("<a b='", x, "' c='d'/>")); }},
+        {"NamespaceUri", [](std::string_view x) { return wurzel(concat("<p:a xmlns:p='u", x, "'/>")); }},
+        {"Comment", [](std::string_view x) { return wurzel(concat("<!--", x, "-->")); }},
+        {"CommentBehindRoot", [](std::string_view x) { return concat(wurzel(""), "<!--", x, "-->"); }},
+        {"PiData", [](std::string_view x) { return wurzel(concat("<?p ", x, "?>")); }},
+        {"Cdata", [](std::string_view x) { return wurzel(concat("<a><![CDATA[", x, "]]></a>")); }},
+        {"EntityInText",
+         [](std::string_view x) { return mitTeilmenge(concat("<!ENTITY e '", x, "'>"), "<a>&e;</a>"); }},
+        {"Version11",
+         [](std::string_view x) { return concat("<?xml version='1.1'?>", wurzel(concat("&#x1;", x))); }},
+    };
+    std::vector<Fall> faelle;
+    for (const auto& [ort, dokument] : orte) {
+        for (const auto& [nachbar, text] : nachbarn) {
+            faelle.push_back({concat(ort, nachbar), dokument(text)});
+        }
+    }
+    for (const auto& [ort, dokument] : {
+             std::pair<const char*, std::string>{"ElementName", wurzel("<a\xF0\x90\x80\x80/>")},
+             {"AttributeName", wurzel("<a b\xF0\x90\x80\x80='1'/>")},
+             {"Prefix", wurzel("<a xmlns:p\xF0\x90\x80\x80='u'/>")},
+             {"PiTarget", wurzel("<?p\xF0\x90\x80\x80?>")},
+             {"DoctypeName", "<!DOCTYPE a\xF0\x90\x80\x80>" + wurzel("")},
+             {"SystemId", "<!DOCTYPE TarvikBearbeiteVorgang SYSTEM '\xF0\x90\x80\x80'>" + wurzel("")},
+             {"SubsetComment", mitTeilmenge("<!-- \xC4\x80\xF0\x90\x80\x80 -->", "")},
+             {"Utf16Text",
+              kodiert(u"<TarvikBearbeiteVorgang>\u0100\U00010000 \u0100\U0001F600</TarvikBearbeiteVorgang>",
+                      "UTF-16LE", "\xFF\xFE")},
+         }) {
+        faelle.push_back({ort, dokument});
+    }
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(JenseitsDerBmp, GleicheBytes, testing::ValuesIn(jenseitsDerBmp()),
+                         [](const auto& fall) { return fall.param.name; });
+INSTANTIATE_TEST_SUITE_P(FremdeTeilmenge, GleicheBytes, testing::ValuesIn(FREMDE_TEILMENGEN),
+                         [](const auto& fall) { return fall.param.name; });
 INSTANTIATE_TEST_SUITE_P(Teilmenge, GleicheBytes, testing::ValuesIn(TEILMENGEN),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+                         [](const auto& fall) { return fall.param.name; });
 INSTANTIATE_TEST_SUITE_P(FehlerhafteTeilmenge, GleicheBytes, testing::ValuesIn(FEHLERHAFTE_TEILMENGEN),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+                         [](const auto& fall) { return fall.param.name; });
 INSTANTIATE_TEST_SUITE_P(Puffer, GleicheBytes, testing::ValuesIn(FAELLE),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+                         [](const auto& fall) { return fall.param.name; });
 INSTANTIATE_TEST_SUITE_P(Tiefe, GleicheBytes, testing::ValuesIn(TIEFE),
-                         [](const auto& fall) { return std::string(fall.param.name); });
+                         [](const auto& fall) { return fall.param.name; });
 
 }  // namespace
 }  // namespace tarvik::pomu2

@@ -13,7 +13,14 @@ const std::string& MetaEntity::getName() const {
 
 std::size_t MetaEntity::pruefeSchluessel(std::string_view schluessel) const {
     const SchluesselListe liste = schluessel_->getReihenfolge();
-    const auto treffer = std::find(liste.begin(), liste.end(), schluessel);
+    // A key is mostly given as the very constant that its set lists, which the first search finds by its
+    // address alone.
+    auto treffer = std::find_if(liste.begin(), liste.end(), [&](std::string_view bekannt) {
+        return bekannt.data() == schluessel.data() && bekannt.size() == schluessel.size();
+    });
+    if (treffer == liste.end()) {
+        treffer = std::find(liste.begin(), liste.end(), schluessel);
+    }
     if (treffer == liste.end()) {
         throw SchluesselNichtDefiniertException(schluessel, this);
     }

@@ -1,6 +1,7 @@
 #include "rules/runtime/meta/MetaFeld.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "rules/base/Texte.h"
 #include "rules/base/identifiers/FeldSchluessel.h"
@@ -47,6 +48,10 @@ constexpr std::string_view FORMAT_EIGENSCHAFTEN[] = {KEY_Feldtyp,
                                                      KEY_TeilBekanntArt,
                                                      KEY_Zusatzpruefung};
 
+/// What a service reads of every field as it starts, stored with the field; the other values wait until one
+/// of them is asked for, which in a process happens to few fields.
+constexpr std::string_view SOGLEICH_GESPEICHERT[] = {KEY_Name, KEY_PfadName, KEY_EingefuegtKennzeichen};
+
 template <typename Liste, typename Wert>
 bool enthaelt(const Liste& liste, const Wert& wert) {
     return std::find(std::begin(liste), std::end(liste), wert) != std::end(liste);
@@ -69,38 +74,56 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp& meta, const MetaFeldDefinition& defi
                    const IMetaVordruck* vordruck)
     : BenannteEntity(schluesselsatz<META_FELD_SCHLUESSEL>(), definition.name),
       meta_(meta),
+      definition_(definition),
       info_(info),
+      vordruck_(vordruck),
       formatDefinition_(*info.format),
       pflichtInstanzen_(definition.pflicht.pflichtfeld),
       vordruckPflichtInstanzen_(definition.pflicht.vordruckPflichtfeld) {
-    setText(KEY_UniqueName, info.uniqueName);
     setText(KEY_PfadName, info.pfadName);
-    setWert(KEY_Vordruck, vordruck);
-    setWert(KEY_MaxZeile, long{info.maxZeile});
-    setWert(KEY_ValidierungsNummer, info.nummer);
-    if (vordruck != nullptr) {
-        setWert(KEY_PfadeUndMaxIndices, info.ebenen);
+    setText(KEY_EingefuegtKennzeichen, definition.eingefuegtKennzeichen);
+}
+
+void MetaFeld::fuelleEinmal() const {
+    if (gefuellt_.load(std::memory_order_acquire)) {
+        return;
+    }
+    static std::mutex fuellen;
+    const std::lock_guard<std::mutex> sperre(fuellen);
+    if (!gefuellt_.load(std::memory_order_relaxed)) {
+        // Every field is made non-const, in MetaStruktur, and no reader sees a value before the flag is set.
+        const_cast<MetaFeld*>(this)->fuelle();
+        gefuellt_.store(true, std::memory_order_release);
+    }
+}
+
+void MetaFeld::fuelle() {
+    setText(KEY_UniqueName, info_.uniqueName);
+    setWert(KEY_Vordruck, vordruck_);
+    setWert(KEY_MaxZeile, long{info_.maxZeile});
+    setWert(KEY_ValidierungsNummer, info_.nummer);
+    if (vordruck_ != nullptr) {
+        setWert(KEY_PfadeUndMaxIndices, info_.ebenen);
     }
     setWert(KEY_Pflichtfeld, istPflicht(pflichtInstanzen_, {}));
     setWert(KEY_VordruckPflichtfeld, istPflicht(vordruckPflichtInstanzen_, {}));
 
-    setWert(KEY_FormatKennzeichen, formatKennzeichenAlsText(definition.format.kennzeichen));
+    setWert(KEY_FormatKennzeichen, formatKennzeichenAlsText(definition_.format.kennzeichen));
     setWert(KEY_MinLaenge, getLaengeInSpeicherform(formatDefinition_, KEY_MinLaenge));
     setWert(KEY_MaxLaenge, getLaengeInSpeicherform(formatDefinition_, KEY_MaxLaenge));
-    setWert(KEY_DezimalTrenner, meta.getWert(KEY_Dezimaltrenner));
+    setWert(KEY_DezimalTrenner, meta_.getWert(KEY_Dezimaltrenner));
 
-    setKennzahlen(definition);
-    setText(KEY_EingefuegtKennzeichen, definition.eingefuegtKennzeichen);
-    setText(KEY_Sonderdruck, definition.sonderdruck);
-    setWert(KEY_ErsteSeiteFeld, definition.ersteSeiteFeld);
-    setText(KEY_VordruckZeilennummer, definition.vordruckZeilennummer);
-    setText(KEY_DruckText, definition.druckText);
+    setKennzahlen();
+    setText(KEY_Sonderdruck, definition_.sonderdruck);
+    setWert(KEY_ErsteSeiteFeld, definition_.ersteSeiteFeld);
+    setText(KEY_VordruckZeilennummer, definition_.vordruckZeilennummer);
+    setText(KEY_DruckText, definition_.druckText);
 }
 
-void MetaFeld::setKennzahlen(const MetaFeldDefinition& definition) {
+void MetaFeld::setKennzahlen() {
     TexteNachIndexpaar kennzahlen;
     TexteNachIndexpaar sachbereiche;
-    for (const KennzahlDefinition& eintrag : definition.kennzahlen) {
+    for (const KennzahlDefinition& eintrag : definition_.kennzahlen) {
         kennzahlen[{eintrag.index1, eintrag.index2}] = eintrag.kennzahl;
         sachbereiche[{eintrag.index1, eintrag.index2}] = eintrag.sachbereich;
     }
@@ -109,8 +132,13 @@ void MetaFeld::setKennzahlen(const MetaFeldDefinition& definition) {
 }
 
 const boost::any& MetaFeld::getWert(std::string_view schluessel) const {
-    return enthaelt(FORMAT_EIGENSCHAFTEN, schluessel) ? formatDefinition_.getEigenschaft(schluessel)
-                                                      : BenannteEntity::getWert(schluessel);
+    if (enthaelt(FORMAT_EIGENSCHAFTEN, schluessel)) {
+        return formatDefinition_.getEigenschaft(schluessel);
+    }
+    if (!enthaelt(SOGLEICH_GESPEICHERT, schluessel)) {
+        fuelleEinmal();
+    }
+    return BenannteEntity::getWert(schluessel);
 }
 
 boost::any MetaFeld::getWertParams(std::string_view schluessel, const MetaParameter& parameter) const {

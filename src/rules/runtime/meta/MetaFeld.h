@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ class MetaDatenartVZApp;
 class MetaFeld final : public BenannteEntity<IMetaFeld> {
 public:
     /// `info` is the field's place in the rule set, and must have a format. `vordruck` is null for the fields
-    /// of a source data type.
+    /// of a source data type. All four must outlive the field, which reads them when one of its other keys is
+    /// first asked for: until then it holds only what a service reads of every field, since most fields of a
+    /// process are asked nothing else.
     MetaFeld(const MetaDatenartVZApp& meta, const MetaFeldDefinition& definition, const FeldInfo& info,
              const IMetaVordruck* vordruck);
 
@@ -35,7 +38,11 @@ public:
     }
 
 private:
-    void setKennzahlen(const MetaFeldDefinition& definition);
+    /// Stores the values of the other keys, on the first call from any thread. Those stored with the field
+    /// are never stored again, since a reader may hold them meanwhile.
+    void fuelleEinmal() const;
+    void fuelle();
+    void setKennzahlen();
     const std::string& getTextZuIndexpaar(std::string_view schluessel, unsigned long index1,
                                           unsigned long index2) const;
     boost::any getLaenge(std::string_view schluessel, const MetaParameter& parameter) const;
@@ -44,8 +51,12 @@ private:
     int getVZAlsZahl() const;
 
     const MetaDatenartVZApp& meta_;
+    const MetaFeldDefinition& definition_;
     const FeldInfo& info_;
+    const IMetaVordruck* vordruck_;
     const IFormatDefinition& formatDefinition_;
+    // Beside the format, which every question reads as well.
+    mutable std::atomic<bool> gefuellt_{false};
     std::vector<unsigned long> pflichtInstanzen_;
     std::vector<unsigned long> vordruckPflichtInstanzen_;
 };

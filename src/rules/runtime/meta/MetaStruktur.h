@@ -22,8 +22,9 @@ ValidatorFeldData erzeugeValidatorFeldData(std::span<const FormatTabellenEintrag
                                            std::span<const MetaFeldTabelle> feldTabellen);
 
 /// Builds, owns and indexes the forms, containers, fields and rules of a data type. The constructors throw
-/// std::runtime_error for tables that repeat a path or a number, or refer to something they lack. Lookups
-/// answer null where they find nothing.
+/// std::runtime_error for tables that repeat a path or a number, or refer to something they lack. The field
+/// tables must outlive the structure, whose fields read them when first asked. Lookups answer null where they
+/// find nothing.
 class MetaStruktur {
 public:
     /// Reads only the header values of `meta`, which may still be under construction.

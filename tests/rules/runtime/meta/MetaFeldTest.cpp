@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "MetaTest.h"
 #include "rules/base/DarstellungsInformation.h"
 #include "rules/base/meta/SchluesselNichtDefiniertException.h"
@@ -49,6 +51,29 @@ TEST_F(MetaFeldTest, AnAnswerOutlastsLaterQuestions) {
     EXPECT_FALSE(metaWert<bool>(nummer, "Pflichtfeld"));
     EXPECT_TRUE(boost::any_cast<bool>(imVordruck));
     EXPECT_EQ(&metaWert<std::string>(nummer, "Name"), &name);
+}
+
+// A field stores its values when it is first asked, which threads of overlapping requests may do at once.
+TEST_F(MetaFeldTest, GivesEveryThreadTheSameAnswersFromTheFirstQuestionOn) {
+    const auto antworten = [this] {
+        std::vector<const void*> adressen;
+        for (const MetaFeld& feld : meta.getStruktur().getFelder()) {
+            adressen.push_back(&metaWert<std::string>(feld, "PfadName"));
+            adressen.push_back(&feld.getKZ(1, 1));
+        }
+        return adressen;
+    };
+    std::vector<std::vector<const void*>> jeThread(8);
+    {
+        std::vector<std::jthread> threads;
+        for (auto& ergebnis : jeThread) {
+            threads.emplace_back([&] { ergebnis = antworten(); });
+        }
+    }
+    for (const auto& ergebnis : jeThread) {
+        EXPECT_EQ(ergebnis, antworten());
+    }
+    EXPECT_EQ(metaWert<std::string>(feld("posten"), "PfadName"), "/Haupt/Liste/posten");
 }
 
 TEST_F(MetaFeldTest, IsMandatoryInTheListedFormInstances) {
