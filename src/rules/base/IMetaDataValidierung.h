@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <span>
@@ -27,9 +30,16 @@ using FormatDefinitionen = std::map<std::string, const IFormatDefinition*, std::
 /// All that a validation run needs to know of one field.
 /// What the check of every value reads comes first, so that it shares the record's first cache line.
 struct FeldInfo {
+    /// The levels whose largest indices the record holds itself; a form's fields have two.
+    static constexpr std::size_t INLINE_EBENEN = 4;
+
     int nummer = 0;  ///< position in the rule set's field table, from 0
     int maxZeile = 1;
     int maxUsb = KEIN_USB;
+    /// The largest index of each level, as in `ebenen`, so that the check of a value reads no other block.
+    /// 0 levels where only `ebenen` is filled: then the two accessors below read `ebenen`.
+    std::uint8_t inlineEbenen = 0;
+    std::array<int, INLINE_EBENEN> inlineMaxIndices{};
     const IFormatDefinition* format = nullptr;
     /// The same field as metadata entity; null where the rule set keeps none.
     const IMetaFeld* metaFeld = nullptr;
@@ -39,6 +49,24 @@ struct FeldInfo {
     std::string vordruckName;
 
     bool hatUsb() const { return maxUsb != KEIN_USB; }
+    std::size_t anzahlEbenen() const { return inlineEbenen != 0 ? inlineEbenen : ebenen.size(); }
+    /// Requires `ebene` < anzahlEbenen().
+    long maxIndex(std::size_t ebene) const {
+        return inlineEbenen != 0 ? inlineMaxIndices[ebene] : ebenen[ebene].second;
+    }
+    /// Copies the largest indices of `ebenen` into the record, where they fit; call whenever `ebenen`
+    /// changes.
+    void merkeMaxIndices() {
+        inlineEbenen = 0;
+        const auto passt = [](const auto& ebene) { return std::in_range<int>(ebene.second); };
+        if (ebenen.size() > INLINE_EBENEN || !std::all_of(ebenen.begin(), ebenen.end(), passt)) {
+            return;
+        }
+        for (std::size_t ebene = 0; ebene < ebenen.size(); ++ebene) {
+            inlineMaxIndices[ebene] = static_cast<int>(ebenen[ebene].second);
+        }
+        inlineEbenen = static_cast<std::uint8_t>(ebenen.size());
+    }
 };
 
 /// The narrow view of a rule set's metadata that validation reads. References live as long as the metadata.

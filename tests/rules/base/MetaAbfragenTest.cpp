@@ -32,6 +32,29 @@ TEST(MetaAbfragen, ReadsOnlyTheLevelsThatAFieldHas) {
     EXPECT_THROW(getLetzterMaxIndex("F", meta), std::out_of_range);
 }
 
+TEST(FeldInfo, HoldsTheLargestIndicesItselfOnlyWhereTheyFit) {
+    struct Fall {
+        PfadeUndMaxIndices ebenen;
+        bool imRecord;
+    };
+    const Fall faelle[] = {
+        {{{"V", 2}, {"F", 7}}, true},
+        {{{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"F", 5}}, false},
+        {{{"V", 1L << 40}, {"F", 3}}, false},
+        {{{"V", -(1L << 40)}, {"F", 3}}, false},
+        {{}, false},
+    };
+    for (const Fall& fall : faelle) {
+        FeldInfo info{.ebenen = fall.ebenen};
+        info.merkeMaxIndices();
+        EXPECT_EQ(info.inlineEbenen != 0, fall.imRecord) << fall.ebenen.size();
+        ASSERT_EQ(info.anzahlEbenen(), fall.ebenen.size());
+        for (std::size_t ebene = 0; ebene < fall.ebenen.size(); ++ebene) {
+            EXPECT_EQ(info.maxIndex(ebene), fall.ebenen[ebene].second);
+        }
+    }
+}
+
 TEST(IdentifierImpl, FirstIndexMatchesAnyOnlyOnALevelThatCannotRepeat) {
     const EinFeld meta;
     const IdentifierImpl muster("F", 1, 1, 5);

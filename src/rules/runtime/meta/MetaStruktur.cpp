@@ -130,6 +130,7 @@ void MetaStruktur::erzeugeFelderDesContainers(const MetaDatenartVZApp& meta, con
         info.ebenen.reserve(ebenen.size() + 1);
         info.ebenen = ebenen;
         info.ebenen.emplace_back(info.pfadName, info.maxZeile);
+        info.merkeMaxIndices();
 
         const MetaFeld& feld = erzeugeMetaFeld(meta, definition, info, &vordruck);
         vordruck.addFeld(feld);

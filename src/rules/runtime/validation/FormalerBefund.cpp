@@ -29,7 +29,7 @@ FormalerBefund indexZuKlein(const FeldInfo& info, std::size_t ebene, int index) 
             ZU_KLEINE_LFD_NUMMER,
             "Das Feld '$<fieldName>$' befindet sich auf einem Vordruck mit ungültiger Nummer."_latin9);
     }
-    if (ebene + 1 == info.ebenen.size()) {
+    if (ebene + 1 == info.anzahlEbenen()) {
         return unprotokolliert(ZU_KLEINE_ZEILE,
                                "Das Feld '$<fieldName>$' hat eine ungültige Zeilennummer."_latin9);
     }
@@ -43,7 +43,7 @@ FormalerBefund indexZuGross(const FeldInfo& info, std::size_t ebene, int index) 
                              "Laufende Nummer für das Feld '$<fieldName>$' ist größer als die maximal "
                              "erlaubte laufende Nummer."_latin9);
     }
-    if (ebene + 1 == info.ebenen.size()) {
+    if (ebene + 1 == info.anzahlEbenen()) {
         return protokolliert(ZU_GROSSE_ZEILE,
                              "Zeilenangabe für das Feld '$<fieldName>$' ist größer als die maximal "
                              "erlaubte Zeilenangabe."_latin9);
@@ -61,7 +61,7 @@ std::string falscheAnzahlIndices(const IIdentifier& feld, const FeldInfo& info) 
 
 std::optional<FormalerBefund> pruefeIndizes(const IIdentifier& feld, const FeldInfo& info) {
     const std::vector<int>& indices = feld.getIndices();
-    if (indices.size() != info.ebenen.size()) {
+    if (indices.size() != info.anzahlEbenen()) {
         return protokolliert(FALSCHE_ANZAHL_INDICES, falscheAnzahlIndices(feld, info));
     }
     for (std::size_t ebene = 0; ebene < indices.size(); ++ebene) {
@@ -70,7 +70,7 @@ std::optional<FormalerBefund> pruefeIndizes(const IIdentifier& feld, const FeldI
         }
     }
     for (std::size_t ebene = 0; ebene < indices.size(); ++ebene) {
-        if (indices[ebene] > info.ebenen[ebene].second) {
+        if (indices[ebene] > info.maxIndex(ebene)) {
             return indexZuGross(info, ebene, indices[ebene]);
         }
     }

@@ -84,6 +84,8 @@ TEST_F(MetaDatenartVZAppTest, ViewGivesEachFieldItsLevelsAndSubAreas) {
     EXPECT_EQ(&miete, &sicht.getFelder()[19]);
     EXPECT_THAT(miete.ebenen, ElementsAre(Pair("/Anlage", 2), Pair("/Anlage/Objekt", 3),
                                           Pair("/Anlage/Objekt/Zeilen/miete", 4)));
+    EXPECT_EQ(miete.inlineEbenen, 3U);
+    EXPECT_THAT(miete.inlineMaxIndices, ElementsAre(2, 3, 4, 0));
     EXPECT_EQ(miete.vordruckName, "Anlage");
     EXPECT_EQ(miete.maxUsb, 3);
     EXPECT_EQ(miete.format, sicht.getFormatDefinitionen().at("betrag"));
