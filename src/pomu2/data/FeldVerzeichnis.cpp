@@ -1,7 +1,6 @@
 #include "pomu2/data/FeldVerzeichnis.h"
 
 #include <algorithm>
-#include <bit>
 #include <map>
 #include <tuple>
 
@@ -80,26 +79,15 @@ FeldVerzeichnis::FeldVerzeichnis(const vaduravozu_22_0::IMetaDatenartVZApp& meta
         pfade_.push_back(std::move(feld.pfad));
         eintraege_.push_back({eintraege_.size(), &pfade_.back(), feld.feld, feld.lieferbar});
     }
-    plaetze_.resize(std::bit_ceil(2 * eintraege_.size() + 1));
-    for (std::size_t nummer = 0; nummer < namen_.size(); ++nummer) {
-        std::size_t platz = streue(namen_[nummer]);
-        while (plaetze_[platz &= plaetze_.size() - 1] != 0) {
-            ++platz;
-        }
-        plaetze_[platz] = static_cast<std::uint32_t>(nummer + 1);
+    index_.reserve(eintraege_.size());
+    for (const Eintrag& eintrag : eintraege_) {
+        // A name given twice finds its first entry.
+        index_.emplace(namen_[eintrag.nummer], &eintrag);
     }
 }
 
 const FeldVerzeichnis::Eintrag* FeldVerzeichnis::finde(std::string_view name) const {
-    for (std::size_t platz = streue(name);; ++platz) {
-        const std::uint32_t belegt = plaetze_[platz & (plaetze_.size() - 1)];
-        if (belegt == 0) {
-            return nullptr;
-        }
-        if (namen_[belegt - 1] == name) {
-            return &eintraege_[belegt - 1];
-        }
-    }
+    return index_.find(name);
 }
 
 }  // namespace tarvik::pomu2

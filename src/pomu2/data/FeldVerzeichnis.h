@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "util/text/NamensIndex.h"
 
 namespace vaduravozu_22_0 {
 class IMetaDatenartVZApp;
@@ -55,16 +55,13 @@ public:
 private:
     struct Aufgeloest;
 
-    static std::size_t streue(std::string_view name) { return std::hash<std::string_view>()(name); }
-
     const vaduravozu_22_0::IMetaDatenartVZApp& meta_;
     /// Each beside the entry of the same number.
     std::vector<std::string> namen_;
     std::vector<std::string> pfade_;
     std::vector<Eintrag> eintraege_;
-    /// Open addressing over the names: one more than an entry's number, or 0 for a free slot. A power of
-    /// two, at least twice the entries, so that a search mostly reads one slot and one name.
-    std::vector<std::uint32_t> plaetze_;
+    /// The entries by the names above.
+    NamensIndex<const Eintrag> index_;
 };
 
 }  // namespace tarvik::pomu2

@@ -25,7 +25,7 @@ bool traegeEin(std::unordered_map<std::string_view, T*>& index, std::string_view
 }
 
 template <typename T>
-bool traegeEin(NamensIndex<T>& index, std::string_view schluessel, T* eintrag) {
+bool traegeEin(tarvik::NamensIndex<T>& index, std::string_view schluessel, T* eintrag) {
     return index.emplace(schluessel, eintrag);
 }
 

@@ -12,8 +12,8 @@
 #include "rules/runtime/meta/MetaFeld.h"
 #include "rules/runtime/meta/MetaRegel.h"
 #include "rules/runtime/meta/MetaVordruck.h"
-#include "rules/runtime/meta/NamensIndex.h"
 #include "rules/types/ValidatorFeldData.h"
+#include "util/text/NamensIndex.h"
 
 namespace vaduravozu_22_0 {
 
@@ -105,8 +105,8 @@ private:
     Index<MetaContainer> containerNachPfad_;
     Index<MetaVordruck> vordruckeNachName_;
     // Asked for with every field of every declaration, so these two are flat.
-    NamensIndex<const FeldInfo> feldInfosNachNameUndPfad_;
-    NamensIndex<const MetaFeld> felderNachName_;
+    tarvik::NamensIndex<const FeldInfo> feldInfosNachNameUndPfad_;
+    tarvik::NamensIndex<const MetaFeld> felderNachName_;
     Index<const MetaRegel> regelnNachName_;
     Index<const MetaRegel> regelnNachPfad_;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vaduravozu_22_0 {
+namespace tarvik {
 
 /// Records by name, in one contiguous table of open addressing: a lookup reads one or two slots beside each
 /// other, and the key's text only where the hash matches, in place of a bucket, a node and the key that a
@@ -97,4 +97,4 @@ private:
     std::size_t anzahl_ = 0;
 };
 
-}  // namespace vaduravozu_22_0
+}  // namespace tarvik
