@@ -74,10 +74,14 @@ FeldVerzeichnis::FeldVerzeichnis(const vaduravozu_22_0::IMetaDatenartVZApp& meta
     namen_.reserve(felder.size());
     pfade_.reserve(felder.size());
     eintraege_.reserve(felder.size());
+    std::size_t spalte = 0;
     for (Aufgeloest& feld : felder) {
+        if (!pfade_.empty() && pfade_.back() != feld.pfad) {
+            ++spalte;
+        }
         namen_.push_back(std::move(feld.name));
         pfade_.push_back(std::move(feld.pfad));
-        eintraege_.push_back({eintraege_.size(), &pfade_.back(), feld.feld, feld.lieferbar});
+        eintraege_.push_back({eintraege_.size(), &pfade_.back(), feld.feld, feld.lieferbar, spalte});
     }
     index_.reserve(eintraege_.size());
     for (const Eintrag& eintrag : eintraege_) {

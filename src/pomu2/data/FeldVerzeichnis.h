@@ -36,6 +36,10 @@ public:
         /// What `meta().getMetaFeld` answers for the name; never null.
         const vaduravozu_22_0::IMetaFeld* feld;
         Lieferbar lieferbar;
+        /// Where the entry's path stands among the distinct paths, from 0 without gaps: entries of one path
+        /// share it, and it rises with the paths, so that a block can order its columns without comparing
+        /// them.
+        std::size_t spalte;
     };
 
     /// `meta` must outlive it. Throws what the metadata throws.

@@ -1,5 +1,8 @@
 #include "pomu2/data/FeldWerte.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "pomu2/data/POMUIdentifier.h"
 
 namespace tarvik::pomu2 {
@@ -20,21 +23,69 @@ const FeldPosition::Rest& FeldPosition::rest() const {
     return rest_ ? *rest_ : keiner;
 }
 
-const std::string* FeldWerte::find(const IIdentifier& feld) const {
-    const FeldPosition position(feld);
-    const auto spalte = spalten_.find(std::string_view(feld.getName()));
-    if (spalte == spalten_.end()) {
-        return nullptr;
-    }
-    const auto eintrag = spalte->second.find(position);
-    return eintrag == spalte->second.end() ? nullptr : &eintrag->second.text;
+FeldWerte::Spalte::const_iterator FeldWerte::Spalte::begin() const {
+    return {reihe_.data(), reihe_.data() + reihe_.size(), baum_.begin(), baum_.end()};
 }
 
-void FeldWerte::set(const IIdentifier& feld, std::string wert) {
+FeldWerte::Spalte::const_iterator FeldWerte::Spalte::end() const {
+    const FeldWert* ende = reihe_.data() + reihe_.size();
+    return {ende, ende, baum_.end(), baum_.end()};
+}
+
+FeldWerte::Spalte::const_iterator FeldWerte::Spalte::ab(const FeldPosition& position) const {
+    const auto reihe = std::lower_bound(reihe_.begin(), reihe_.end(), position, NachPosition());
+    return {reihe_.data() + (reihe - reihe_.begin()), reihe_.data() + reihe_.size(),
+            baum_.lower_bound(position), baum_.end()};
+}
+
+const FeldWert* FeldWerte::Spalte::find(const FeldPosition& position) const {
+    const auto reihe = std::lower_bound(reihe_.begin(), reihe_.end(), position, NachPosition());
+    if (reihe != reihe_.end() && reihe->position == position) {
+        return &*reihe;
+    }
+    const auto baum = baum_.find(position);
+    return baum == baum_.end() ? nullptr : &*baum;
+}
+
+bool FeldWerte::Spalte::operator==(const Spalte& other) const {
+    return size() == other.size()
+           && std::equal(begin(), end(), other.begin(), [](const FeldWert& links, const FeldWert& rechts) {
+                  return links.position == rechts.position && links.hatGleichenText(rechts);
+              });
+}
+
+std::pair<FeldWert*, bool> FeldWerte::Spalte::platz(FeldPosition position) {
+    if (reihe_.empty() || reihe_.back().position < position) {
+        return {&reihe_.emplace_back(std::move(position)), true};
+    }
+    const auto reihe = std::lower_bound(reihe_.begin(), reihe_.end(), position, NachPosition());
+    if (reihe->position == position) {
+        return {&*reihe, false};
+    }
+    const auto [baum, neu] = baum_.emplace(std::move(position));
+    // The tree orders by position alone, which stays as it is.
+    return {const_cast<FeldWert*>(&*baum), neu};
+}
+
+FeldWerte::~FeldWerte() {
+    for (const GeliehenerIdentifier* identifier : geliehene_) {
+        std::destroy_at(identifier);
+    }
+    for (Spalte* spalte : spalten_) {
+        std::destroy_at(spalte);
+    }
+}
+
+std::optional<std::string_view> FeldWerte::find(const IIdentifier& feld) const {
+    const FeldPosition position(feld);
+    const Spalte* spalte = findeSpalte(feld.getName());
+    const FeldWert* eintrag = spalte == nullptr ? nullptr : spalte->find(position);
+    return eintrag == nullptr ? std::nullopt : std::optional(eintrag->text());
+}
+
+void FeldWerte::set(const IIdentifier& feld, std::string_view wert) {
     FeldPosition position(feld);
-    // The entry stays where it is, so the identifier lent for it stays valid.
-    spalte(feld.getName()).try_emplace(std::move(position), std::string_view()).first->second.text =
-        std::move(wert);
+    spalte(feld.getName()).platz(std::move(position)).first->text_ = behalte(wert);
 }
 
 bool FeldWerte::add(const IIdentifier& feld, std::string_view wert) {
@@ -42,35 +93,122 @@ bool FeldWerte::add(const IIdentifier& feld, std::string_view wert) {
     return add(spalte(feld.getName()), std::move(position), wert);
 }
 
-FeldWerte::Spalte& FeldWerte::spalte(std::string_view name) {
-    auto stelle = spalten_.lower_bound(name);
-    if (stelle == spalten_.end() || stelle->first != name) {
-        stelle = spalten_.emplace_hint(stelle, std::piecewise_construct, std::tuple(name), std::tuple());
-    }
-    return stelle->second;
-}
-
-FeldWerte::Spalten::iterator FeldWerte::spalteVor(Spalten::iterator danach, std::string_view name) {
-    if (danach != spalten_.begin()) {
-        if (const auto davor = std::prev(danach); davor->first == name) {
-            return davor;
-        }
-    }
-    return spalten_.emplace_hint(danach, std::piecewise_construct, std::tuple(name), std::tuple());
-}
-
 bool FeldWerte::add(Spalte& spalte, FeldPosition position, std::string_view wert) {
-    const std::size_t vorher = spalte.size();
-    spalte.emplace_hint(spalte.end(), std::move(position), wert);
-    return spalte.size() > vorher;
+    const auto [eintrag, neu] = spalte.platz(std::move(position));
+    if (neu) {
+        eintrag->text_ = behalte(wert);
+    }
+    return neu;
+}
+
+FeldWerte::Spalte& FeldWerte::spalte(std::string_view name) {
+    const auto [stelle, da] = this->stelle({name, 0});
+    return da ? **stelle : neueSpalte(stelle, name, &speicher_);
+}
+
+FeldWerte::Spalte& FeldWerte::spalte(const FeldVerzeichnis& verzeichnis,
+                                     const FeldVerzeichnis::Eintrag& eintrag) {
+    if (verzeichnis_ == nullptr) {
+        verzeichnis_ = &verzeichnis;
+    } else if (verzeichnis_ != &verzeichnis) {
+        // Ranks of two directories cannot be compared.
+        return spalte(*eintrag.pfad);
+    }
+    const std::size_t rang = eintrag.spalte + 1;
+    const auto [stelle, da] = this->stelle({*eintrag.pfad, rang});
+    if (da) {
+        // Its name is the path, so the rank agrees with its place.
+        (*stelle)->rang_ = rang;
+        return **stelle;
+    }
+    return neueSpalte(stelle, *eintrag.pfad, rang, &speicher_);
+}
+
+FeldWerte::NachName::Schluessel FeldWerte::schluessel(const Spalte& spalte) {
+    return {spalte.name(), spalte.rang_};
+}
+
+bool FeldWerte::istVor(const Spalte& spalte, const NachName::Schluessel& schluessel) {
+    return schluessel.rang != 0 && spalte.rang_ != 0 ? spalte.rang_ < schluessel.rang
+                                                     : std::string_view(spalte.name()) < schluessel.name;
+}
+
+bool FeldWerte::istNach(const Spalte& spalte, const NachName::Schluessel& schluessel) {
+    return schluessel.rang != 0 && spalte.rang_ != 0 ? spalte.rang_ > schluessel.rang
+                                                     : std::string_view(spalte.name()) > schluessel.name;
+}
+
+bool FeldWerte::NachName::operator()(const Spalte* links, const Spalte* rechts) const {
+    return istVor(*links, schluessel(*rechts));
+}
+
+bool FeldWerte::NachName::operator()(const Spalte* links, const Schluessel& rechts) const {
+    return istVor(*links, rechts);
+}
+
+bool FeldWerte::NachName::operator()(const Schluessel& links, const Spalte* rechts) const {
+    return istNach(*rechts, links);
+}
+
+std::pair<FeldWerte::Spalten::iterator, bool> FeldWerte::stelle(
+    const NachName::Schluessel& schluessel) const {
+    const auto stelle = spalten_.lower_bound(schluessel);
+    return {stelle, stelle != spalten_.end() && !istNach(**stelle, schluessel)};
+}
+
+template <typename... Angaben>
+FeldWerte::Spalte& FeldWerte::neueSpalte(Spalten::iterator stelle, Angaben&&... angaben) {
+    void* platz = speicher_.allocate(sizeof(Spalte), alignof(Spalte));
+    auto* spalte = new (platz) Spalte(std::forward<Angaben>(angaben)...);
+    try {
+        spalten_.emplace_hint(stelle, spalte);
+    } catch (...) {
+        std::destroy_at(spalte);
+        throw;
+    }
+    return *spalte;
+}
+
+std::string_view FeldWerte::behalte(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    auto* kopie = static_cast<char*>(speicher_.allocate(text.size(), 1));
+    std::memcpy(kopie, text.data(), text.size());
+    return {kopie, text.size()};
+}
+
+const FeldWerte::Spalte* FeldWerte::findeSpalte(std::string_view name) const {
+    const auto [stelle, da] = this->stelle({name, 0});
+    return da ? *stelle : nullptr;
 }
 
 std::size_t FeldWerte::size() const {
     std::size_t anzahl = 0;
-    for (const auto& [name, spalte] : spalten_) {
-        anzahl += spalte.size();
+    for (const Spalte* spalte : spalten_) {
+        anzahl += spalte->size();
     }
     return anzahl;
+}
+
+bool FeldWerte::operator==(const FeldWerte& other) const {
+    return std::equal(spalten_.begin(), spalten_.end(), other.spalten_.begin(), other.spalten_.end(),
+                      [](const Spalte* links, const Spalte* rechts) {
+                          return links->name() == rechts->name() && *links == *rechts;
+                      });
+}
+
+const GeliehenerIdentifier& FeldWerte::identifier(const Spalte& spalte, const FeldWert& eintrag) const {
+    if (eintrag.identifier_ == nullptr) {
+        // Room first, so that no identifier is left unlisted where memory runs out.
+        if (geliehene_.size() == geliehene_.capacity()) {
+            geliehene_.reserve(std::max<std::size_t>(2 * geliehene_.size(), ERSTE_GELIEHENE));
+        }
+        void* platz = speicher_.allocate(sizeof(GeliehenerIdentifier), alignof(GeliehenerIdentifier));
+        eintrag.identifier_ = new (platz) GeliehenerIdentifier(spalte.name(), eintrag.position);
+        geliehene_.push_back(eintrag.identifier_);
+    }
+    return *eintrag.identifier_;
 }
 
 }  // namespace tarvik::pomu2

@@ -22,8 +22,7 @@ std::string beschreibe(const IIdentifier& feld) {
 POMUDaten::POMUDaten(std::string bezeichnerPraefix) : bezeichnerPraefix_(std::move(bezeichnerPraefix)) {}
 
 std::string POMUDaten::getWert(const IIdentifier& feld) const {
-    const std::string* wert = werte_.find(feld);
-    return wert == nullptr ? std::string() : *wert;
+    return std::string(werte_.find(feld).value_or(std::string_view()));
 }
 
 std::string POMUDaten::getFeldBezeichner(const IIdentifier& feld) const {
@@ -35,7 +34,7 @@ std::unique_ptr<vaduravozu_22_0::IDatenIterator> POMUDaten::createIterator() con
 }
 
 void POMUDaten::setWert(const IIdentifier& feld, std::string wert) {
-    werte_.set(feld, std::move(wert));
+    werte_.set(feld, wert);
 }
 
 std::unique_ptr<iface::IPrintDatenIterator> POMUDaten::createPrintIterator() const {

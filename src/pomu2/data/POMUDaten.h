@@ -24,7 +24,7 @@ public:
 
     /// False, and the stored value stays, where the field has one already.
     bool addWert(const IIdentifier& feld, std::string_view wert) { return werte_.add(feld, wert); }
-    bool hasWert(const IIdentifier& feld) const { return werte_.find(feld) != nullptr; }
+    bool hasWert(const IIdentifier& feld) const { return werte_.find(feld).has_value(); }
     std::unique_ptr<iface::IPrintDatenIterator> createPrintIterator() const;
     /// The values by column, for work that is done once for each field and not for each value.
     const FeldWerte& getWerte() const { return werte_; }

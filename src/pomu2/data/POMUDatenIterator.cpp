@@ -3,17 +3,18 @@
 namespace tarvik::pomu2 {
 
 POMUDatenIterator::POMUDatenIterator(const FeldWerte& werte)
-    : spalte_(werte.getSpalten().begin()), ende_(werte.getSpalten().end()) {
+    : werte_(werte), spalte_(werte.getSpalten().begin()), ende_(werte.getSpalten().end()) {
     betreteSpalte();
 }
 
 POMUDatenIterator::POMUDatenIterator(const FeldWerte& werte, const IIdentifier& ab)
-    : spalte_(werte.getSpalten().find(std::string_view(ab.getName()))),
+    : werte_(werte),
+      spalte_(werte.getSpalten().find(FeldWerte::NachName::Schluessel{ab.getName(), 0})),
       ende_(werte.getSpalten().end()),
-      eintrag_(spalte_->second.find(FeldPosition(ab))) {}
+      eintrag_((*spalte_)->ab(FeldPosition(ab))) {}
 
 void POMUDatenIterator::next() {
-    if (++eintrag_ == spalte_->second.end()) {
+    if (++eintrag_ == (*spalte_)->end()) {
         ++spalte_;
         betreteSpalte();
     }
@@ -21,7 +22,7 @@ void POMUDatenIterator::next() {
 
 void POMUDatenIterator::betreteSpalte() {
     if (hasNext()) {
-        eintrag_ = spalte_->second.begin();
+        eintrag_ = (*spalte_)->begin();
     }
 }
 

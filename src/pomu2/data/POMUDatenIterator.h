@@ -7,7 +7,8 @@
 
 namespace tarvik::pomu2 {
 
-/// Walks a block's values in the order of their identifiers. The block must outlive it.
+/// Walks a block's values in the order of their identifiers. The block must outlive it, and must not be
+/// added to meanwhile.
 class POMUDatenIterator final : public vaduravozu_22_0::IDatenIterator, public iface::IPrintDatenIterator {
 public:
     explicit POMUDatenIterator(const FeldWerte& werte);
@@ -19,19 +20,20 @@ public:
     /// The block's own identifier of the current value, no copy: it stays valid, and names that value, as
     /// long as the block does, whatever the iterator does meanwhile.
     const GeliehenerIdentifier& getIdentifier() const override {
-        return FeldWerte::identifier(*spalte_, *eintrag_);
+        return werte_.identifier(**spalte_, *eintrag_);
     }
-    std::string getWert() const override { return eintrag_->second.text; }
+    std::string getWert() const override { return std::string(eintrag_->text()); }
     const vaduravozu_22_0::IMetaFeld* getMetaFeld() const override {
-        return spalte_->second.quelle != nullptr ? spalte_->second.feld : nullptr;
+        return (*spalte_)->quelle != nullptr ? (*spalte_)->feld : nullptr;
     }
     const vaduravozu_22_0::IMetaFeld* getMetaFeldDesPfads() const override {
-        return spalte_->second.nachPfad ? getMetaFeld() : nullptr;
+        return (*spalte_)->nachPfad ? getMetaFeld() : nullptr;
     }
 
 private:
     void betreteSpalte();
 
+    const FeldWerte& werte_;
     FeldWerte::Spalten::const_iterator spalte_;
     FeldWerte::Spalten::const_iterator ende_;
     FeldWerte::Spalte::const_iterator eintrag_;

@@ -23,8 +23,7 @@ void POMUErklDaten::addPrivateKennnummer(const IIdentifier& feld, std::string_vi
 }
 
 std::string POMUErklDaten::getPrivateKennnummer(const IIdentifier& feld) const {
-    const std::string* kennnummer = privateKennnummern_.find(feld);
-    return kennnummer == nullptr ? std::string() : *kennnummer;
+    return std::string(privateKennnummern_.find(feld).value_or(std::string_view()));
 }
 
 void POMUErklDaten::addNotParsableUntersachbereich(const IIdentifier& feld, std::string_view usbText) {

@@ -84,7 +84,9 @@ int CheckNotParsableUntersachbereiche::process(POMUDaten& block, const Umgebung&
 
 int CheckEingefuegtKennzeichen::process(POMUDaten& block, const Umgebung& /*umgebung*/) {
     int code = ergebniscode::OK;
-    for (const auto& [name, werte] : block.getWerte().getSpalten()) {
+    for (const FeldWerte::Spalte* spalte : block.getWerte().getSpalten()) {
+        const FeldWerte::Spalte& werte = *spalte;
+        const std::string& name = werte.name();
         const bool gemerkt = werte.quelle == &meta_;
         if (gemerkt && werte.lieferbar == Lieferbar::JA) {
             continue;

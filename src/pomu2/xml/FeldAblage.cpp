@@ -1,6 +1,5 @@
 #include "pomu2/xml/FeldAblage.h"
 
-#include <bit>
 #include <typeinfo>
 
 #include "rules/base/meta/IMetaDatenartVZApp.h"
@@ -55,7 +54,7 @@ void FeldAblage::speichereFeld(const FeldZustand& feld) {
 
 void FeldAblage::speichereWert(const FeldZustand& feld, int usb) {
     const Ziel ziel = findeZiel(feld.nr);
-    if (!FeldWerte::add(*ziel.spalte, {usb, *feld.lfdNr.zahl, *feld.index.zahl}, feld.wert)) {
+    if (!daten_.getWerte().add(*ziel.spalte, {usb, *feld.lfdNr.zahl, *feld.index.zahl}, feld.wert)) {
         protokoll_.fehler(concat("Feld ", feld.nr, feld.usb.text.empty() ? "" : "Usb ", feld.usb.text,
                                  " lfdNr ", feld.lfdNr.text, " Index ", feld.index.text,
                                  " doppelt vorhanden"));
@@ -99,28 +98,10 @@ FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
     return ziel.spalte != nullptr ? ziel : macheZiel(*eintrag);
 }
 
-/// The entries run in the order of the columns, so the column of the next entry that has one mostly follows
-/// the new column directly.
 FeldAblage::Ziel FeldAblage::macheZiel(const FeldVerzeichnis::Eintrag& eintrag) {
-    const auto stelle = daten_.getWerte().spalteVor(naechsteSpalte(eintrag.nummer), *eintrag.pfad);
-    merkeFeld(stelle->second, eintrag.feld, eintrag.lieferbar, true);
-    gemacht_[eintrag.nummer / WORTBREITE] |= std::uint64_t{1} << (eintrag.nummer % WORTBREITE);
-    return ziele_[eintrag.nummer] = {eintrag.pfad, &stelle->second, stelle};
-}
-
-FeldWerte::Spalten::iterator FeldAblage::naechsteSpalte(std::size_t nummer) {
-    const std::size_t ab = nummer + 1;
-    std::uint64_t bits = 0;
-    for (std::size_t wort = ab / WORTBREITE; wort < gemacht_.size(); ++wort) {
-        bits = gemacht_[wort];
-        if (wort == ab / WORTBREITE) {
-            bits &= ~std::uint64_t{0} << (ab % WORTBREITE);
-        }
-        if (bits != 0) {
-            return ziele_[wort * WORTBREITE + static_cast<std::size_t>(std::countr_zero(bits))].stelle;
-        }
-    }
-    return daten_.getWerte().end();
+    FeldWerte::Spalte& spalte = daten_.getWerte().spalte(verzeichnis_, eintrag);
+    merkeFeld(spalte, eintrag.feld, eintrag.lieferbar, true);
+    return ziele_[eintrag.nummer] = {&spalte.name(), &spalte};
 }
 
 /// The field's path or, with a warning, `nr` itself. Looking the name up again gives the same record, since

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,21 +42,16 @@ public:
           verzeichnis_(verzeichnis),
           meta_(verzeichnis.meta()),
           protokoll_(protokoll),
-          ziele_(verzeichnis.size()),
-          gemacht_((verzeichnis.size() + WORTBREITE - 1) / WORTBREITE) {}
+          ziele_(verzeichnis.size()) {}
 
     /// Refuses the document for an index that is no number and for a field given twice.
     void speichereFeld(const FeldZustand& feld);
 
 private:
-    static constexpr std::size_t WORTBREITE = 64;
-
     /// Where the values of one field go.
     struct Ziel {
         const std::string* name = nullptr;
         FeldWerte::Spalte* spalte = nullptr;
-        /// The column among the block's, for a field of the directory.
-        FeldWerte::Spalten::iterator stelle;
     };
 
     /// The name that a field's values are kept under, and the record that names it.
@@ -68,8 +62,6 @@ private:
 
     Ziel findeZiel(const std::string& nr);
     Ziel macheZiel(const FeldVerzeichnis::Eintrag& eintrag);
-    /// The column of the next entry after `nummer` that has one, or the end.
-    FeldWerte::Spalten::iterator naechsteSpalte(std::size_t nummer);
     Benennung benenne(const std::string& nr) const;
     /// `nachPfad`: whether the column is named by the record's path.
     void merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld, Lieferbar lieferbar,
@@ -85,8 +77,6 @@ private:
 
     /// By the number of the field's entry in the directory; made when the field first comes.
     std::vector<Ziel> ziele_;
-    /// One bit for each entry of ziele_ that is made.
-    std::vector<std::uint64_t> gemacht_;
     /// The entry used last, or null: the rows of a field mostly follow one another.
     const FeldVerzeichnis::Eintrag* zuletzt_ = nullptr;
     std::size_t usbTextLaenge_ = 0;

@@ -76,8 +76,8 @@ void pruefeUntersachbereiche(const POMUErklDaten& daten) {
 }
 
 void pruefeZweiIndizes(const FeldWerte::Spalte& spalte) {
-    for (const auto& [position, wert] : spalte) {
-        if (!position.istEinfach() && !position.getWeitereIndizes().empty()) {
+    for (const FeldWert& eintrag : spalte) {
+        if (!eintrag.position.istEinfach() && !eintrag.position.getWeitereIndizes().empty()) {
             throw std::runtime_error(std::string("IIdentifier indices Größe != 2!"_latin9));
         }
     }
@@ -90,8 +90,9 @@ VordruckGruppen gruppiereFelder(const POMUErklDaten& daten, const IMetaDatenartV
     pruefeUntersachbereiche(daten);
     auto vordrucke = ordneVordrucke(meta);
     VordruckGruppen gruppen;
-    for (const auto& [name, spalte] : daten.getWerte().getSpalten()) {
-        pruefeZweiIndizes(spalte);
+    for (const FeldWerte::Spalte* spalte : daten.getWerte().getSpalten()) {
+        const std::string& name = spalte->name();
+        pruefeZweiIndizes(*spalte);
         const IMetaFeld& feld = findeMetaFeld(name, meta);
         const std::string& vordruckName = findeVordruckName(feld, name);
         VordruckSchluessel schluessel = vordrucke[vordruckName];
@@ -103,10 +104,10 @@ VordruckGruppen gruppiereFelder(const POMUErklDaten& daten, const IMetaDatenartV
         }
         const std::string_view format = formatBuchstabe(feld);
         const std::string_view nr = ermittleFeldName(name);
-        for (const auto& [position, wert] : spalte) {
-            schluessel.usb = position.getUsb();
-            schluessel.lfdNr = position.getErsterIndex();
-            gruppen[schluessel].push_back({format, position.getZweiterIndex(), nr, wert.text});
+        for (const FeldWert& eintrag : *spalte) {
+            schluessel.usb = eintrag.position.getUsb();
+            schluessel.lfdNr = eintrag.position.getErsterIndex();
+            gruppen[schluessel].push_back({format, eintrag.position.getZweiterIndex(), nr, eintrag.text()});
         }
     }
     return gruppen;

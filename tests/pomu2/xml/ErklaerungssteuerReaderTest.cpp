@@ -146,12 +146,15 @@ TEST_F(Reader, HandsEachFieldsRecordToTheChecksAfterIt) {
                              "<Feld nr='6000027' index='2' wert='x'/><Feld nr='4711' index='1' wert='x'/>"
                              "</Vordruck>")),
         0);
-    const FeldWerte::Spalten& spalten = daten().getWerte().getSpalten();
-    EXPECT_EQ(spalten.at(PFAD).feld, meta.getMetaFeld("0100070"));
-    EXPECT_EQ(spalten.at("4711").feld, nullptr);
+    const FeldWerte::Spalte* pfad = daten().getWerte().findeSpalte(PFAD);
+    const FeldWerte::Spalte* unbekannt = daten().getWerte().findeSpalte("4711");
+    ASSERT_NE(pfad, nullptr);
+    ASSERT_NE(unbekannt, nullptr);
+    EXPECT_EQ(pfad->feld, meta.getMetaFeld("0100070"));
+    EXPECT_EQ(unbekannt->feld, nullptr);
     // Only a column named by its record's path vouches for it, so that the formal check may skip the names.
-    EXPECT_TRUE(spalten.at(PFAD).nachPfad);
-    EXPECT_FALSE(spalten.at("4711").nachPfad);
+    EXPECT_TRUE(pfad->nachPfad);
+    EXPECT_FALSE(unbekannt->nachPfad);
 
     logger.zeilen.clear();
     test::FakeDefdaten defdaten;
