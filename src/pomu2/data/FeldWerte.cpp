@@ -55,6 +55,7 @@ bool FeldWerte::Spalte::operator==(const Spalte& other) const {
 }
 
 std::pair<FeldWert*, bool> FeldWerte::Spalte::platz(FeldPosition position) {
+    besitzt_ = besitzt_ || !position.istEinfach();
     if (reihe_.empty() || reihe_.back().position < position) {
         return {&reihe_.emplace_back(std::move(position)), true};
     }
@@ -68,11 +69,11 @@ std::pair<FeldWert*, bool> FeldWerte::Spalte::platz(FeldPosition position) {
 }
 
 FeldWerte::~FeldWerte() {
-    for (const GeliehenerIdentifier* identifier : geliehene_) {
-        std::destroy_at(identifier);
-    }
+    // The identifiers own nothing, and nearly every column owns nothing but memory of the store.
     for (Spalte* spalte : spalten_) {
-        std::destroy_at(spalte);
+        if (spalte->besitzt_) {
+            std::destroy_at(spalte);
+        }
     }
 }
 
@@ -200,13 +201,28 @@ bool FeldWerte::operator==(const FeldWerte& other) const {
 
 const GeliehenerIdentifier& FeldWerte::identifier(const Spalte& spalte, const FeldWert& eintrag) const {
     if (eintrag.identifier_ == nullptr) {
-        // Room first, so that no identifier is left unlisted where memory runs out.
-        if (geliehene_.size() == geliehene_.capacity()) {
-            geliehene_.reserve(std::max<std::size_t>(2 * geliehene_.size(), ERSTE_GELIEHENE));
+        const FeldPosition& position = eintrag.position;
+        const std::vector<int>* indices = nullptr;
+        if (position.istEinfach()) {
+            const auto paar =
+                static_cast<std::uint64_t>(static_cast<std::uint32_t>(position.getErsterIndex())) << 32U
+                | static_cast<std::uint32_t>(position.getZweiterIndex());
+            auto stelle = paare_.find(paar);
+            if (stelle == paare_.end()) {
+                stelle =
+                    paare_.emplace(paar, std::vector{position.getErsterIndex(), position.getZweiterIndex()})
+                        .first;
+            }
+            indices = &stelle->second;
+        } else {
+            std::vector<int>& eigene =
+                weitere_.emplace_front(std::vector{position.getErsterIndex(), position.getZweiterIndex()});
+            eigene.insert(eigene.end(), position.getWeitereIndizes().begin(),
+                          position.getWeitereIndizes().end());
+            indices = &eigene;
         }
         void* platz = speicher_.allocate(sizeof(GeliehenerIdentifier), alignof(GeliehenerIdentifier));
-        eintrag.identifier_ = new (platz) GeliehenerIdentifier(spalte.name(), eintrag.position);
-        geliehene_.push_back(eintrag.identifier_);
+        eintrag.identifier_ = new (platz) GeliehenerIdentifier(spalte.name(), *indices, position);
     }
     return *eintrag.identifier_;
 }

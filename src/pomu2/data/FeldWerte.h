@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <forward_list>
 #include <iterator>
 #include <memory>
 #include <memory_resource>
@@ -8,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -184,7 +187,7 @@ public:
             : name_(&name), rang_(rang), reihe_(speicher), baum_(speicher) {}
         /// Owns its name.
         Spalte(std::string_view name, std::pmr::memory_resource* speicher)
-            : eigenerName_(name), name_(&eigenerName_), reihe_(speicher), baum_(speicher) {}
+            : eigenerName_(name), name_(&eigenerName_), besitzt_(true), reihe_(speicher), baum_(speicher) {}
         /// Entries and identifiers refer to it.
         Spalte(const Spalte&) = delete;
         Spalte& operator=(const Spalte&) = delete;
@@ -219,6 +222,8 @@ public:
 
         std::string eigenerName_;
         const std::string* name_;
+        /// Whether it owns memory outside the store's: its own name, or a position with more indices.
+        bool besitzt_ = false;
         /// For a column of a directory's entry, one more than the number of its path; 0 for any other.
         std::size_t rang_ = 0;
         /// Rising positions.
@@ -264,7 +269,6 @@ public:
 
 private:
     static constexpr std::size_t ERSTER_SPEICHERBLOCK = 32 * 1024;
-    static constexpr std::size_t ERSTE_GELIEHENE = 64;
 
     static NachName::Schluessel schluessel(const Spalte& spalte);
     static bool istVor(const Spalte& spalte, const NachName::Schluessel& schluessel);
@@ -276,13 +280,17 @@ private:
     /// A copy of `text` in the store's memory.
     std::string_view behalte(std::string_view text);
 
-    /// Texts, columns and identifiers; all of it is given back at once.
+    /// Texts, columns and identifiers; all of it is given back at once, and only columns that own memory
+    /// elsewhere are destroyed.
     mutable std::pmr::monotonic_buffer_resource speicher_{ERSTER_SPEICHERBLOCK};
     /// The directory whose entries ranked the columns.
     const FeldVerzeichnis* verzeichnis_ = nullptr;
     /// Each is destroyed with the whole.
     Spalten spalten_{&speicher_};
-    mutable std::pmr::vector<const GeliehenerIdentifier*> geliehene_{&speicher_};
+    /// The indices that the identifiers refer to: those of two indices by their pair, since few pairs serve
+    /// many values, and any other for its one value.
+    mutable std::pmr::unordered_map<std::uint64_t, std::vector<int>> paare_{&speicher_};
+    mutable std::pmr::forward_list<std::vector<int>> weitere_{&speicher_};
 };
 
 }  // namespace tarvik::pomu2

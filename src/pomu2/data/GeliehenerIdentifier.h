@@ -11,13 +11,14 @@ namespace tarvik::pomu2 {
 
 class FeldPosition;
 
-/// The identifier that a block lends for one of its values. It refers to the name of the value's column and
-/// to the IndexLieferung of its position, so both must outlive it; a block keeps it beside the value, for
-/// as long as the value's entry lives.
+/// The identifier that a block lends for one of its values. It refers to the name of the value's column, to
+/// its indices and to the IndexLieferung of its position, so all three must outlive it. It owns nothing, so
+/// a block may give back its memory without destroying it.
 class GeliehenerIdentifier final : public vaduravozu_22_0::IIdentifier, public iface::IPrintIdentifier {
 public:
-    /// `position` must hold at least two indices, as every stored one does.
-    GeliehenerIdentifier(const std::string& name, const FeldPosition& position);
+    /// `indices` must be those of `position`, which must hold at least two, as every stored one does.
+    GeliehenerIdentifier(const std::string& name, const std::vector<int>& indices,
+                         const FeldPosition& position);
     GeliehenerIdentifier(const GeliehenerIdentifier&) = delete;
     GeliehenerIdentifier& operator=(const GeliehenerIdentifier&) = delete;
     ~GeliehenerIdentifier() override = default;
@@ -31,7 +32,7 @@ public:
 
 private:
     const std::string& name_;
-    std::vector<int> indices_;
+    const std::vector<int>& indices_;
     int usb_;
     const std::string& indexLieferung_;
 };
