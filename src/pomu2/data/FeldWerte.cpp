@@ -57,6 +57,11 @@ bool FeldWerte::Spalte::operator==(const Spalte& other) const {
 std::pair<FeldWert*, bool> FeldWerte::Spalte::platz(FeldPosition position) {
     besitzt_ = besitzt_ || !position.istEinfach();
     if (reihe_.empty() || reihe_.back().position < position) {
+        if (reihe_.size() == reihe_.capacity()) {
+            // Each move of the run writes it to memory that no cache holds yet, so it grows in few steps;
+            // what it reserves and does not use is never touched.
+            reihe_.reserve(std::max(ERSTE_REIHE, WACHSTUM * reihe_.size()));
+        }
         return {&reihe_.emplace_back(std::move(position)), true};
     }
     const auto reihe = std::lower_bound(reihe_.begin(), reihe_.end(), position, NachPosition());

@@ -220,6 +220,9 @@ public:
         /// The entry at `position`, made with an empty text where there was none, and whether it is new.
         std::pair<FeldWert*, bool> platz(FeldPosition position);
 
+        static constexpr std::size_t ERSTE_REIHE = 4;
+        static constexpr std::size_t WACHSTUM = 4;
+
         std::string eigenerName_;
         const std::string* name_;
         /// Whether it owns memory outside the store's: its own name, or a position with more indices.
