@@ -240,7 +240,7 @@ public:
     FeldWerte& operator=(const FeldWerte&) = delete;
     ~FeldWerte();
 
-    /// Null where nothing is stored; otherwise a view that stays valid as long as the whole.
+    /// Nothing where nothing is stored; otherwise a view that stays valid as long as the whole.
     std::optional<std::string_view> find(const vaduravozu_22_0::IIdentifier& feld) const;
     void set(const vaduravozu_22_0::IIdentifier& feld, std::string_view wert);
     /// False, and nothing changes, where a text is stored already.
@@ -288,7 +288,6 @@ private:
     mutable std::pmr::monotonic_buffer_resource speicher_{ERSTER_SPEICHERBLOCK};
     /// The directory whose entries ranked the columns.
     const FeldVerzeichnis* verzeichnis_ = nullptr;
-    /// Each is destroyed with the whole.
     Spalten spalten_{&speicher_};
     /// The indices that the identifiers refer to: those of two indices by their pair, since few pairs serve
     /// many values, and any other for its one value.
