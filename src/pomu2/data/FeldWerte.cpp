@@ -54,7 +54,7 @@ bool FeldWerte::Spalte::operator==(const Spalte& other) const {
               });
 }
 
-std::pair<FeldWert*, bool> FeldWerte::Spalte::platz(FeldPosition position) {
+std::pair<FeldWert*, bool> FeldWerte::Spalte::platz(FeldPosition&& position) {
     besitzt_ = besitzt_ || !position.istEinfach();
     if (reihe_.empty() || reihe_.back().position < position) {
         if (reihe_.size() == reihe_.capacity()) {

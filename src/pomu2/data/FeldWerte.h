@@ -78,7 +78,7 @@ private:
 /// One stored value: its position and its text. The text lies in the store's memory.
 class FeldWert {
 public:
-    explicit FeldWert(FeldPosition position) : position(std::move(position)) {}
+    explicit FeldWert(FeldPosition&& position) : position(std::move(position)) {}
 
     std::string_view text() const { return text_; }
     /// Compares the texts alone.
@@ -218,7 +218,7 @@ public:
         friend class FeldWerte;
 
         /// The entry at `position`, made with an empty text where there was none, and whether it is new.
-        std::pair<FeldWert*, bool> platz(FeldPosition position);
+        std::pair<FeldWert*, bool> platz(FeldPosition&& position);
 
         static constexpr std::size_t ERSTE_REIHE = 4;
         static constexpr std::size_t WACHSTUM = 4;
