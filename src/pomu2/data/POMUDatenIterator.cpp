@@ -20,6 +20,14 @@ void POMUDatenIterator::next() {
     }
 }
 
+vaduravozu_22_0::IdentifierSicht POMUDatenIterator::getIdentifierSicht() const {
+    const FeldPosition& position = eintrag_->position;
+    if (!position.istEinfach() && !position.getWeitereIndizes().empty()) {
+        return IDatenIterator::getIdentifierSicht();
+    }
+    return {(*spalte_)->name(), position.getUsb(), position.getErsteIndizes()};
+}
+
 void POMUDatenIterator::betreteSpalte() {
     if (hasNext()) {
         eintrag_ = (*spalte_)->begin();

@@ -23,6 +23,8 @@ public:
         return werte_.identifier(**spalte_, *eintrag_);
     }
     std::string getWert() const override { return std::string(eintrag_->text()); }
+    /// From the entry's key, where it holds all indices, so that the identifier stays unmade.
+    vaduravozu_22_0::IdentifierSicht getIdentifierSicht() const override;
     const vaduravozu_22_0::IMetaFeld* getMetaFeld() const override {
         return (*spalte_)->quelle != nullptr ? (*spalte_)->feld : nullptr;
     }
