@@ -1,29 +1,37 @@
 #include "rules/runtime/evaluation/data/IndexStatistik.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vaduravozu_22_0 {
 
 void IndexStatistik::add(const FeldInfo& feld, const Kombination& kombination) {
-    addInstanz(feld, kombination[0], kombination[1]);
-    maxUsb_ = std::max(maxUsb_, kombination[0]);
-    maxZeile_ = std::max(maxZeile_, kombination.zeile());
-    for (std::size_t ebene = 0; ebene + 2 < kombination.size(); ++ebene) {
+    const Instanz instanz{kombination[0], kombination[1]};
+    addInstanz(feld, instanz);
+    maxUsb_ = std::max(maxUsb_, instanz.usb);
+    // The combination has at least two positions now, so its last one and those between need no checks.
+    const std::span<const int> werte(kombination.begin(), kombination.end());
+    maxZeile_ = std::max(maxZeile_, werte.back());
+    for (std::size_t ebene = 0; ebene + 2 < werte.size(); ++ebene) {
         if (ebene == maxIndizes_.size()) {
             maxIndizes_.append(1);
         }
-        maxIndizes_[ebene] = std::max(maxIndizes_[ebene], kombination[ebene + 1]);
+        int& maximum = maxIndizes_[ebene];
+        maximum = std::max(maximum, werte[ebene + 1]);
     }
     usbVorhanden_ = usbVorhanden_ || feld.hatUsb();
 }
 
-void IndexStatistik::addInstanz(const FeldInfo& feld, int usb, int lfdNr) {
-    const bool wieZuletzt = zuletzt_.feld != nullptr && zuletzt_.usb == usb && zuletzt_.lfdNr == lfdNr
-                            && (zuletzt_.feld == &feld || zuletzt_.feld->vordruckName == feld.vordruckName);
-    if (!wieZuletzt) {
-        vordruckInstanzen_[feld.vordruckName][usb].insert(lfdNr);
+void IndexStatistik::addInstanz(const FeldInfo& feld, const Instanz& instanz) {
+    const auto nummer = static_cast<std::size_t>(feld.nummer);
+    std::optional<Instanz>* zuletzt = nummer < zuletztJeFeld_.size() ? &zuletztJeFeld_[nummer] : nullptr;
+    if (zuletzt != nullptr && *zuletzt == instanz) {
+        return;
     }
-    zuletzt_ = {&feld, usb, lfdNr};
+    vordruckInstanzen_[feld.vordruckName][instanz.usb].insert(instanz.lfdNr);
+    if (zuletzt != nullptr) {
+        *zuletzt = instanz;
+    }
 }
 
 const InstanzenJeUsb* IndexStatistik::getInstanzen(std::string_view vordruck) const {

@@ -28,8 +28,15 @@ public:
     Kombination(const std::vector<int>& werte) { append(werte); }
     explicit Kombination(std::span<const int> werte) { append(werte); }
     Kombination(int usb, std::span<const int> indices) {
-        append(usb);
-        append(indices);
+        if (indices.size() < kurz_.size()) {
+            // As nearly every place is: copied in one go.
+            kurz_[0] = usb;
+            std::copy(indices.begin(), indices.end(), kurz_.begin() + 1);
+            kurzeLaenge_ = indices.size() + 1;
+        } else {
+            append(usb);
+            append(indices);
+        }
     }
     explicit Kombination(const IIdentifier& feld) : Kombination(feld.getUsb(), feld.getIndices()) {}
 
