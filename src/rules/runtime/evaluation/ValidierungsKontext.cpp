@@ -23,10 +23,7 @@ void merkeMaximum(std::map<Key, int>& maxima, const Key& key, int wert) {
 }  // namespace
 
 ValidierungsKontext::ValidierungsKontext(const IMetaDataValidierung& meta)
-    : meta_(meta),
-      usbNummerierung_(meta),
-      zellen_(meta.getFelder().size()),
-      statistik_(meta.getFelder().size()) {}
+    : meta_(meta), usbNummerierung_(meta), zellen_(meta.getFelder().size()) {}
 
 const IApplikationsBed* ValidierungsKontext::getApplikationsBedingung(std::string_view name) const {
     return valueOrDefault(bedingungen_, name);

@@ -6,9 +6,8 @@
 namespace vaduravozu_22_0 {
 
 void IndexStatistik::add(const FeldInfo& feld, const Kombination& kombination) {
-    const Instanz instanz{kombination[0], kombination[1]};
-    addInstanz(feld, instanz);
-    maxUsb_ = std::max(maxUsb_, instanz.usb);
+    addInstanz(feld, kombination[0], kombination[1]);
+    maxUsb_ = std::max(maxUsb_, kombination[0]);
     // The combination has at least two positions now, so its last one and those between need no checks.
     const std::span<const int> werte(kombination.begin(), kombination.end());
     maxZeile_ = std::max(maxZeile_, werte.back());
@@ -22,16 +21,13 @@ void IndexStatistik::add(const FeldInfo& feld, const Kombination& kombination) {
     usbVorhanden_ = usbVorhanden_ || feld.hatUsb();
 }
 
-void IndexStatistik::addInstanz(const FeldInfo& feld, const Instanz& instanz) {
-    const auto nummer = static_cast<std::size_t>(feld.nummer);
-    std::optional<Instanz>* zuletzt = nummer < zuletztJeFeld_.size() ? &zuletztJeFeld_[nummer] : nullptr;
-    if (zuletzt != nullptr && *zuletzt == instanz) {
-        return;
+void IndexStatistik::addInstanz(const FeldInfo& feld, int usb, int lfdNr) {
+    const bool wieZuletzt = zuletzt_.feld != nullptr && zuletzt_.usb == usb && zuletzt_.lfdNr == lfdNr
+                            && (zuletzt_.feld == &feld || zuletzt_.feld->vordruckName == feld.vordruckName);
+    if (!wieZuletzt) {
+        vordruckInstanzen_[feld.vordruckName][usb].insert(lfdNr);
     }
-    vordruckInstanzen_[feld.vordruckName][instanz.usb].insert(instanz.lfdNr);
-    if (zuletzt != nullptr) {
-        *zuletzt = instanz;
-    }
+    zuletzt_ = {&feld, usb, lfdNr};
 }
 
 const InstanzenJeUsb* IndexStatistik::getInstanzen(std::string_view vordruck) const {

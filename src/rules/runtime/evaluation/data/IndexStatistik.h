@@ -2,10 +2,8 @@
 
 #include <cstddef>
 #include <map>
-#include <optional>
 #include <set>
 #include <string_view>
-#include <vector>
 
 #include "rules/base/IMetaDataValidierung.h"
 #include "rules/runtime/evaluation/index/Kombination.h"
@@ -18,9 +16,6 @@ using InstanzenJeUsb = std::map<int, std::set<int>>;
 /// The largest indices and the form instances among the values of a run.
 class IndexStatistik {
 public:
-    /// For the fields of a rule set with `anzahlFelder` fields.
-    explicit IndexStatistik(std::size_t anzahlFelder) : zuletztJeFeld_(anzahlFelder) {}
-
     /// Throws std::out_of_range for a combination without an index.
     void add(const FeldInfo& feld, const Kombination& kombination);
 
@@ -33,24 +28,20 @@ public:
     const InstanzenJeUsb* getInstanzen(std::string_view vordruck) const;
 
 private:
-    /// A form instance.
-    struct Instanz {
-        int usb;
-        int lfdNr;
-
-        bool operator==(const Instanz& other) const = default;
-    };
-
-    void addInstanz(const FeldInfo& feld, const Instanz& instanz);
+    void addInstanz(const FeldInfo& feld, int usb, int lfdNr);
 
     int maxZeile_ = 0;
     int maxUsb_ = 0;
     Kombination maxIndizes_;
     bool usbVorhanden_ = false;
     std::map<std::string_view, InstanzenJeUsb> vordruckInstanzen_;
-    /// By field number, the instance that the field's last value was on: the values of a field nearly always
-    /// lie on one instance, which then needs no lookup of its form.
-    std::vector<std::optional<Instanz>> zuletztJeFeld_;
+
+    /// The instance that was added last; the next value is nearly always on the same one.
+    struct {
+        const FeldInfo* feld = nullptr;
+        int usb = 0;
+        int lfdNr = 0;
+    } zuletzt_;
 };
 
 }  // namespace vaduravozu_22_0

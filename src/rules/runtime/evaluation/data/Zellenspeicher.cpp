@@ -22,17 +22,6 @@ constexpr std::size_t MAX_SPRUNG = 127;
 
 static_assert(std::is_trivially_destructible_v<Zelle>, "the arena runs no destructor");
 
-constexpr int MAX_KURZER_TEXT = std::numeric_limits<std::int64_t>::digits10;
-
-/// 10 to the power of the index, for the decimals of a short text.
-constexpr auto ZEHNERPOTENZEN = [] {
-    std::array<std::int64_t, MAX_KURZER_TEXT + 1> potenzen{1};
-    for (std::size_t i = 1; i < potenzen.size(); ++i) {
-        potenzen[i] = potenzen[i - 1] * 10;
-    }
-    return potenzen;
-}();
-
 std::uint32_t laengeVon(std::string_view text) {
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("Ein Wert ist zu lang.");
@@ -42,24 +31,22 @@ std::uint32_t laengeVon(std::string_view text) {
 
 }  // namespace
 
-RationalNumber Zelle::zahl() const {
+RationalNumber Zelle::liesZahl() const {
     const std::string_view text = regelwert();
-    if (text.size() > static_cast<std::size_t>(MAX_KURZER_TEXT)) {
+    if (text.size() > MAX_KURZER_TEXT) {
         return RationalNumber(text);
     }
-    if (nachkommastellen_ == UNGELESEN) {
-        // As RationalNumber reads a text of this length: its denominator is 10 to the number of decimals.
-        std::int64_t zaehler = 0;
-        std::int64_t nenner = 1;
-        detail::liesDezimalzahl(text, zaehler, nenner, [](std::int64_t) { return true; });
-        std::uint8_t stellen = 0;
-        for (; nenner > 1; nenner /= 10) {
-            ++stellen;
-        }
-        zaehler_ = zaehler;
-        nachkommastellen_ = stellen;
+    // As RationalNumber reads a text of this length: its denominator is 10 to the number of decimals.
+    std::int64_t zaehler = 0;
+    std::int64_t nenner = 1;
+    detail::liesDezimalzahl(text, zaehler, nenner, [](std::int64_t) { return true; });
+    std::uint8_t stellen = 0;
+    for (; nenner > 1; nenner /= 10) {
+        ++stellen;
     }
-    return {zaehler_, ZEHNERPOTENZEN[nachkommastellen_]};
+    zaehler_ = zaehler;
+    nachkommastellen_ = stellen;
+    return {zaehler_, ZEHNERPOTENZEN[stellen]};
 }
 
 Zellenspeicher::Zellenspeicher(std::size_t anzahlFelder)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory_resource>
 #include <span>
@@ -27,12 +28,28 @@ struct Zelle {
         return {text_ + (regelGetrennt_ ? anzeigeLaenge_ : 0), regelLaenge_};
     }
     /// The rule value as a number, as RationalNumber reads it. A short one is read once.
-    RationalNumber zahl() const;
+    RationalNumber zahl() const {
+        return nachkommastellen_ == UNGELESEN ? liesZahl()
+                                              : RationalNumber(zaehler_, ZEHNERPOTENZEN[nachkommastellen_]);
+    }
 
 private:
     friend class Zellenspeicher;
 
     static constexpr std::uint8_t UNGELESEN = 0xFF;
+    /// The longest text that RationalNumber reads into 64 bits.
+    static constexpr std::size_t MAX_KURZER_TEXT = std::numeric_limits<std::int64_t>::digits10;
+    /// 10 to the power of the index, for the decimals of a short text.
+    static constexpr auto ZEHNERPOTENZEN = [] {
+        std::array<std::int64_t, MAX_KURZER_TEXT + 1> potenzen{1};
+        for (std::size_t i = 1; i < potenzen.size(); ++i) {
+            potenzen[i] = potenzen[i - 1] * 10;
+        }
+        return potenzen;
+    }();
+
+    /// Keeps what a short text reads as.
+    RationalNumber liesZahl() const;
 
     // The words first, then the bytes, so that nothing pads the cell.
 
