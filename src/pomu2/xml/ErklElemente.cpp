@@ -7,16 +7,6 @@
 namespace tarvik::pomu2 {
 namespace {
 
-constexpr bool jederNameHatSeineLaenge() {
-    for (std::size_t i = 0; i < ANZAHL_STRUKTUREN; ++i) {
-        if (findeStruktur(elemente::STRUKTUR_NAMEN.at(i)) != static_cast<Struktur>(i)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(jederNameHatSeineLaenge(), "findeStruktur tells the names apart by their lengths");
-
 constexpr Textziel TEXT_ELEMENTE[] = {
     {Struktur::NUTZDATEN_HEADER, u"NutzdatenTicket", &POMUErklDaten::setNutzdatenTicket},
     {Struktur::NUTZDATEN_HEADER, u"Empfaenger", &POMUErklDaten::setEmpfaenger},

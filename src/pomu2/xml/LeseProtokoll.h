@@ -77,7 +77,7 @@ public:
 private:
     /// Printable ASCII or a line end: the same byte, with nothing to check.
     static bool schlicht(char16_t zeichen) {
-        return (zeichen >= u' ' || zeichen == u'\n') && zeichen <= u'~';
+        return static_cast<char16_t>(zeichen - u' ') <= u'~' - u' ' || zeichen == u'\n';
     }
     void transkodiereMitPruefung(std::u16string_view text, std::string& ziel) const;
     std::string ort() const;
