@@ -8,8 +8,8 @@ using vaduravozu_22_0::INDEX_LIEFERUNG_DEFAULT;
 
 FeldPosition::FeldPosition(const IIdentifier& feld) : usb_(feld.getUsb()) {
     const std::vector<int>& indices = pruefeIndizes(feld.getIndices());
-    erster_ = indices[0];
-    zweiter_ = indices[1];
+    ersteIndizes_[0] = indices[0];
+    ersteIndizes_[1] = indices[1];
     if (indices.size() > 2 || feld.getIndexLieferung() != INDEX_LIEFERUNG_DEFAULT) {
         rest_ = std::make_unique<Rest>(Rest{{indices.begin() + 2, indices.end()}, feld.getIndexLieferung()});
     }

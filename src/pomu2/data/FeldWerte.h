@@ -4,6 +4,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +24,15 @@ namespace tarvik::pomu2 {
 /// Ordered as identifiers are. Only an unusual one allocates.
 class FeldPosition {
 public:
-    FeldPosition(int usb, int lfdNr, int zeile) : usb_(usb), erster_(lfdNr), zweiter_(zeile) {}
+    FeldPosition(int usb, int lfdNr, int zeile) : usb_(usb), ersteIndizes_{lfdNr, zeile} {}
     /// Throws std::invalid_argument for fewer than two indices.
     explicit FeldPosition(const vaduravozu_22_0::IIdentifier& feld);
 
     int getUsb() const { return usb_; }
-    int getErsterIndex() const { return erster_; }
-    int getZweiterIndex() const { return zweiter_; }
+    int getErsterIndex() const { return ersteIndizes_[0]; }
+    int getZweiterIndex() const { return ersteIndizes_[1]; }
+    /// The first two indices: all of them where getWeitereIndizes is empty.
+    std::span<const int> getErsteIndizes() const { return ersteIndizes_; }
     /// Whether there are just two indices, and the default IndexLieferung.
     bool istEinfach() const { return !rest_; }
     /// The indices after the second.
@@ -41,11 +44,11 @@ public:
         if (usb_ != other.usb_) {
             return usb_ < other.usb_;
         }
-        if (erster_ != other.erster_) {
-            return erster_ < other.erster_;
+        if (ersteIndizes_[0] != other.ersteIndizes_[0]) {
+            return ersteIndizes_[0] < other.ersteIndizes_[0];
         }
-        if (zweiter_ != other.zweiter_) {
-            return zweiter_ < other.zweiter_;
+        if (ersteIndizes_[1] != other.ersteIndizes_[1]) {
+            return ersteIndizes_[1] < other.ersteIndizes_[1];
         }
         return (rest_ || other.rest_) && rest() < other.rest();
     }
@@ -63,8 +66,7 @@ private:
     const Rest& rest() const;
 
     int usb_;
-    int erster_ = 0;
-    int zweiter_ = 0;
+    int ersteIndizes_[2] = {0, 0};
     std::unique_ptr<const Rest> rest_;
 };
 

@@ -19,6 +19,14 @@ void POMUDatenIterator::next() {
     }
 }
 
+vaduravozu_22_0::IdentifierSicht POMUDatenIterator::getIdentifierSicht() const {
+    const FeldPosition& position = eintrag_->first;
+    if (!position.istEinfach() && !position.getWeitereIndizes().empty()) {
+        return IDatenIterator::getIdentifierSicht();
+    }
+    return {spalte_->first, position.getUsb(), position.getErsteIndizes()};
+}
+
 void POMUDatenIterator::betreteSpalte() {
     if (hasNext()) {
         eintrag_ = spalte_->second.begin();

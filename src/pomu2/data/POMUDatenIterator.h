@@ -22,6 +22,8 @@ public:
         return FeldWerte::identifier(*spalte_, *eintrag_);
     }
     std::string getWert() const override { return eintrag_->second.text; }
+    /// From the entry's key, where it holds all indices, so that the identifier stays unmade.
+    vaduravozu_22_0::IdentifierSicht getIdentifierSicht() const override;
     const vaduravozu_22_0::IMetaFeld* getMetaFeld() const override {
         return spalte_->second.quelle != nullptr ? spalte_->second.feld : nullptr;
     }

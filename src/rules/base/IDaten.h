@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "rules/base/IIdentifier.h"
@@ -8,6 +9,18 @@
 namespace vaduravozu_22_0 {
 
 class IMetaFeld;
+
+/// The parts of an identifier that a check of each value reads, borrowed from whoever holds them.
+struct IdentifierSicht {
+    const std::string& name;
+    int usb;
+    std::span<const int> indices;
+
+    /// Borrows from `feld`.
+    static IdentifierSicht von(const IIdentifier& feld) {
+        return {feld.getName(), feld.getUsb(), feld.getIndices()};
+    }
+};
 
 /// Walks the values of an IDaten, which must outlive it and stay unchanged meanwhile.
 class IDatenIterator {
@@ -20,6 +33,9 @@ public:
     /// Valid until the next move.
     virtual const IIdentifier& getIdentifier() const = 0;
     virtual std::string getWert() const = 0;
+    /// What getIdentifier gives of the current value, valid until the next move, read without making an
+    /// identifier where the data make theirs on demand. Data that keep theirs need not override it.
+    virtual IdentifierSicht getIdentifierSicht() const { return IdentifierSicht::von(getIdentifier()); }
     /// The metadata's record of the current value's field, where the data looked it up already: what
     /// getMetaFeld of the metadata they were read for gives for the identifier's name. Null where they keep
     /// none. It lives as long as those metadata, so a caller that may see others must check that it is

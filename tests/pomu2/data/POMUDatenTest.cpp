@@ -31,6 +31,11 @@ TEST(POMUDaten, WalksItsValuesInTheOrderOfTheirIdentifiers) {
     const auto wert = daten.createIterator();
     for (std::size_t i = 0; i < geordnet.size(); ++i, wert->next()) {
         ASSERT_TRUE(wert->hasNext());
+        // Read before the identifier is made: a key that holds all indices must give the same ones.
+        const vaduravozu_22_0::IdentifierSicht sicht = wert->getIdentifierSicht();
+        EXPECT_EQ(sicht.usb, geordnet[i].getUsb()) << i;
+        EXPECT_THAT(sicht.indices, testing::ElementsAreArray(geordnet[i].getIndices())) << i;
+        EXPECT_EQ(&sicht.name, &wert->getIdentifier().getName()) << i;
         EXPECT_TRUE(geordnet[i] == wert->getIdentifier()) << i;
         EXPECT_EQ(wert->getWert(), std::to_string(i));
         EXPECT_EQ(daten.getWert(geordnet[i]), std::to_string(i));

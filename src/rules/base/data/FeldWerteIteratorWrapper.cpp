@@ -41,6 +41,14 @@ const IIdentifier& FeldWerteIteratorWrapper::getAktuellenIdentifier() const {
     return feld;
 }
 
+IdentifierSicht FeldWerteIteratorWrapper::getAktuelleSicht() const {
+    if (trace_) {
+        return IdentifierSicht::von(getAktuellenIdentifier());
+    }
+    verlangeEintrag();
+    return iterator_->getIdentifierSicht();
+}
+
 std::string FeldWerteIteratorWrapper::getWert() const {
     verlangeEintrag();
     return iterator_->getWert();

@@ -23,11 +23,17 @@ public:
     const IIdentifier& getAktuellenIdentifier() const;
     /// An independent copy.
     IdentifierImpl getIdentifier() const { return IdentifierImpl(getAktuellenIdentifier()); }
+    /// What getAktuellenIdentifier gives of the current value, past the end as the others, read without
+    /// making an identifier where the data can (IDatenIterator::getIdentifierSicht). With trace on it asks
+    /// getAktuellenIdentifier, whose trace tells which identifier the data gave.
+    IdentifierSicht getAktuelleSicht() const;
     std::string getWert() const;
     /// As IDatenIterator::getMetaFeld, past the end as the others.
     const IMetaFeld* getMetaFeld() const;
     /// As IDatenIterator::getMetaFeldDesPfads, past the end as the others.
     const IMetaFeld* getMetaFeldDesPfads() const;
+    /// Whether it traces, as settled when it was made.
+    bool isTraceEnabled() const { return trace_; }
 
 private:
     void verlangeEintrag() const;

@@ -4,7 +4,7 @@
 
 #include "rules/base/MetaAbfragen.h"
 #include "rules/base/Texte.h"
-#include "rules/base/data/FeldWerteIteratorWrapper.h"
+#include "rules/base/data/AktuellerIdentifier.h"
 #include "rules/base/identifiers/IdentifierKonvertierung.h"
 #include "rules/base/meta/IMetaFeld.h"
 #include "rules/types/FormalFehler.h"
@@ -31,7 +31,8 @@ FormalePruefung::Bilanz FormalePruefung::pruefe(const RelevanteFelderJeName* fil
     const bool debug = logger_.isDebugEnabled();
     for (FeldWerteIteratorWrapper eintrag(&logger_.getLogger(), daten_.createIterator()); eintrag.hasNext();
          eintrag.next()) {
-        const IIdentifier& feld = eintrag.getAktuellenIdentifier();
+        // The checks of a value that passes read only the name, Usb and indices, and most values pass.
+        const AktuellerIdentifier feld(eintrag);
         const FeldInfo* info = findeFeld(feld.getName(), eintrag);
         if (info == nullptr || !pruefePosition(feld, *info)
             || (filter != nullptr && !istRelevantesFeld(mitUniqueName(feld, meta_), filter))) {
@@ -81,8 +82,8 @@ const FeldInfo* FormalePruefung::findeFeld(const std::string& name, const FeldWe
     return letztesFeld_;
 }
 
-bool FormalePruefung::pruefePosition(const IIdentifier& feld, const FeldInfo& info) {
-    if (!bestanden(pruefeIndizes(feld, info), feld)) {
+bool FormalePruefung::pruefePosition(const AktuellerIdentifier& feld, const FeldInfo& info) {
+    if (!bestanden(pruefeIndizes(feld.sicht(), info), feld)) {
         return false;
     }
     bilanz_.maxUsb = std::max(bilanz_.maxUsb, info.maxUsb);
@@ -126,10 +127,10 @@ void FormalePruefung::melde(const FormalerBefund& befund, const IIdentifier& fel
                       stumm_);
 }
 
-void FormalePruefung::speichere(const IIdentifier& feld, const FeldInfo& info, std::string_view wert,
+void FormalePruefung::speichere(const AktuellerIdentifier& feld, const FeldInfo& info, std::string_view wert,
                                 std::string_view konvertiert) {
     if (!info.hatUsb()) {
-        validierung_.setzeWert(info, KEIN_USB, feld.getIndices(), wert, konvertiert);
+        validierung_.setzeWert(info, KEIN_USB, feld.sicht().indices, wert, konvertiert);
         return;
     }
     const auto [eintrag, neu] = werteMitUsb_.insert_or_assign(

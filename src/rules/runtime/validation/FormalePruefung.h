@@ -5,7 +5,7 @@
 #include <string>
 
 #include "rules/base/ValidierungsModus.h"
-#include "rules/base/data/FeldWerteIteratorWrapper.h"
+#include "rules/base/data/AktuellerIdentifier.h"
 #include "rules/base/logging/ValidationLogger.h"
 #include "rules/runtime/evaluation/ValidierungsKontext.h"
 #include "rules/runtime/validation/FormalerBefund.h"
@@ -39,11 +39,11 @@ private:
 
     /// Asks `eintrag` for the record that the data hand along with the value of that name.
     const FeldInfo* findeFeld(const std::string& name, const FeldWerteIteratorWrapper& eintrag);
-    bool pruefePosition(const IIdentifier& feld, const FeldInfo& info);
+    bool pruefePosition(const AktuellerIdentifier& feld, const FeldInfo& info);
     bool pruefeWert(const IIdentifier& feld, const FeldInfo& info, std::string_view wert);
     bool bestanden(const std::optional<FormalerBefund>& befund, const IIdentifier& feld) const;
     void melde(const FormalerBefund& befund, const IIdentifier& feld) const;
-    void speichere(const IIdentifier& feld, const FeldInfo& info, std::string_view wert,
+    void speichere(const AktuellerIdentifier& feld, const FeldInfo& info, std::string_view wert,
                    std::string_view konvertiert);
     void uebernehmeWerteMitUsb();
 

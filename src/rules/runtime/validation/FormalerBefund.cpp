@@ -54,13 +54,13 @@ FormalerBefund indexZuGross(const FeldInfo& info, std::size_t ebene, int index) 
 
 }  // namespace
 
-std::string falscheAnzahlIndices(const IIdentifier& feld, const FeldInfo& info) {
-    return concat("Für das Feld '"_latin9, feld.getName(), "' wurden ", feld.getIndices().size(),
+std::string falscheAnzahlIndices(const IdentifierSicht& feld, const FeldInfo& info) {
+    return concat("Für das Feld '"_latin9, feld.name, "' wurden ", feld.indices.size(),
                   " Indices spezifiziert, aber ", info.ebenen.size(), " Indices erwartet.");
 }
 
-std::optional<FormalerBefund> pruefeIndizes(const IIdentifier& feld, const FeldInfo& info) {
-    const std::vector<int>& indices = feld.getIndices();
+std::optional<FormalerBefund> pruefeIndizes(const IdentifierSicht& feld, const FeldInfo& info) {
+    const std::span<const int> indices = feld.indices;
     if (indices.size() != info.anzahlEbenen()) {
         return protokolliert(FALSCHE_ANZAHL_INDICES, falscheAnzahlIndices(feld, info));
     }

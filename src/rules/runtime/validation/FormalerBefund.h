@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/base/IDaten.h"
 #include "rules/base/IMetaDataValidierung.h"
 
 /// The formal checks that hold for every field, whatever its format. Each answers its first finding.
@@ -18,7 +19,10 @@ struct FormalerBefund {
 };
 
 /// The number of indices, then that each is positive, then that none is above its level's maximum.
-std::optional<FormalerBefund> pruefeIndizes(const IIdentifier& feld, const FeldInfo& info);
+std::optional<FormalerBefund> pruefeIndizes(const IdentifierSicht& feld, const FeldInfo& info);
+inline std::optional<FormalerBefund> pruefeIndizes(const IIdentifier& feld, const FeldInfo& info) {
+    return pruefeIndizes(IdentifierSicht::von(feld), info);
+}
 std::optional<FormalerBefund> pruefeUsb(int usb, const FeldInfo& info);
 /// One flag for each byte value: true where a field may hold it. Read byte by byte, as a bit vector is not.
 using Zeichentabelle = std::array<bool, 256>;
@@ -29,6 +33,9 @@ Zeichentabelle zeichentabelle(const std::vector<bool>& zeichensatz);
 std::optional<FormalerBefund> pruefeZeichen(std::string_view wert, const Zeichentabelle& erlaubt);
 
 /// The text that says that `feld` has another number of indices than its field has levels.
-std::string falscheAnzahlIndices(const IIdentifier& feld, const FeldInfo& info);
+std::string falscheAnzahlIndices(const IdentifierSicht& feld, const FeldInfo& info);
+inline std::string falscheAnzahlIndices(const IIdentifier& feld, const FeldInfo& info) {
+    return falscheAnzahlIndices(IdentifierSicht::von(feld), info);
+}
 
 }  // namespace vaduravozu_22_0

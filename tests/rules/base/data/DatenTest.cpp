@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "rules/base/data/AktuellerIdentifier.h"
 #include "rules/base/data/DatenImpl.h"
 #include "rules/base/data/FeldWerteIteratorWrapper.h"
 #include "rules/base/findings/ErgebnisFacade.h"
@@ -43,6 +46,31 @@ TEST(FeldWerteIteratorWrapper, TracesItsMovesAndRefusesToReadPastTheEnd) {
                 ElementsAre(StartsWith("trace: Neuer FeldWerteIteratorWrapper fuer iterator @0x"),
                             StartsWith("trace: Aktuelles Element"), StartsWith("trace: FeldWerteIterator @"),
                             StartsWith("error: Es wird versucht")));
+}
+
+// The formal check reads the whole identifier only of some values, and with trace on the wrapper tells
+// once for each value which identifier the data gave, however much of it is read.
+TEST(AktuellerIdentifier, ReadsAsTheDataOwnIdentifierAndTracesItOnce) {
+    DatenImpl daten;
+    const IdentifierImpl feld("A", {7, 2, 3}, 4);
+    daten.setWert(feld, "a");
+    for (const bool trace : {false, true}) {
+        RecordingLogger logger;
+        logger.traceEnabled = trace;
+        const FeldWerteIteratorWrapper werte(&logger, daten.createIterator());
+        const AktuellerIdentifier aktuell(werte);
+        EXPECT_EQ(aktuell.getUsb(), 4) << trace;
+        EXPECT_THAT(aktuell.sicht().indices, ElementsAre(7, 2, 3)) << trace;
+        EXPECT_EQ(IdentifierImpl(aktuell), feld) << trace;
+        EXPECT_EQ(IdentifierImpl(*aktuell.clone()), feld) << trace;
+
+        const auto getraced = std::count_if(
+            logger.lines.begin(), logger.lines.end(),
+            [](const std::string& zeile) { return zeile.starts_with("trace: Aktuelles Element"); });
+        EXPECT_EQ(getraced, trace ? 1 : 0);
+        EXPECT_EQ(&aktuell.identifier(), &werte.getAktuellenIdentifier()) << trace;
+        EXPECT_EQ(&aktuell.getName(), &aktuell.identifier().getName()) << trace;
+    }
 }
 
 TEST(ErgebnisFacade, CopiesFindingsAndCountsThemByCategory) {
