@@ -65,12 +65,12 @@ const Zelle* ValidierungsKontext::findeZelle(const IIdentifier& feld) const {
 
 std::string_view ValidierungsKontext::getWert(const IIdentifier& feld) const {
     const Zelle* zelle = findeZelle(feld);
-    return zelle == nullptr ? std::string_view() : zelle->regelwert;
+    return zelle == nullptr ? std::string_view() : zelle->regelwert();
 }
 
 std::string_view ValidierungsKontext::getAnzeigewert(const IIdentifier& feld) const {
     const Zelle* zelle = findeZelle(feld);
-    return zelle == nullptr ? std::string_view() : zelle->anzeigewert;
+    return zelle == nullptr ? std::string_view() : zelle->anzeigewert();
 }
 
 bool ValidierungsKontext::hatWert(const IIdentifier& feld) const {

@@ -73,6 +73,10 @@ public:
     const Zelle* findeZelle(const FeldInfo& feld, const Kombination& kombination) const {
         return zellen_.finde(feld, kombination);
     }
+    /// The instances of `feld` at `praefix` and a row. Valid until the next value is stored.
+    Zellenspeicher::Zeilen findeZeilen(const FeldInfo& feld, std::span<const int> praefix) const {
+        return zellen_.zeilen(feld, praefix);
+    }
     /// False where no instance of the field has a value or an error.
     bool hatZellen(const FeldInfo& feld) const { return zellen_.hatZellen(feld); }
     bool hatZellen(std::size_t feldNummer) const { return zellen_.hatZellen(feldNummer); }

@@ -37,6 +37,27 @@ TEST(ValidierungsKontext, AddWertKeepsTheFirstValueAndSetzeWertTheLast) {
     EXPECT_EQ(lauf.regeln.zahl(feld), 3);
 }
 
+TEST(ValidierungsKontext, ReadsANumberAsItsTextReadsWhateverItsShape) {
+    // Both fractions as they are stored: a zero keeps its denominator, and amounts add up in cents.
+    for (const char* text :
+         {"0,00", "12,50", "-3", "1.234,5", "12-3,4", "abc", "", ",", "0,000000000000000001",
+          "123456789012345678", "1234567890123456789", "99999999999999999999,99"}) {
+        Lauf lauf;
+        lauf.setze("betrag@-2@1@1", text);
+        const IdentifierImpl feld = id("betrag@-2@1@1");
+        const RationalNumber erwartet(text);
+        for (int lesung = 0; lesung < 2; ++lesung) {
+            RationalNumber gelesen = lauf.regeln.zahl(feld);
+            EXPECT_EQ(gelesen.istUngueltig(), erwartet.istUngueltig()) << text;
+            EXPECT_EQ(gelesen.toString(), erwartet.toString()) << text;
+            EXPECT_EQ(gelesen.getNenner(), erwartet.getNenner()) << text;
+            gelesen += RationalNumber("0,01");
+            EXPECT_EQ(gelesen.toString(), (RationalNumber(text) += RationalNumber("0,01")).toString())
+                << text;
+        }
+    }
+}
+
 TEST(ValidierungsKontext, RecordsTheIndicesOfValidValuesOnly) {
     Lauf lauf({{"posten@-2@1@3", "1"}, {"posten@-2@1@1", "1"}, {"posten@-2@1@5", Lauf::FEHLERHAFT}});
     const ValidierungsKontext& validierung = lauf.validierung;

@@ -145,6 +145,25 @@ TEST(Summen, ReachTheLargestValidRowAndStopAtAnError) {
     EXPECT_EQ(lauf.gelesen(), MIT_LEERWERT);
 }
 
+TEST(Summen, FindEveryRowOfTheRangeWhereverItIsKept) {
+    // The store keeps the rows of the first form instance that it meets by number, up to row 1024, and all
+    // others apart; a walk over the rows must find both.
+    Lauf lauf({{"posten@-2@1@1", "1"},
+               {"posten@-2@2@2", "20"},
+               {"posten@-2@1@3", "300"},
+               {"posten@-2@2@1", "10"},
+               {"posten@-2@1@1024", "4000"},
+               {"posten@-2@1@1025", "50000"}});
+    const std::pair<const char*, int> faelle[] = {{"posten@-2@1@1-5", 301},
+                                                  {"posten@-2@2@1-5", 30},
+                                                  {"posten@-2@1-2@1-3", 331},
+                                                  {"posten@-2@1@1020-1030", 54000},
+                                                  {"posten@-2@2@1020-1030", 0}};
+    for (const auto& [spec, summe] : faelle) {
+        EXPECT_EQ(lauf.regeln.summe(lauf.k, spec), summe) << spec;
+    }
+}
+
 TEST(Summen, OverSubAreasNeedAllOfThemInAPartialValidation) {
     Lauf lauf({{"anlageBetrag@1@1@1", "5"}});
     lauf.teilvalidierung({"anlageBetrag@1@1@1"});

@@ -1,18 +1,22 @@
 #include "rules/runtime/evaluation/data/IndexStatistik.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vaduravozu_22_0 {
 
 void IndexStatistik::add(const FeldInfo& feld, const Kombination& kombination) {
     addInstanz(feld, kombination[0], kombination[1]);
     maxUsb_ = std::max(maxUsb_, kombination[0]);
-    maxZeile_ = std::max(maxZeile_, kombination.zeile());
-    for (std::size_t ebene = 0; ebene + 2 < kombination.size(); ++ebene) {
+    // The combination has at least two positions now, so its last one and those between need no checks.
+    const std::span<const int> werte(kombination.begin(), kombination.end());
+    maxZeile_ = std::max(maxZeile_, werte.back());
+    for (std::size_t ebene = 0; ebene + 2 < werte.size(); ++ebene) {
         if (ebene == maxIndizes_.size()) {
             maxIndizes_.append(1);
         }
-        maxIndizes_[ebene] = std::max(maxIndizes_[ebene], kombination[ebene + 1]);
+        int& maximum = maxIndizes_[ebene];
+        maximum = std::max(maximum, werte[ebene + 1]);
     }
     usbVorhanden_ = usbVorhanden_ || feld.hatUsb();
 }

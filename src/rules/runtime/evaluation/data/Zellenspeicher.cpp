@@ -1,8 +1,10 @@
 #include "rules/runtime/evaluation/data/Zellenspeicher.h"
 
 #include <algorithm>
-#include <memory>
+#include <array>
+#include <limits>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 
 namespace vaduravozu_22_0 {
@@ -13,49 +15,93 @@ namespace {
 /// seen, and hands the rest back to the system. This block outweighs all else that a full declaration needs,
 /// so the next run finds its memory mapped; faulting it in again would take nearly as long as the run itself.
 constexpr std::size_t ERSTER_BLOCK = 2 * 1024 * 1024;
-/// What a declaration with a few hundred values needs for its texts; a larger one takes further blocks.
-constexpr std::size_t ERSTER_TEXTBLOCK = 64 * 1024;
+/// Rows 2 to 8 of a column, which is all that most tables use.
+constexpr std::size_t ERSTE_WEITERE = 7;
+/// Past those, a column takes the rows that its field allows at once, if they are not too many.
+constexpr std::size_t MAX_SPRUNG = 127;
 
 static_assert(std::is_trivially_destructible_v<Zelle>, "the arena runs no destructor");
 
+std::uint32_t laengeVon(std::string_view text) {
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("Ein Wert ist zu lang.");
+    }
+    return static_cast<std::uint32_t>(text.size());
+}
+
 }  // namespace
 
+RationalNumber Zelle::liesZahl() const {
+    const std::string_view text = regelwert();
+    if (text.size() > MAX_KURZER_TEXT) {
+        return RationalNumber(text);
+    }
+    // As RationalNumber reads a text of this length: its denominator is 10 to the number of decimals.
+    std::int64_t zaehler = 0;
+    std::int64_t nenner = 1;
+    detail::liesDezimalzahl(text, zaehler, nenner, [](std::int64_t) { return true; });
+    std::uint8_t stellen = 0;
+    for (; nenner > 1; nenner /= 10) {
+        ++stellen;
+    }
+    zaehler_ = zaehler;
+    nachkommastellen_ = stellen;
+    return {zaehler_, ZEHNERPOTENZEN[stellen]};
+}
+
 Zellenspeicher::Zellenspeicher(std::size_t anzahlFelder)
-    : zellenArena_(ERSTER_BLOCK), arena_(ERSTER_TEXTBLOCK), spalten_(anzahlFelder) {}
-
-template <typename T>
-std::span<T> Zellenspeicher::kopiere(std::span<const T> werte, std::size_t laenge) {
-    T* kopie = static_cast<T*>(arena_.allocate(laenge * sizeof(T), alignof(T)));
-    std::uninitialized_value_construct(std::uninitialized_copy(werte.begin(), werte.end(), kopie),
-                                       kopie + laenge);
-    return {kopie, laenge};
-}
-
-std::string_view Zellenspeicher::kopiere(std::string_view text) {
-    return {kopiere<char>(text, text.size()).data(), text.size()};
-}
+    : arena_(ERSTER_BLOCK), spaltenJeFeld_(anzahlFelder) {}
 
 const Zelle* Zellenspeicher::findeUnterUebrigen(const FeldInfo& feld, const Kombination& kombination) const {
     const auto eintrag = uebrige_.find({feld.nummer, kombination});
     return eintrag == uebrige_.end() ? nullptr : eintrag->second;
 }
 
+Zellenspeicher::Zeilen Zellenspeicher::zeilen(const FeldInfo& feld, std::span<const int> praefix) const {
+    Zeilen zeilen;
+    const Spalte* spalte = spalteVon(static_cast<std::size_t>(feld.nummer));
+    if (spalte != nullptr) {
+        const bool inSpalte =
+            !praefix.empty() && praefix.size() <= Spalte::KURZ && indizesGleich(spalte->praefix(), praefix);
+        zeilen.spalte_ = inSpalte ? spalte : nullptr;
+        zeilen.speicher_ = this;
+        zeilen.feld_ = &feld;
+        zeilen.praefix_ = praefix;
+    }
+    return zeilen;
+}
+
+const Zelle* Zellenspeicher::findeAnderswo(const FeldInfo& feld, std::span<const int> praefix,
+                                           int zeile) const {
+    Kombination kombination(praefix);
+    kombination.append(zeile);
+    return finde(feld, kombination);
+}
+
+Zellenspeicher::Spalte& Zellenspeicher::spalteFuer(const FeldInfo& feld) {
+    std::uint32_t& platz = spaltenJeFeld_.at(static_cast<std::size_t>(feld.nummer));
+    if (platz == 0) {
+        spalten_.emplace_back();
+        platz = static_cast<std::uint32_t>(spalten_.size());
+    }
+    return spalten_[platz - 1];
+}
+
 Zelle*& Zellenspeicher::platzFuer(const FeldInfo& feld, const Kombination& kombination) {
-    Spalte& spalte = spalten_.at(static_cast<std::size_t>(feld.nummer));
-    spalte.hatZellen = true;
+    Spalte& spalte = spalteFuer(feld);
     if (hatSpaltenform(kombination)) {
         const std::span<const int> praefix = kombination.praefix();
         if (spalte.praefixLaenge == 0) {
-            merkePraefix(spalte, praefix);
+            std::copy(praefix.begin(), praefix.end(), spalte.kurzerPraefix.begin());
+            spalte.praefixLaenge = static_cast<std::uint32_t>(praefix.size());
         }
         if (indizesGleich(spalte.praefix(), praefix)) {
             const auto zeile = static_cast<std::size_t>(kombination.zeile());
             if (zeile == 1) {
                 return spalte.erste;
             }
-            if (zeile - 1 > spalte.weitere.size()) {
-                spalte.weitere =
-                    kopiere<Zelle*>(spalte.weitere, std::max(zeile - 1, 2 * spalte.weitere.size()));
+            if (zeile - 2 >= spalte.anzahlWeitere) {
+                erweitere(spalte, feld, zeile);
             }
             return spalte.weitere[zeile - 2];
         }
@@ -63,45 +109,61 @@ Zelle*& Zellenspeicher::platzFuer(const FeldInfo& feld, const Kombination& kombi
     return uebrige_[{feld.nummer, kombination}];
 }
 
-void Zellenspeicher::merkePraefix(Spalte& spalte, std::span<const int> praefix) {
-    if (praefix.size() <= Spalte::KURZ) {
-        std::copy(praefix.begin(), praefix.end(), spalte.kurzerPraefix.begin());
-    } else {
-        spalte.langerPraefix = kopiere<int>(praefix, praefix.size()).data();
-    }
-    spalte.praefixLaenge = static_cast<std::uint32_t>(praefix.size());
+void Zellenspeicher::erweitere(Spalte& spalte, const FeldInfo& feld, std::size_t zeile) {
+    // Growing by doubling would leave half of what a full table allocated behind; so after a small start a
+    // column takes its field's rows in one step.
+    const std::size_t alt = spalte.anzahlWeitere;
+    const std::size_t feldZeilen = feld.maxZeile > 1 ? static_cast<std::size_t>(feld.maxZeile) - 1 : 0;
+    const std::size_t ziel = alt == 0 ? ERSTE_WEITERE : std::min(feldZeilen, MAX_SPRUNG);
+    const std::size_t anzahl =
+        std::min(std::max({zeile - 1, 2 * alt, ziel}), static_cast<std::size_t>(MAX_SPALTENZEILE - 1));
+    auto** weitere = static_cast<Zelle**>(arena_.allocate(anzahl * sizeof(Zelle*), alignof(Zelle*)));
+    std::fill(std::copy_n(spalte.weitere, alt, weitere), weitere + anzahl, nullptr);
+    spalte.weitere = weitere;
+    spalte.anzahlWeitere = static_cast<std::uint32_t>(anzahl);
 }
 
 Zelle& Zellenspeicher::findeOderErzeuge(const FeldInfo& feld, const Kombination& kombination) {
     Zelle*& platz = platzFuer(feld, kombination);
     if (platz == nullptr) {
-        platz = new (zellenArena_.allocate(sizeof(Zelle), alignof(Zelle))) Zelle;
+        platz = new (arena_.allocate(sizeof(Zelle), alignof(Zelle))) Zelle;
     }
     return *platz;
 }
 
 void Zellenspeicher::setzeWert(Zelle& zelle, std::string_view anzeigewert, std::string_view regelwert) {
-    zelle.anzeigewert = kopiere(anzeigewert);
     // Most values need no conversion, and then come as the same view twice.
     const bool gleich = (regelwert.data() == anzeigewert.data() && regelwert.size() == anzeigewert.size())
                         || regelwert == anzeigewert;
-    zelle.regelwert = gleich ? zelle.anzeigewert : kopiere(regelwert);
+    zelle.anzeigeLaenge_ = laengeVon(anzeigewert);
+    zelle.regelLaenge_ = laengeVon(regelwert);
+    zelle.regelGetrennt_ = !gleich;
+    const std::size_t laenge = anzeigewert.size() + (gleich ? 0 : regelwert.size());
+    auto* text = static_cast<char*>(arena_.allocate(laenge, 1));
+    char* ende = std::copy(anzeigewert.begin(), anzeigewert.end(), text);
+    if (!gleich) {
+        std::copy(regelwert.begin(), regelwert.end(), ende);
+    }
+    zelle.text_ = text;
+    zelle.nachkommastellen_ = Zelle::UNGELESEN;
     zelle.hatWert = true;
-    zelle.vergiss();
 }
 
 void Zellenspeicher::forEach(
     const std::function<void(int, const Kombination&, const Zelle&)>& besuche) const {
-    for (std::size_t nummer = 0; nummer < spalten_.size(); ++nummer) {
-        const Spalte& spalte = spalten_[nummer];
-        Kombination kombination(spalte.praefix());
-        kombination.append(1);
-        if (spalte.erste != nullptr) {
-            besuche(static_cast<int>(nummer), kombination, *spalte.erste);
+    for (std::size_t nummer = 0; nummer < spaltenJeFeld_.size(); ++nummer) {
+        const Spalte* spalte = spalteVon(nummer);
+        if (spalte == nullptr || spalte->praefixLaenge == 0) {
+            continue;
         }
-        for (const Zelle* zelle : spalte.weitere) {
+        Kombination kombination(spalte->praefix());
+        kombination.append(1);
+        if (spalte->erste != nullptr) {
+            besuche(static_cast<int>(nummer), kombination, *spalte->erste);
+        }
+        for (std::size_t i = 0; i < spalte->anzahlWeitere; ++i) {
             ++kombination[kombination.letztePosition()];
-            if (zelle != nullptr) {
+            if (const Zelle* zelle = spalte->weitere[i]; zelle != nullptr) {
                 besuche(static_cast<int>(nummer), kombination, *zelle);
             }
         }

@@ -35,6 +35,18 @@ IndexBereich::IndexBereich(Kombination von, Kombination bis, const IndexEbenen* 
     }
 }
 
+bool IndexBereich::istZeilenlauf() const {
+    if (filter_ != nullptr || von_.empty()) {
+        return false;
+    }
+    for (std::size_t position = 0; position < von_.letztePosition(); ++position) {
+        if (istOffen(position)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IndexBereich::schraenkeEin(std::span<const int> indices) {
     if (!indices.empty() && indices.size() >= anzahlPositionen()) {
         throw std::out_of_range("Der Indexbereich hat zu wenige Positionen.");

@@ -58,6 +58,8 @@ public:
     int getBisUsb() const { return bis_[0]; }
     int getVonZeile() const { return von_.zeile(); }
     bool istOffen(std::size_t position) const { return von_[position] < bis_[position]; }
+    /// Only the last position runs, and no filter skips any of its values.
+    bool istZeilenlauf() const;
 
     /// Fixes the positions after the Usb to `indices`, leaving those that are BELIEBIG. False where an index
     /// lies outside the range.

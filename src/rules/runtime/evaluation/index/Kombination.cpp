@@ -16,10 +16,11 @@ void Kombination::throwOutOfRange() {
 }
 
 void Kombination::appendLang(int wert) {
-    if (lang_.empty()) {
+    if (istKurz()) {
         lang_.assign(kurz_.begin(), kurz_.end());
     }
     lang_.push_back(wert);
+    ++laenge_;
 }
 
 }  // namespace vaduravozu_22_0

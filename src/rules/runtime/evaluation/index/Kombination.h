@@ -28,19 +28,26 @@ public:
     Kombination(const std::vector<int>& werte) { append(werte); }
     explicit Kombination(std::span<const int> werte) { append(werte); }
     Kombination(int usb, std::span<const int> indices) {
-        append(usb);
-        append(indices);
+        if (indices.size() < kurz_.size()) {
+            // As nearly every place is: copied in one go.
+            kurz_[0] = usb;
+            std::copy(indices.begin(), indices.end(), kurz_.begin() + 1);
+            laenge_ = indices.size() + 1;
+        } else {
+            append(usb);
+            append(indices);
+        }
     }
     explicit Kombination(const IIdentifier& feld) : Kombination(feld.getUsb(), feld.getIndices()) {}
 
-    std::size_t size() const { return lang_.empty() ? kurzeLaenge_ : lang_.size(); }
-    bool empty() const { return kurzeLaenge_ == 0; }
-    const int* begin() const { return lang_.empty() ? kurz_.data() : lang_.data(); }
+    std::size_t size() const { return laenge_; }
+    bool empty() const { return laenge_ == 0; }
+    const int* begin() const { return istKurz() ? kurz_.data() : lang_.data(); }
     const int* end() const { return begin() + size(); }
 
     int operator[](std::size_t position) const { return begin()[checked(position)]; }
     int& operator[](std::size_t position) {
-        return (lang_.empty() ? kurz_.data() : lang_.data())[checked(position)];
+        return (istKurz() ? kurz_.data() : lang_.data())[checked(position)];
     }
     std::size_t letztePosition() const { return checked(size() - 1); }
     int zeile() const { return (*this)[size() - 1]; }
@@ -48,8 +55,8 @@ public:
     std::span<const int> praefix() const { return {begin(), letztePosition()}; }
 
     void append(int wert) {
-        if (kurzeLaenge_ < kurz_.size()) {
-            kurz_[kurzeLaenge_++] = wert;
+        if (laenge_ < kurz_.size()) {
+            kurz_[laenge_++] = wert;
         } else {
             appendLang(wert);
         }
@@ -70,11 +77,12 @@ private:
         }
         return position;
     }
+    bool istKurz() const { return laenge_ <= kurz_.size(); }
     [[noreturn]] static void throwOutOfRange();
     void appendLang(int wert);
 
     std::array<int, 4> kurz_{};
-    std::size_t kurzeLaenge_ = 0;
+    std::size_t laenge_ = 0;
     std::vector<int> lang_;  ///< all positions, once they outgrow kurz_
 };
 

@@ -27,10 +27,10 @@ public:
     std::string_view text(Wertstatus& status) const {
         if (!auswertbar()) {
             status.nichtAuswertbar = true;
-        } else if (leer() || zelle_->regelwert.empty()) {
+        } else if (leer() || zelle_->regelwert().empty()) {
             status.leerwertVerwendet = true;
         } else {
-            return zelle_->regelwert;
+            return zelle_->regelwert();
         }
         return {};
     }
@@ -68,6 +68,9 @@ public:
     template <typename Test>
     bool anyOf(const FeldBereich& bereich, Test&& test) const {
         const FeldInfo* feld = feldVon(bereich);
+        if (feld != nullptr && !kontext_.getTeilvalidierungsMaske().gesetzt() && bereich.istZeilenlauf()) {
+            return anyOfZeilen(*feld, bereich, test);
+        }
         for (IndexIterator i = bereich.IndexBereich::begin(); i.isGueltig(); i.weiter()) {
             if (test(lies(feld, i.getAktuell()))) {
                 return true;
@@ -111,6 +114,23 @@ public:
     }
 
 private:
+    /// The walk of a range in which only the row runs, as the iterator walks it, with the column looked up
+    /// once.
+    template <typename Test>
+    bool anyOfZeilen(const FeldInfo& feld, const FeldBereich& bereich, Test& test) const {
+        const Kombination& von = bereich.getVon();
+        const Zellenspeicher::Zeilen zeilen = kontext_.getValidierung().findeZeilen(feld, von.praefix());
+        const int bis = bereich.getBis().zeile();
+        for (int zeile = von.zeile();; ++zeile) {
+            if (test(Instanz(zeilen[zeile]))) {
+                return true;
+            }
+            if (zeile >= bis) {
+                return false;
+            }
+        }
+    }
+
     /// Of a FeldSpec or FeldBereich; null for an unknown field.
     template <typename Benannt>
     const FeldInfo* feldVon(const Benannt& benannt) const {
