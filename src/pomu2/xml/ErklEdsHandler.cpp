@@ -4,8 +4,6 @@
 
 namespace tarvik::pomu2 {
 
-using namespace std::string_view_literals;
-
 bool ErklEdsHandler::starteFelder(XmlAttributes attribute) {
     if (pruefeElement(Struktur::USB, Anzahl::BELIEBIG) == Lage::BEGINN) {
         leseUsbAttribute(attribute);
@@ -37,25 +35,28 @@ void ErklEdsHandler::setzeTeleNummer(const std::string& text) {
 
 void ErklEdsHandler::leseUsbAttribute(XmlAttributes attribute) {
     leseAttributeVon("Usb", attribute, [this](std::u16string_view name, std::u16string_view wert) {
-        if (name == u"nr"sv) {
-            feld_.usb.lies(wert, protokoll_);
+        if (findeAttribut(name) != Attribut::NR) {
+            return false;
         }
-        return name == u"nr"sv;
+        feld_.usb.lies(wert, protokoll_);
+        return true;
     });
 }
 
 void ErklEdsHandler::leseFeldAttribute(XmlAttributes attribute) {
     Pflichtattribute gesehen;
     const auto nimm = [&](std::u16string_view name, std::u16string_view wert) {
-        if (name == u"lfdNr"sv) {
-            feld_.lfdNr.lies(wert, protokoll_);
-            gesehen.lfdNr = true;
-        } else if (name == u"alias"sv) {
-            feld_.alias = protokoll_.transkodiere(wert);
-        } else {
-            return nimmFeldAttribut(name, wert, gesehen);
+        switch (const Attribut art = findeAttribut(name)) {
+            case Attribut::LFD_NR:
+                feld_.lfdNr.lies(wert, protokoll_);
+                gesehen.lfdNr = true;
+                return true;
+            case Attribut::ALIAS:
+                feld_.alias.clear();
+                protokoll_.transkodiere(wert, feld_.alias);
+                return true;
+            default: return nimmFeldAttribut(art, wert, gesehen);
         }
-        return true;
     };
     leseAttribute(attribute, nimm, [this](const std::string& name) {
         protokoll_.warnung("Unbekanntes Feldattribut ", name, "  wird ignoriert");

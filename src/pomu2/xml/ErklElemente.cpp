@@ -1,26 +1,11 @@
 #include "pomu2/xml/ErklElemente.h"
 
-#include <algorithm>
-#include <array>
 #include <span>
 
 #include "pomu2/data/POMUErklDaten.h"
 
 namespace tarvik::pomu2 {
 namespace {
-
-/// In the order of Struktur.
-constexpr std::array<std::u16string_view, ANZAHL_STRUKTUREN> STRUKTUR_NAMEN = {u"Feld",
-                                                                               u"Kz",
-                                                                               u"Usb",
-                                                                               u"Vordruck",
-                                                                               u"Nutzdatenblock",
-                                                                               u"NutzdatenHeader",
-                                                                               u"Hersteller",
-                                                                               u"Nutzdaten",
-                                                                               u"Jahressteuererklaerung",
-                                                                               u"Vorsatz",
-                                                                               u"Rueckuebermittlung"};
 
 constexpr Textziel TEXT_ELEMENTE[] = {
     {Struktur::NUTZDATEN_HEADER, u"NutzdatenTicket", &POMUErklDaten::setNutzdatenTicket},
@@ -69,11 +54,6 @@ const Textziel* finde(std::span<const Textziel> tabelle, Struktur eltern, std::u
 }
 
 }  // namespace
-
-Struktur findeStruktur(std::u16string_view name) {
-    return static_cast<Struktur>(std::find(STRUKTUR_NAMEN.begin(), STRUKTUR_NAMEN.end(), name)
-                                 - STRUKTUR_NAMEN.begin());
-}
 
 const Textziel* findeTextElement(Struktur eltern, std::u16string_view name) {
     return finde(TEXT_ELEMENTE, eltern, name);

@@ -33,11 +33,26 @@ void ErklHandler::startElement(std::u16string_view localName, XmlAttributes attr
         startName();
     }
     text_.clear();
+    // Nearly every tag is one of the field part, where no text of the header stands: it goes to the dialect
+    // directly, as it would through the elements around it.
+    if ((offen_ & UMGEBUNG_DER_FELDER) == IM_FELDTEIL && (strukturBit(start_) & UMGEBUNG_DER_FELDER) == 0)
+        [[likely]] {
+        if (!starteFelder(attribute)) {
+            ignoriereElement(" in Jahressteuer");
+        }
+        return;
+    }
+    starteAusserhalbDerFelder(attribute);
+    if (istText(localName)) {
+        offenerText_ = localName;
+    }
+}
 
+void ErklHandler::starteAusserhalbDerFelder(XmlAttributes attribute) {
     switch (pruefeElement(Struktur::NUTZDATENBLOCK, Anzahl::BELIEBIG)) {
         case Lage::AUSSERHALB: hinterStartTag_ = protokoll_.offset(); break;
         case Lage::BEGINN:
-            if (zustand(start_).anzahl > 1) {
+            if (anzahl_[static_cast<std::size_t>(Struktur::NUTZDATENBLOCK)] > 1) {
                 protokoll_.fehler("Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser "
                                   "Datenart nicht erlaubt.",
                                   iface::ergebniscode::SAMMELDATEN_NICHT_ERLAUBT);
@@ -51,9 +66,6 @@ void ErklHandler::startElement(std::u16string_view localName, XmlAttributes attr
             }
             break;
     }
-    if (istText(localName)) {
-        offenerText_ = localName;
-    }
 }
 
 void ErklHandler::endElement(std::u16string_view localName) {
@@ -64,7 +76,7 @@ void ErklHandler::endElement(std::u16string_view localName) {
         if (element == Struktur::FELD) {
             ablage_.speichereFeld(feld_);
         }
-        zustand(element).offen = false;
+        offen_ &= ~strukturBit(element);
         beendeStruktur(element);
     } else if (localName == u"DatenTeil"sv) {
         blockEnde_ = hinterVorigemEndTag;
@@ -74,21 +86,14 @@ void ErklHandler::endElement(std::u16string_view localName) {
     text_.clear();
 }
 
-ErklHandler::Lage ErklHandler::pruefeElement(Struktur element, Anzahl erlaubt) {
-    Zustand& bisher = zustand(element);
-    if (start_ != element) {
-        return bisher.offen ? Lage::INNERHALB : Lage::AUSSERHALB;
-    }
-    if (bisher.offen) {
-        protokoll_.fehler(concat("Element ", startName(), " darf nicht verschachtelt werden"));
-    }
-    bisher.offen = true;
-    if (++bisher.anzahl > 1 && erlaubt == Anzahl::EINMAL) {
-        protokoll_.fehler(concat("Zu Viele ", startName(), " Elemente gefunden"),
-                          element == Struktur::NUTZDATEN ? iface::ergebniscode::MEHRERE_NUTZDATEN
-                                                         : iface::ergebniscode::LESEFEHLER);
-    }
-    return Lage::BEGINN;
+void ErklHandler::verweigereVerschachtelung() const {
+    protokoll_.fehler(concat("Element ", startName(), " darf nicht verschachtelt werden"));
+}
+
+void ErklHandler::verweigereZuViele(Struktur element) const {
+    protokoll_.fehler(concat("Zu Viele ", startName(), " Elemente gefunden"),
+                      element == Struktur::NUTZDATEN ? iface::ergebniscode::MEHRERE_NUTZDATEN
+                                                     : iface::ergebniscode::LESEFEHLER);
 }
 
 bool ErklHandler::starteNutzdatenHeader(XmlAttributes attribute) {
@@ -206,26 +211,7 @@ void ErklHandler::leseTextAttribute(XmlAttributes attribute, std::string_view el
     });
 }
 
-bool ErklHandler::nimmFeldAttribut(std::u16string_view name, std::u16string_view wert,
-                                   Pflichtattribute& gesehen) {
-    if (name == u"nr"sv) {
-        feld_.nr.clear();
-        protokoll_.transkodiere(wert, feld_.nr);
-        gesehen.nr = true;
-    } else if (name == u"index"sv) {
-        feld_.index.lies(wert, protokoll_);
-        gesehen.index = true;
-    } else if (name == u"wert"sv) {
-        feld_.wert.clear();
-        protokoll_.transkodiere(wert, feld_.wert);
-        gesehen.wert = true;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-void ErklHandler::pruefePflichtattribute(Pflichtattribute gesehen) const {
+void ErklHandler::verweigereFeld(Pflichtattribute gesehen) const {
     if (!gesehen.index || !gesehen.lfdNr) {
         protokoll_.fehler(
             concat("Feld ", feld_.nr, " hat kein Attribut ", gesehen.index ? "lfdNr." : "index."));
@@ -233,9 +219,7 @@ void ErklHandler::pruefePflichtattribute(Pflichtattribute gesehen) const {
     if (!gesehen.nr) {
         protokoll_.fehler("Feld hat kein Attribut nr.");
     }
-    if (!gesehen.wert) {
-        protokoll_.fehler(concat("Feld ", feld_.nr, " hat kein Attribut wert."));
-    }
+    protokoll_.fehler(concat("Feld ", feld_.nr, " hat kein Attribut wert."));
 }
 
 Struktur ErklHandler::elternDesTextes() const {

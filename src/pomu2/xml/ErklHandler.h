@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,14 @@ public:
     void setLocator(const util::xml::XmlLocator& locator) final { protokoll_.setLocator(locator); }
     void startElement(std::u16string_view localName, XmlAttributes attribute) final;
     void endElement(std::u16string_view localName) final;
-    void characters(std::u16string_view text) final { protokoll_.transkodiere(text, text_); }
+    /// Only a text of the header is kept; any other is checked alone.
+    void characters(std::u16string_view text) final {
+        if (offenerText_.empty()) {
+            protokoll_.pruefe(text);
+        } else {
+            protokoll_.transkodiere(text, text_);
+        }
+    }
     /// A declaration's values are those that it shows.
     bool allowsAttributeLists() const final { return false; }
 
@@ -48,9 +56,21 @@ protected:
     virtual void setzeTeleNummer(const std::string& text) = 0;
 
     /// Opens `element` if the current start tag is its own, unless that nests it or is one too many.
-    Lage pruefeElement(Struktur element, Anzahl erlaubt);
+    Lage pruefeElement(Struktur element, Anzahl erlaubt) {
+        if (start_ != element) {
+            return in(element) ? Lage::INNERHALB : Lage::AUSSERHALB;
+        }
+        if (in(element)) [[unlikely]] {
+            verweigereVerschachtelung();
+        }
+        offen_ |= strukturBit(element);
+        if (++anzahl_[static_cast<std::size_t>(element)] > 1 && erlaubt == Anzahl::EINMAL) [[unlikely]] {
+            verweigereZuViele(element);
+        }
+        return Lage::BEGINN;
+    }
     /// Allows one more of an element that may stand once.
-    void vergiss(Struktur element) { zustand(element).anzahl = 0; }
+    void vergiss(Struktur element) { anzahl_[static_cast<std::size_t>(element)] = 0; }
     /// Warns of the current start tag. `ort` is empty or begins with a blank.
     void ignoriereElement(std::string_view ort) const;
 
@@ -88,24 +108,54 @@ protected:
         bool wert = false;
     };
 
-    /// Takes index, nr or wert into the Feld's state. False for any other name.
-    bool nimmFeldAttribut(std::u16string_view name, std::u16string_view wert, Pflichtattribute& gesehen);
-    void pruefePflichtattribute(Pflichtattribute gesehen) const;
+    /// Takes index, nr or wert into the Feld's state. False for any other attribute.
+    bool nimmFeldAttribut(Attribut art, std::u16string_view wert, Pflichtattribute& gesehen) {
+        switch (art) {
+            case Attribut::NR:
+                feld_.nr.clear();
+                protokoll_.transkodiere(wert, feld_.nr);
+                gesehen.nr = true;
+                return true;
+            case Attribut::INDEX:
+                feld_.index.lies(wert, protokoll_);
+                gesehen.index = true;
+                return true;
+            case Attribut::WERT:
+                feld_.wert.clear();
+                protokoll_.transkodiere(wert, feld_.wert);
+                gesehen.wert = true;
+                return true;
+            default: return false;
+        }
+    }
+    void pruefePflichtattribute(Pflichtattribute gesehen) const {
+        if (!gesehen.index || !gesehen.lfdNr || !gesehen.nr || !gesehen.wert) [[unlikely]] {
+            verweigereFeld(gesehen);
+        }
+    }
 
     POMUErklDaten& daten_;
     LeseProtokoll protokoll_;
     FeldZustand feld_;
 
 private:
-    struct Zustand {
-        bool offen = false;
-        std::size_t anzahl = 0;
-    };
+    /// The elements around the field part, and those of them that are open within it.
+    static constexpr std::uint32_t UMGEBUNG_DER_FELDER =
+        strukturBit(Struktur::NUTZDATENBLOCK) | strukturBit(Struktur::NUTZDATEN_HEADER)
+        | strukturBit(Struktur::NUTZDATEN) | strukturBit(Struktur::JAHRESSTEUERERKLAERUNG)
+        | strukturBit(Struktur::VORSATZ);
+    static constexpr std::uint32_t IM_FELDTEIL = strukturBit(Struktur::NUTZDATENBLOCK)
+                                                 | strukturBit(Struktur::NUTZDATEN)
+                                                 | strukturBit(Struktur::JAHRESSTEUERERKLAERUNG);
 
-    Zustand& zustand(Struktur element) { return zustaende_[static_cast<std::size_t>(element)]; }
-    bool in(Struktur element) const { return zustaende_[static_cast<std::size_t>(element)].offen; }
+    bool in(Struktur element) const { return (offen_ & strukturBit(element)) != 0; }
     std::string startName() const { return protokoll_.transkodiere(startName_); }
 
+    [[noreturn]] void verweigereVerschachtelung() const;
+    [[noreturn]] void verweigereZuViele(Struktur element) const;
+    [[noreturn]] void verweigereFeld(Pflichtattribute gesehen) const;
+    /// A start tag outside the field part: the header, and the elements around the fields.
+    void starteAusserhalbDerFelder(XmlAttributes attribute);
     bool starteNutzdatenHeader(XmlAttributes attribute);
     void starteInNutzdatenHeader(XmlAttributes attribute);
     bool starteNutzdaten(XmlAttributes attribute);
@@ -120,7 +170,10 @@ private:
     void setzeText(std::u16string_view element);
 
     FeldAblage ablage_;
-    std::array<Zustand, ANZAHL_STRUKTUREN> zustaende_;
+    /// One bit for each structural element that is open.
+    std::uint32_t offen_ = 0;
+    /// How many of each have begun, or since vergiss.
+    std::array<std::size_t, ANZAHL_STRUKTUREN> anzahl_{};
     /// The start tag that is being handled.
     std::u16string_view startName_;
     Struktur start_ = Struktur::KEINE;

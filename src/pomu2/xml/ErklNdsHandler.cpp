@@ -2,8 +2,6 @@
 
 namespace tarvik::pomu2 {
 
-using namespace std::string_view_literals;
-
 bool ErklNdsHandler::starteFelder(XmlAttributes attribute) {
     const Lage lage = pruefeElement(Struktur::VORDRUCK, Anzahl::BELIEBIG);
     if (lage == Lage::BEGINN) {
@@ -15,8 +13,8 @@ bool ErklNdsHandler::starteFelder(XmlAttributes attribute) {
         // lfdNr.
         Pflichtattribute gesehen;
         for (const util::xml::XmlAttribute& attribut : attribute) {
-            if (attribut.namespaceUri.empty() && attribut.localName == u"nr"sv) {
-                nimmFeldAttribut(attribut.localName, attribut.value, gesehen);
+            if (attribut.namespaceUri.empty() && findeAttribut(attribut.localName) == Attribut::NR) {
+                nimmFeldAttribut(Attribut::NR, attribut.value, gesehen);
             }
         }
         protokoll_.fehler(concat("Feld ", feld_.nr, " steht in keinem Vordruck."));
@@ -52,11 +50,11 @@ void ErklNdsHandler::beendeStruktur(Struktur element) {
 
 void ErklNdsHandler::leseVordruckAttribute(XmlAttributes attribute) {
     const auto nimm = [this](std::u16string_view name, std::u16string_view wert) {
-        if (name == u"lfdNr"sv) {
-            feld_.lfdNr.lies(wert, protokoll_);
-            return true;
+        switch (findeAttribut(name)) {
+            case Attribut::LFD_NR: feld_.lfdNr.lies(wert, protokoll_); return true;
+            case Attribut::NAME: return true;
+            default: return false;
         }
-        return name == u"name"sv;
     };
     leseAttribute(attribute, nimm, [this](const std::string& name) {
         protokoll_.warnungOhneOrt("Unbekanntes Attribut ", name, " in Vordruck wird ignoriert");
@@ -66,7 +64,8 @@ void ErklNdsHandler::leseVordruckAttribute(XmlAttributes attribute) {
 void ErklNdsHandler::leseFeldAttribute(XmlAttributes attribute) {
     Pflichtattribute gesehen{.lfdNr = true};
     const auto nimm = [&](std::u16string_view name, std::u16string_view wert) {
-        return nimmFeldAttribut(name, wert, gesehen) || name == u"format"sv;
+        const Attribut art = findeAttribut(name);
+        return art == Attribut::FORMAT || nimmFeldAttribut(art, wert, gesehen);
     };
     leseAttribute(attribute, nimm, [this](const std::string& name) {
         protokoll_.warnungOhneOrt("Unbekanntes Feldattribut ", name, " wird ignoriert");
@@ -76,11 +75,13 @@ void ErklNdsHandler::leseFeldAttribute(XmlAttributes attribute) {
 
 void ErklNdsHandler::leseKennzahlAttribute(XmlAttributes attribute) {
     const auto nimm = [this](std::u16string_view name, std::u16string_view wert) {
-        if (name == u"usb"sv) {
-            feld_.usb.lies(wert, protokoll_);
-            return true;
+        switch (findeAttribut(name)) {
+            case Attribut::USB: feld_.usb.lies(wert, protokoll_); return true;
+            case Attribut::NR:
+            case Attribut::SB:
+            case Attribut::WERT: return true;
+            default: return false;
         }
-        return name == u"nr"sv || name == u"sb"sv || name == u"wert"sv;
     };
     leseAttribute(attribute, nimm, [this](const std::string& name) {
         protokoll_.warnungOhneOrt("Unbekanntes Attribut ", name, " in Kennzahl wird ignoriert");

@@ -55,7 +55,7 @@ public:
         ziel.resize(anfang + text.size());
         char* const aus = ziel.data() + anfang;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if ((text[i] < u' ' && text[i] != u'\n') || text[i] > u'~') [[unlikely]] {
+            if (!schlicht(text[i])) [[unlikely]] {
                 ziel.resize(anfang + i);
                 transkodiereMitPruefung(text.substr(i), ziel);
                 return;
@@ -64,8 +64,21 @@ public:
         }
     }
     std::string transkodiere(std::u16string_view text) const;
+    /// Refuses the document for `text` as transkodiere would, without keeping it.
+    void pruefe(std::u16string_view text) const {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (!schlicht(text[i])) [[unlikely]] {
+                transkodiere(text.substr(i));
+                return;
+            }
+        }
+    }
 
 private:
+    /// Printable ASCII or a line end: the same byte, with nothing to check.
+    static bool schlicht(char16_t zeichen) {
+        return static_cast<char16_t>(zeichen - u' ') <= u'~' - u' ' || zeichen == u'\n';
+    }
     void transkodiereMitPruefung(std::u16string_view text, std::string& ziel) const;
     std::string ort() const;
 
