@@ -28,6 +28,17 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TARVIK_SANITIZE)
     set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ${TARVIK_LINK_TIME_OPTIMISATION})
 endif()
 
+# The code that runs for each value of a declaration, the parser's and ours, nearly fills the processor's
+# instruction cache, so the order in which the linker lays out the functions decides how often they evict
+# each other. Optimised as one partition, a binary keeps callers near their callees, and that halved the
+# misses, although its link takes about three times as long. So the plugin, which reads and checks, and the
+# benchmark, whose floor parses as the plugin does, are linked so.
+function(tarvik_lay_out_as_one target)
+    if(TARVIK_LINK_TIME_OPTIMISATION)
+        target_link_options(${target} PRIVATE -flto-partition=one)
+    endif()
+endfunction()
+
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_INSTALL_RPATH $ORIGIN/../lib)
