@@ -207,7 +207,8 @@ TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
         {EDS, "<?xml version='1.1'?>" + erklaerung("<Feld wert='&#31;'/>"), "Steuerzeichen 31"},
         // A text that is not kept is checked all the same.
         {EDS, erklaerung(feld + "<Usb>&#x3A9;</Usb>"), "): Fehler beim Transkodieren"},
-        {NDS, "<?xml version='1.1'?>" + erklaerung("<Vordruck lfdNr='1'>\n&#2;" + ndsFeld), "Steuerzeichen 2"},
+        {NDS, "<?xml version='1.1'?>" + erklaerung("<Vordruck lfdNr='1'>\n&#2;" + ndsFeld),
+         "Steuerzeichen 2"},
         {EDS, "<!DOCTYPE a [<!ENTITY e SYSTEM '/dev/null'>]><a>&e;</a>", "external entity"},
         {NDS, erklaerung("<Vordruck lfdNr='1'/><Vordruck>" + ndsFeld), "lfdNr in Feld 7 nicht numerisch"},
         {NDS, erklaerung("<Vordruck lfdNr='1'><Feld nr='7' index='1' wert=''><Kz/><Kz/>"),
