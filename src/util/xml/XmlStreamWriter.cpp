@@ -1,5 +1,7 @@
 #include "util/xml/XmlStreamWriter.h"
 
+#include <algorithm>
+
 #include "util/Strings.h"
 #include "util/text/Concat.h"
 
@@ -27,16 +29,36 @@ constexpr std::string_view escapeInAttribute(char c) {
     }
 }
 
+/// The length of `text` once escaped.
 template <std::string_view (*escape)(char)>
-void appendEscaped(std::string& output, std::string_view text) {
-    std::size_t written = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (const std::string_view reference = escape(text[i]); !reference.empty()) {
-            output.append(text.substr(written, i - written)).append(reference);
-            written = i + 1;
+std::size_t escapedSize(std::string_view text) {
+    std::size_t size = text.size();
+    for (const char c : text) {
+        if (const std::string_view reference = escape(c); !reference.empty()) {
+            size += reference.size() - 1;
         }
     }
-    output.append(text.substr(written));
+    return size;
+}
+
+/// Writes `text` escaped from `out` on, where escapedSize gives the room, and returns where it ends.
+template <std::string_view (*escape)(char)>
+char* copyEscaped(char* out, std::string_view text) {
+    for (const char c : text) {
+        if (const std::string_view reference = escape(c); reference.empty()) {
+            *out++ = c;
+        } else {
+            out = std::copy(reference.begin(), reference.end(), out);
+        }
+    }
+    return out;
+}
+
+template <std::string_view (*escape)(char)>
+void appendEscaped(std::string& output, std::string_view text) {
+    const std::size_t start = output.size();
+    output.resize(start + escapedSize<escape>(text));
+    copyEscaped<escape>(output.data() + start, text);
 }
 
 void appendName(std::string& output, std::optional<std::string_view> prefix, std::string_view localName) {
@@ -242,12 +264,22 @@ void XmlStreamWriter::beginTag(PendingTag kind, Prefix prefix, std::string_view 
 
 void XmlStreamWriter::appendAttribute(Prefix prefix, std::string_view localName, std::string_view value) {
     requirePendingTag();
-    output_ += ' ';
-    appendName(output_, prefix, localName);
-    output_ += '=';
-    output_ += '"';
-    appendEscaped<escapeInAttribute>(output_, value);
-    output_ += '"';
+    // A document is mostly attributes, so each one grows the output once, and its characters are plain
+    // stores.
+    const std::size_t prefixSize = prefix ? prefix->size() + 1 : 0;
+    const std::size_t start = output_.size();
+    output_.resize(start + 1 + prefixSize + localName.size() + 2 + escapedSize<escapeInAttribute>(value) + 1);
+    char* out = output_.data() + start;
+    *out++ = ' ';
+    if (prefix) {
+        out = std::copy(prefix->begin(), prefix->end(), out);
+        *out++ = ':';
+    }
+    out = std::copy(localName.begin(), localName.end(), out);
+    *out++ = '=';
+    *out++ = '"';
+    out = copyEscaped<escapeInAttribute>(out, value);
+    *out = '"';
 }
 
 void XmlStreamWriter::closePendingTag() {
