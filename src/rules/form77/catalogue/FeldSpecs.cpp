@@ -1,13 +1,21 @@
 #include "rules/form77/catalogue/FeldSpecs.h"
 
+#include <stdexcept>
+
 #include "rules/base/Texte.h"
 
 namespace tarvik_77_2014::katalog {
 
 FeldSpecs::FeldSpecs(const rules::IMetaDataValidierung& meta)
     : felder_(meta.getFelder()), specs_(meta.getFelder().size()) {
-    for (const rules::FeldInfo& feld : meta.getFelder()) {
-        // As instanz() reads them: no Usb, the first form instance, and the row.
+    for (std::size_t platz = 0; platz < felder_.size(); ++platz) {
+        const rules::FeldInfo& feld = felder_[platz];
+        // Rules find a field's cells by the number of its Feld, which is its place here.
+        if (static_cast<std::size_t>(feld.nummer) != platz) {
+            throw std::logic_error(
+                rules::concat("Das Feld ", feld.uniqueName, " steht nicht an seiner Stelle."));
+        }
+        // Where PRAEFIX places them: no Usb, the first form instance, and the row.
         const auto binde = [&](Zeilen zeilen, const auto&... zeile) {
             specs_[static_cast<std::size_t>(feld.nummer)][position(zeilen)] =
                 rules::SpecListe(rules::concat(feld.uniqueName, "@-2@1@", zeile...), meta);

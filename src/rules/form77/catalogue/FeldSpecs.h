@@ -24,15 +24,11 @@ public:
     const rules::SpecListe& operator[](Feld feld) const { return specs_[feld.nummer][position(feld.zeilen)]; }
     /// The field's record in the metadata.
     const rules::FeldInfo& info(Feld feld) const { return felder_[feld.nummer]; }
-    /// The instance that the spec of `feld`, which names no range, names in `zeile`: a row of the first form
-    /// instance, without Usb, as rules check them.
-    static const rules::Kombination& instanz(Feld feld, const rules::Kombination& zeile) {
-        return feld.zeilen == Zeilen::AKTUELLE ? zeile : ersteZeile();
-    }
-    static const rules::Kombination& ersteZeile() {
-        static const rules::Kombination ERSTE{rules::KEIN_USB, 1, 1};
-        return ERSTE;
-    }
+    /// Row 1 of the first form instance, without Usb: where every field that names one instance lies, but for
+    /// one that names the row that a rule checks, in the same form instance.
+    const rules::Kombination& ersteZeile() const { return ersteZeile_; }
+    /// All positions of ersteZeile() but the row.
+    static constexpr std::array<int, 2> PRAEFIX{rules::KEIN_USB, 1};
 
 private:
     static constexpr std::size_t position(Zeilen zeilen) { return zeilen == Zeilen::AKTUELLE ? 1 : 0; }
@@ -40,6 +36,7 @@ private:
     std::span<const rules::FeldInfo> felder_;
     /// By field number: all its instances, and the one in the current row.
     std::vector<std::array<rules::SpecListe, 2>> specs_;
+    rules::Kombination ersteZeile_{PRAEFIX[0], PRAEFIX[1], 1};
 };
 
 }  // namespace tarvik_77_2014::katalog

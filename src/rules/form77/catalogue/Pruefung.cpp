@@ -6,41 +6,49 @@ namespace tarvik_77_2014::katalog {
 
 using namespace vaduravozu_22_0;
 
+// Most fields are absent from a declaration; a range of such a field is empty without a walk over its rows.
+
 bool Pruefung::istGefuellt(const Felder& felder) const {
     return std::all_of(felder.begin(), felder.end(), [this](Feld feld) {
-        return istBereich(feld) ? gilt(kontext_.istGefuellt(zeile_, specs(feld)))
-                                : status(feld) == FeldStatus::GEFUELLT;
+        if (!istBereich(feld)) {
+            return instanz(feld).gefuellt();
+        }
+        return kontext_.getValidierung().hatZellen(feld.nummer)
+               && gilt(kontext_.istGefuellt(zeile_, specs(feld)));
     });
 }
 
 bool Pruefung::istLeer(const Felder& felder) const {
     return std::all_of(felder.begin(), felder.end(), [this](Feld feld) {
-        return istBereich(feld) ? gilt(kontext_.istLeer(zeile_, specs(feld)))
-                                : status(feld) == FeldStatus::LEER;
+        if (!istBereich(feld)) {
+            return instanz(feld).leer();
+        }
+        return ohneZellen(feld) || gilt(kontext_.istLeer(zeile_, specs(feld)));
     });
 }
 
 bool Pruefung::mindestensEinerGefuellt(const Felder& felder) const {
     return std::any_of(felder.begin(), felder.end(), [this](Feld feld) {
-        // Most fields are absent from a declaration, and then there are no rows to search.
+        if (!istBereich(feld)) {
+            return instanz(feld).gefuellt();
+        }
         return kontext_.getValidierung().hatZellen(feld.nummer)
-               && (istBereich(feld) ? gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)))
-                                    : status(feld) == FeldStatus::GEFUELLT);
+               && gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)));
     });
 }
 
 bool Pruefung::teilweiseGefuellt(const Felder& felder) const {
     const auto leer = [this](Feld feld) {
         return istBereich(feld) ? gilt(kontext_.mindestensEinerLeer(zeile_, specs(feld)))
-                                : status(feld) == FeldStatus::LEER;
+                                : instanz(feld).leer();
     };
     return mindestensEinerGefuellt(felder) && std::any_of(felder.begin(), felder.end(), leer);
 }
 
 Zahl Pruefung::zahl(Feld feld) {
     // A range is no number, and its spec says so.
-    return {kontext_,
-            istBereich(feld) ? kontext_.zahl(zeile_, spec(feld)) : kontext_.zahl(info(feld), instanz(feld))};
+    return {kontext_, istBereich(feld) ? kontext_.zahl(zeile_, spec(feld))
+                                       : instanz(feld).zahl(kontext_.getWertstatus())};
 }
 
 Zahl Pruefung::summe(const Felder& felder) {
@@ -51,7 +59,7 @@ Zahl Pruefung::summe(const Felder& felder) {
         } else {
             // The sum of one instance, added up as summeStreng adds it.
             RationalNumber teil;
-            teil += kontext_.zahl(info(feld), instanz(feld));
+            teil += instanz(feld).zahl(kontext_.getWertstatus());
             summe += teil;
         }
     }
@@ -84,7 +92,8 @@ Zahl Pruefung::tag(const Datumsfeld& feld) {
 }
 
 std::string_view Pruefung::wert(Feld feld) {
-    return istBereich(feld) ? kontext_.wert(zeile_, spec(feld)) : kontext_.wert(info(feld), instanz(feld));
+    return istBereich(feld) ? kontext_.wert(zeile_, spec(feld))
+                            : instanz(feld).text(kontext_.getWertstatus());
 }
 
 bool Pruefung::texteGleich(std::string_view a, std::string_view b) {

@@ -27,7 +27,7 @@ class Pruefung {
 public:
     /// Borrows all its arguments. `zeile` is a row of the first form instance, without Usb.
     Pruefung(rules::RegelKontext& kontext, const Umgebung& umgebung, const rules::Kombination& zeile)
-        : kontext_(kontext), umgebung_(umgebung), zeile_(zeile) {}
+        : kontext_(kontext), umgebung_(umgebung), zeile_(zeile), zeilenNummer_(zeile.zeile()) {}
 
     /// These two ask it of every field.
     bool istGefuellt(const Felder& felder) const;
@@ -62,14 +62,22 @@ private:
     const rules::FeldSpec& spec(Feld feld) const { return specs(feld).front(); }
     /// A field that names one instance is read there directly, without parsing its spec on each read.
     static bool istBereich(Feld feld) { return feld.zeilen == Zeilen::ALLE; }
-    const rules::FeldInfo& info(Feld feld) const { return umgebung_.specs.info(feld); }
-    const rules::Kombination& instanz(Feld feld) const { return FeldSpecs::instanz(feld, zeile_); }
-    rules::FeldStatus status(Feld feld) const { return kontext_.feldStatus(info(feld), instanz(feld)); }
+    /// The instance that `feld`, which names no range, names in the row, looked up without its record.
+    rules::Instanz instanz(Feld feld) const {
+        return kontext_.instanz(feld.nummer, FeldSpecs::PRAEFIX,
+                                feld.zeilen == Zeilen::AKTUELLE ? zeilenNummer_ : 1);
+    }
+    /// Whether the run knows nothing of the field, in which case all its instances are empty.
+    bool ohneZellen(Feld feld) const {
+        return !kontext_.getValidierung().hatZellen(feld.nummer)
+               && !kontext_.getTeilvalidierungsMaske().gesetzt();
+    }
     rules::Tageszahl datum(const Datumsfeld& feld);
 
     rules::RegelKontext& kontext_;
     const Umgebung& umgebung_;
     const rules::Kombination& zeile_;
+    int zeilenNummer_;
 };
 
 }  // namespace tarvik_77_2014::katalog

@@ -22,18 +22,18 @@ void Rahmen::pruefe(RegelKontext& kontext, const Umgebung& umgebung, std::span<c
             auswertung();
         } catch (const std::exception& fehler) {
             kontext.fuegeAuswertungsfehlerEin(
-                IdentifierImpl::ausKombination(feldName(), FeldSpecs::ersteZeile()),
+                IdentifierImpl::ausKombination(feldName(), umgebung.specs.ersteZeile()),
                 std::to_string(regel_->gemeldeteNummer), fehler);
         }
     };
 
     kontext.beginneRegel(pfad_);
     if (feld_.zeilen != Zeilen::AKTUELLE) {
-        meldeAusnahmen([&] { pruefeZeile(FeldSpecs::ersteZeile()); });
+        meldeAusnahmen([&] { pruefeZeile(umgebung.specs.ersteZeile()); });
         return;
     }
     // Only the row is open, so each row has the shape that Pruefung requires.
-    IndexBereich zeilen(FeldSpecs::ersteZeile(),
+    IndexBereich zeilen(umgebung.specs.ersteZeile(),
                         {KEIN_USB, 1, std::min(kontext.getValidierung().getMaxZeile(), MAX_ZEILE)});
     if (zeilen.schraenkeEin(indices)) {
         meldeAusnahmen([&] {

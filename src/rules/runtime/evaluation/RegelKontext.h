@@ -14,6 +14,7 @@
 #include "rules/base/ValidierungsModus.h"
 #include "rules/base/logging/ValidationLogger.h"
 #include "rules/runtime/evaluation/FeldGruppe.h"
+#include "rules/runtime/evaluation/Instanz.h"
 #include "rules/runtime/evaluation/Mengen.h"
 #include "rules/runtime/evaluation/ValidierungsKontext.h"
 #include "rules/runtime/evaluation/Vergleich.h"
@@ -23,8 +24,6 @@
 namespace vaduravozu_22_0 {
 
 class Muster;
-
-enum class FeldStatus { LEER = 0, GEFUELLT = 1, NICHT_AUSWERTBAR = 2 };
 
 /// The language in which rules are written. One context serves all rules of one run, and each topic below
 /// has its source file in primitives/.
@@ -112,6 +111,12 @@ public:
     std::string_view wert(const FeldInfo& feld, const Kombination& ort);
     RationalNumber zahl(const FeldInfo& feld, const Kombination& ort);
     FeldStatus feldStatus(const FeldInfo& feld, const Kombination& ort) const;
+    /// The instance at `praefix` and `zeile` of the metadata's field with that number, resolved once for all
+    /// that a rule asks of it. Requires a number of the metadata's fields.
+    Instanz instanz(std::size_t feldNummer, std::span<const int> praefix, int zeile) const {
+        return istTeilvalidierung() ? instanzInTeilvalidierung(feldNummer, praefix, zeile)
+                                    : Instanz(validierung_.findeZelle(feldNummer, praefix, zeile));
+    }
     /// The bytes from `anfang` up to, not including, `ende`; empty where the value is shorter than `ende`.
     /// Throws std::out_of_range where only `anfang` lies beyond it.
     std::string_view teilWert(const IIdentifier& feld, std::size_t anfang, std::size_t ende);
@@ -297,7 +302,10 @@ public:
 private:
     /// Throws std::logic_error for a run without data.
     const IDaten& getDaten() const;
-    bool istTeilvalidierung() const { return maske_.gesetzt(); }
+    bool istTeilvalidierung() const { return teilvalidierung_; }
+    /// Out of line, so that a full validation's reads stay short.
+    [[gnu::noinline]] Instanz instanzInTeilvalidierung(std::size_t feldNummer, std::span<const int> praefix,
+                                                       int zeile) const;
     IdentifierImpl meldeIdentifier(const IIdentifier& feld) const;
     void melde(const IIdentifier& feld, std::string_view regelId, Fehlerkategorie kategorie,
                std::string_view text);
@@ -309,6 +317,7 @@ private:
     const ValidierungsModus& modus_;
     ValidationLogger logger_;
     IndexMaske maske_;
+    bool teilvalidierung_ = false;  ///< whether maske_ is set, which each read asks
 
     std::string_view regelPfad_;
     Regelart regelart_ = Regelart::FEHLER;

@@ -73,6 +73,10 @@ public:
     const Zelle* findeZelle(const FeldInfo& feld, const Kombination& kombination) const {
         return zellen_.finde(feld, kombination);
     }
+    /// By the field's number, for the instance at `praefix` and `zeile`.
+    const Zelle* findeZelle(std::size_t feldNummer, std::span<const int> praefix, int zeile) const {
+        return zellen_.finde(feldNummer, praefix, zeile);
+    }
     /// The instances of `feld` at `praefix` and a row. Valid until the next value is stored.
     Zellenspeicher::Zeilen findeZeilen(const FeldInfo& feld, std::span<const int> praefix) const {
         return zellen_.zeilen(feld, praefix);

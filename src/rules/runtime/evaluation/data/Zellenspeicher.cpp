@@ -36,15 +36,23 @@ RationalNumber Zelle::liesZahl() const {
     if (text.size() > MAX_KURZER_TEXT) {
         return RationalNumber(text);
     }
-    // As RationalNumber reads a text of this length: its denominator is 10 to the number of decimals.
+    // As RationalNumber reads a text of this length: the first '.' or ',' starts the decimals, a '-' anywhere
+    // makes the value negative, all else is skipped, and the denominator is 10 to the number of decimals.
     std::int64_t zaehler = 0;
-    std::int64_t nenner = 1;
-    detail::liesDezimalzahl(text, zaehler, nenner, [](std::int64_t) { return true; });
     std::uint8_t stellen = 0;
-    for (; nenner > 1; nenner /= 10) {
-        ++stellen;
+    bool nachkomma = false;
+    bool negativ = false;
+    for (const char c : text) {
+        if (tarvik::ascii::isDigit(c)) {
+            zaehler = zaehler * 10 + (c - '0');
+            stellen += nachkomma ? 1 : 0;
+        } else if (c == ',' || c == '.') {
+            nachkomma = true;
+        } else if (c == '-') {
+            negativ = true;
+        }
     }
-    zaehler_ = zaehler;
+    zaehler_ = negativ ? -zaehler : zaehler;
     nachkommastellen_ = stellen;
     return {zaehler_, ZEHNERPOTENZEN[stellen]};
 }
@@ -52,8 +60,8 @@ RationalNumber Zelle::liesZahl() const {
 Zellenspeicher::Zellenspeicher(std::size_t anzahlFelder)
     : arena_(ERSTER_BLOCK), spaltenJeFeld_(anzahlFelder) {}
 
-const Zelle* Zellenspeicher::findeUnterUebrigen(const FeldInfo& feld, const Kombination& kombination) const {
-    const auto eintrag = uebrige_.find({feld.nummer, kombination});
+const Zelle* Zellenspeicher::findeUnterUebrigen(int feldNummer, const Kombination& kombination) const {
+    const auto eintrag = uebrige_.find({feldNummer, kombination});
     return eintrag == uebrige_.end() ? nullptr : eintrag->second;
 }
 
@@ -65,17 +73,17 @@ Zellenspeicher::Zeilen Zellenspeicher::zeilen(const FeldInfo& feld, std::span<co
             !praefix.empty() && praefix.size() <= Spalte::KURZ && indizesGleich(spalte->praefix(), praefix);
         zeilen.spalte_ = inSpalte ? spalte : nullptr;
         zeilen.speicher_ = this;
-        zeilen.feld_ = &feld;
+        zeilen.feldNummer_ = static_cast<std::size_t>(feld.nummer);
         zeilen.praefix_ = praefix;
     }
     return zeilen;
 }
 
-const Zelle* Zellenspeicher::findeAnderswo(const FeldInfo& feld, std::span<const int> praefix,
+const Zelle* Zellenspeicher::findeAnderswo(std::size_t feldNummer, std::span<const int> praefix,
                                            int zeile) const {
     Kombination kombination(praefix);
     kombination.append(zeile);
-    return finde(feld, kombination);
+    return findeUnterUebrigen(static_cast<int>(feldNummer), kombination);
 }
 
 Zellenspeicher::Spalte& Zellenspeicher::spalteFuer(const FeldInfo& feld) {

@@ -90,7 +90,7 @@ public:
             if (spalte_ != nullptr && zeile >= 1 && zeile <= MAX_SPALTENZEILE) {
                 return spalte_->zelle(static_cast<std::size_t>(zeile));
             }
-            return speicher_ == nullptr ? nullptr : speicher_->findeAnderswo(*feld_, praefix_, zeile);
+            return speicher_ == nullptr ? nullptr : speicher_->findeAnderswo(feldNummer_, praefix_, zeile);
         }
 
     private:
@@ -99,7 +99,7 @@ public:
         const Spalte* spalte_ = nullptr;
         /// Null where the field has no cells; else the store that finds the rows outside the column.
         const Zellenspeicher* speicher_ = nullptr;
-        const FeldInfo* feld_ = nullptr;
+        std::size_t feldNummer_ = 0;
         std::span<const int> praefix_;
     };
 
@@ -107,14 +107,25 @@ public:
 
     /// Null where nothing is known of the instance.
     const Zelle* finde(const FeldInfo& feld, const Kombination& kombination) const {
-        const Spalte* spalte = spalteVon(static_cast<std::size_t>(feld.nummer));
+        const std::size_t laenge = kombination.size();
+        if (laenge > 1 && laenge <= Spalte::KURZ + 1) {
+            const int* werte = kombination.begin();
+            return finde(static_cast<std::size_t>(feld.nummer), {werte, laenge - 1}, werte[laenge - 1]);
+        }
+        return hatZellen(feld) ? findeUnterUebrigen(feld.nummer, kombination) : nullptr;
+    }
+    /// The same for the instance at `praefix` and `zeile`, by the field's number, which spares a caller the
+    /// field's record and the combination.
+    const Zelle* finde(std::size_t feldNummer, std::span<const int> praefix, int zeile) const {
+        const Spalte* spalte = spalteVon(feldNummer);
         if (spalte == nullptr) {
             return nullptr;
         }
-        if (inSpalte(*spalte, kombination)) {
-            return spalte->zelle(static_cast<std::size_t>(kombination.zeile()));
+        if (zeile >= 1 && zeile <= MAX_SPALTENZEILE && !praefix.empty()
+            && indizesGleich(spalte->praefix(), praefix)) {
+            return spalte->zelle(static_cast<std::size_t>(zeile));
         }
-        return uebrige_.empty() ? nullptr : findeUnterUebrigen(feld, kombination);
+        return uebrige_.empty() ? nullptr : findeAnderswo(feldNummer, praefix, zeile);
     }
     /// The cells of `feld` whose combination is `praefix` and a row.
     Zeilen zeilen(const FeldInfo& feld, std::span<const int> praefix) const;
@@ -160,12 +171,10 @@ private:
         return kombination.size() > 1 && kombination.size() <= Spalte::KURZ + 1 && kombination.zeile() >= 1
                && kombination.zeile() <= MAX_SPALTENZEILE;
     }
-    static bool inSpalte(const Spalte& spalte, const Kombination& kombination) {
-        return hatSpaltenform(kombination) && indizesGleich(spalte.praefix(), kombination.praefix());
-    }
-    const Zelle* findeUnterUebrigen(const FeldInfo& feld, const Kombination& kombination) const;
-    /// As finde, for a row that the column of Zeilen does not hold.
-    const Zelle* findeAnderswo(const FeldInfo& feld, std::span<const int> praefix, int zeile) const;
+    const Zelle* findeUnterUebrigen(int feldNummer, const Kombination& kombination) const;
+    /// As finde, for a row that the column does not hold. Out of line, so that the common path stays short.
+    [[gnu::noinline]] const Zelle* findeAnderswo(std::size_t feldNummer, std::span<const int> praefix,
+                                                 int zeile) const;
     Spalte& spalteFuer(const FeldInfo& feld);
     Zelle*& platzFuer(const FeldInfo& feld, const Kombination& kombination);
     /// Makes room for the row, which must lie beyond the column's rows.

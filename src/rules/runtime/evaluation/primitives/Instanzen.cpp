@@ -74,6 +74,7 @@ void RegelKontext::setzeTeilvalidierungsMaske() {
     for (const IdentifierImpl& feld : validierung_.getGeaenderteFelder()) {
         loescheFestgelegte(maske_, feld, getMetaDaten());
     }
+    teilvalidierung_ = maske_.gesetzt();
 }
 
 Wahrheitswert RegelKontext::existiertElement(std::string_view vordruck, int lfdNr, int usb) const {

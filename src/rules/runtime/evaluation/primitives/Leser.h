@@ -6,43 +6,6 @@
 
 namespace vaduravozu_22_0 {
 
-/// One field instance as a rule may see it.
-class Instanz {
-public:
-    /// One that is not evaluable.
-    Instanz() = default;
-    /// `zelle` may be null.
-    explicit Instanz(const Zelle* zelle) : zelle_(zelle) {
-        if (zelle == nullptr || !zelle->formalFehlerhaft) {
-            status_ = zelle != nullptr && zelle->hatWert ? FeldStatus::GEFUELLT : FeldStatus::LEER;
-        }
-    }
-
-    FeldStatus status() const { return status_; }
-    bool leer() const { return status_ == FeldStatus::LEER; }
-    bool gefuellt() const { return status_ == FeldStatus::GEFUELLT; }
-    bool auswertbar() const { return status_ != FeldStatus::NICHT_AUSWERTBAR; }
-
-    /// Where there is nothing to read, both note the reason in `status`.
-    std::string_view text(Wertstatus& status) const {
-        if (!auswertbar()) {
-            status.nichtAuswertbar = true;
-        } else if (leer() || zelle_->regelwert().empty()) {
-            status.leerwertVerwendet = true;
-        } else {
-            return zelle_->regelwert();
-        }
-        return {};
-    }
-    RationalNumber zahl(Wertstatus& status) const {
-        return text(status).empty() ? RationalNumber() : zelle_->zahl();
-    }
-
-private:
-    const Zelle* zelle_ = nullptr;
-    FeldStatus status_ = FeldStatus::NICHT_AUSWERTBAR;
-};
-
 /// How the primitives reach the instances that identifiers, specs and ranges name.
 class Leser {
 public:

@@ -37,6 +37,13 @@ FeldStatus RegelKontext::feldStatus(const FeldInfo& feld, const Kombination& ort
     return Leser(*this).instanzBei(feld, ort).status();
 }
 
+Instanz RegelKontext::instanzInTeilvalidierung(std::size_t feldNummer, std::span<const int> praefix,
+                                               int zeile) const {
+    Kombination ort(praefix);
+    ort.append(zeile);
+    return Leser(*this).instanzBei(getMetaDaten().getFelder()[feldNummer], ort);
+}
+
 std::string_view RegelKontext::teilWert(const IIdentifier& feld, std::size_t anfang, std::size_t ende) {
     const std::string_view text = wert(feld);
     return text.empty() || ende > text.size() ? std::string_view() : text.substr(anfang, ende - anfang);
