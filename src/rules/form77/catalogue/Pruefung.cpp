@@ -6,15 +6,44 @@ namespace tarvik_77_2014::katalog {
 
 using namespace vaduravozu_22_0;
 
+namespace {
+
+constexpr auto GEFUELLT = [](const Instanz& instanz) { return instanz.gefuellt(); };
+constexpr auto NICHT_GEFUELLT = [](const Instanz& instanz) { return !instanz.gefuellt(); };
+constexpr auto LEER = [](const Instanz& instanz) { return instanz.leer(); };
+constexpr auto NICHT_LEER = [](const Instanz& instanz) { return !instanz.leer(); };
+
+}  // namespace
+
+int Pruefung::letzteZeileInDaten() const {
+    return std::max(1, std::min(MAX_ZEILE, kontext_.getValidierung().getMaxZeile()));
+}
+
+template <typename Test>
+bool Pruefung::inEinerZeile(Feld feld, int letzte, Test test) const {
+    const Zellenspeicher::Zeilen zeilen =
+        kontext_.getValidierung().findeZeilen(feld.nummer, FeldSpecs::PRAEFIX);
+    for (int zeile = 1; zeile <= letzte; ++zeile) {
+        if (test(Instanz(zeilen[zeile]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Most fields are absent from a declaration; a range of such a field is empty without a walk over its rows.
+// Each test reads all rows of a range, or those that the data reach, as the RegelKontext's test does.
 
 bool Pruefung::istGefuellt(const Felder& felder) const {
     return std::all_of(felder.begin(), felder.end(), [this](Feld feld) {
         if (!istBereich(feld)) {
             return instanz(feld).gefuellt();
         }
-        return kontext_.getValidierung().hatZellen(feld.nummer)
-               && gilt(kontext_.istGefuellt(zeile_, specs(feld)));
+        if (!kontext_.getValidierung().hatZellen(feld.nummer)) {
+            return false;
+        }
+        return liestSpalten() ? !inEinerZeile(feld, MAX_ZEILE, NICHT_GEFUELLT)
+                              : gilt(kontext_.istGefuellt(zeile_, specs(feld)));
     });
 }
 
@@ -23,7 +52,11 @@ bool Pruefung::istLeer(const Felder& felder) const {
         if (!istBereich(feld)) {
             return instanz(feld).leer();
         }
-        return ohneZellen(feld) || gilt(kontext_.istLeer(zeile_, specs(feld)));
+        if (ohneZellen(feld)) {
+            return true;
+        }
+        return liestSpalten() ? !inEinerZeile(feld, letzteZeileInDaten(), NICHT_LEER)
+                              : gilt(kontext_.istLeer(zeile_, specs(feld)));
     });
 }
 
@@ -32,15 +65,21 @@ bool Pruefung::mindestensEinerGefuellt(const Felder& felder) const {
         if (!istBereich(feld)) {
             return instanz(feld).gefuellt();
         }
-        return kontext_.getValidierung().hatZellen(feld.nummer)
-               && gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)));
+        if (!kontext_.getValidierung().hatZellen(feld.nummer)) {
+            return false;
+        }
+        return liestSpalten() ? inEinerZeile(feld, letzteZeileInDaten(), GEFUELLT)
+                              : gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)));
     });
 }
 
 bool Pruefung::teilweiseGefuellt(const Felder& felder) const {
     const auto leer = [this](Feld feld) {
-        return istBereich(feld) ? gilt(kontext_.mindestensEinerLeer(zeile_, specs(feld)))
-                                : instanz(feld).leer();
+        if (!istBereich(feld)) {
+            return instanz(feld).leer();
+        }
+        return liestSpalten() ? inEinerZeile(feld, MAX_ZEILE, LEER)
+                              : gilt(kontext_.mindestensEinerLeer(zeile_, specs(feld)));
     };
     return mindestensEinerGefuellt(felder) && std::any_of(felder.begin(), felder.end(), leer);
 }
@@ -53,15 +92,24 @@ Zahl Pruefung::zahl(Feld feld) {
 
 Zahl Pruefung::summe(const Felder& felder) {
     RationalNumber summe;
+    Wertstatus& status = kontext_.getWertstatus();
     for (const Feld feld : felder) {
-        if (istBereich(feld) || kontext_.getWertstatus().strengeVorpruefung) {
-            summe += kontext_.summeStreng(zeile_, specs(feld));
+        // Each part is added up on its own, and then to the whole, as summeStreng adds it.
+        RationalNumber teil;
+        if (status.strengeVorpruefung || (istBereich(feld) && !liestSpalten())) {
+            teil = kontext_.summeStreng(zeile_, specs(feld));
+        } else if (istBereich(feld)) {
+            // Up to the first row that is not evaluable.
+            inEinerZeile(feld, letzteZeileInDaten(), [&](const Instanz& zeile) {
+                if (!zeile.text(status).empty()) {
+                    teil += zeile.zahl(status);
+                }
+                return !zeile.auswertbar();
+            });
         } else {
-            // The sum of one instance, added up as summeStreng adds it.
-            RationalNumber teil;
-            teil += instanz(feld).zahl(kontext_.getWertstatus());
-            summe += teil;
+            teil += instanz(feld).zahl(status);
         }
+        summe += teil;
     }
     return {kontext_, summe};
 }

@@ -69,9 +69,15 @@ private:
     }
     /// Whether the run knows nothing of the field, in which case all its instances are empty.
     bool ohneZellen(Feld feld) const {
-        return !kontext_.getValidierung().hatZellen(feld.nummer)
-               && !kontext_.getTeilvalidierungsMaske().gesetzt();
+        return !kontext_.getValidierung().hatZellen(feld.nummer) && liestSpalten();
     }
+    /// In a full validation a range is read here, without building it: its column, row by row, as the
+    /// RegelKontext walks it; where that narrows a range to the data, the walk ends at the largest row.
+    bool liestSpalten() const { return !kontext_.getTeilvalidierungsMaske().gesetzt(); }
+    int letzteZeileInDaten() const;
+    /// Shows `test` the instances of the column of `feld` in rows 1 to `letzte`, until it answers true.
+    template <typename Test>
+    bool inEinerZeile(Feld feld, int letzte, Test test) const;
     rules::Tageszahl datum(const Datumsfeld& feld);
 
     rules::RegelKontext& kontext_;

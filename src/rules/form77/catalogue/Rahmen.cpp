@@ -37,8 +37,15 @@ void Rahmen::pruefe(RegelKontext& kontext, const Umgebung& umgebung, std::span<c
                         {KEIN_USB, 1, std::min(kontext.getValidierung().getMaxZeile(), MAX_ZEILE)});
     if (zeilen.schraenkeEin(indices)) {
         meldeAusnahmen([&] {
-            for (IndexIterator zeile = zeilen.begin(); zeile.isGueltig(); zeile.weiter()) {
-                pruefeZeile(zeile.getAktuell());
+            // As the range's iterator walks it: the first row even where the last lies below it.
+            Kombination zeile = zeilen.getVon();
+            const int letzte = zeilen.getBis().zeile();
+            for (int nummer = zeile.zeile();; ++nummer) {
+                zeile[zeile.letztePosition()] = nummer;
+                pruefeZeile(zeile);
+                if (nummer >= letzte) {
+                    break;
+                }
             }
         });
     }

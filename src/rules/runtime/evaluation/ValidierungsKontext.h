@@ -81,6 +81,9 @@ public:
     Zellenspeicher::Zeilen findeZeilen(const FeldInfo& feld, std::span<const int> praefix) const {
         return zellen_.zeilen(feld, praefix);
     }
+    Zellenspeicher::Zeilen findeZeilen(std::size_t feldNummer, std::span<const int> praefix) const {
+        return zellen_.zeilen(feldNummer, praefix);
+    }
     /// False where no instance of the field has a value or an error.
     bool hatZellen(const FeldInfo& feld) const { return zellen_.hatZellen(feld); }
     bool hatZellen(std::size_t feldNummer) const { return zellen_.hatZellen(feldNummer); }

@@ -65,15 +65,15 @@ const Zelle* Zellenspeicher::findeUnterUebrigen(int feldNummer, const Kombinatio
     return eintrag == uebrige_.end() ? nullptr : eintrag->second;
 }
 
-Zellenspeicher::Zeilen Zellenspeicher::zeilen(const FeldInfo& feld, std::span<const int> praefix) const {
+Zellenspeicher::Zeilen Zellenspeicher::zeilen(std::size_t feldNummer, std::span<const int> praefix) const {
     Zeilen zeilen;
-    const Spalte* spalte = spalteVon(static_cast<std::size_t>(feld.nummer));
+    const Spalte* spalte = spalteVon(feldNummer);
     if (spalte != nullptr) {
         const bool inSpalte =
             !praefix.empty() && praefix.size() <= Spalte::KURZ && indizesGleich(spalte->praefix(), praefix);
         zeilen.spalte_ = inSpalte ? spalte : nullptr;
         zeilen.speicher_ = this;
-        zeilen.feldNummer_ = static_cast<std::size_t>(feld.nummer);
+        zeilen.feldNummer_ = feldNummer;
         zeilen.praefix_ = praefix;
     }
     return zeilen;

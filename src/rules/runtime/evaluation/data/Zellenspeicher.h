@@ -128,7 +128,10 @@ public:
         return uebrige_.empty() ? nullptr : findeAnderswo(feldNummer, praefix, zeile);
     }
     /// The cells of `feld` whose combination is `praefix` and a row.
-    Zeilen zeilen(const FeldInfo& feld, std::span<const int> praefix) const;
+    Zeilen zeilen(const FeldInfo& feld, std::span<const int> praefix) const {
+        return zeilen(static_cast<std::size_t>(feld.nummer), praefix);
+    }
+    Zeilen zeilen(std::size_t feldNummer, std::span<const int> praefix) const;
     bool hatZellen(const FeldInfo& feld) const { return hatZellen(static_cast<std::size_t>(feld.nummer)); }
     /// By the field's number, which spares a caller the field's record.
     bool hatZellen(std::size_t feldNummer) const { return spalteVon(feldNummer) != nullptr; }
