@@ -6,10 +6,12 @@
 namespace vaduravozu_22_0 {
 
 void IndexStatistik::add(const FeldInfo& feld, const Kombination& kombination) {
-    addInstanz(feld, kombination[0], kombination[1]);
-    maxUsb_ = std::max(maxUsb_, kombination[0]);
-    // The combination has at least two positions now, so its last one and those between need no checks.
+    // Only this asks for the positions, so that one that the combination lacks throws.
+    static_cast<void>(kombination[1]);
+    // The combination has at least two positions now, so none of them needs a check.
     const std::span<const int> werte(kombination.begin(), kombination.end());
+    addInstanz(feld, werte[0], werte[1]);
+    maxUsb_ = std::max(maxUsb_, werte[0]);
     maxZeile_ = std::max(maxZeile_, werte.back());
     for (std::size_t ebene = 0; ebene + 2 < werte.size(); ++ebene) {
         if (ebene == maxIndizes_.size()) {

@@ -58,7 +58,10 @@ RationalNumber Zelle::liesZahl() const {
 }
 
 Zellenspeicher::Zellenspeicher(std::size_t anzahlFelder)
-    : arena_(ERSTER_BLOCK), spaltenJeFeld_(anzahlFelder) {}
+    : arena_(ERSTER_BLOCK), spaltenJeFeld_(anzahlFelder) {
+    // Room for a column of every field, which a declaration may well have, in place of copies as they come.
+    spalten_.reserve(anzahlFelder);
+}
 
 const Zelle* Zellenspeicher::findeUnterUebrigen(int feldNummer, const Kombination& kombination) const {
     const auto eintrag = uebrige_.find({feldNummer, kombination});
@@ -98,13 +101,13 @@ Zellenspeicher::Spalte& Zellenspeicher::spalteFuer(const FeldInfo& feld) {
 Zelle*& Zellenspeicher::platzFuer(const FeldInfo& feld, const Kombination& kombination) {
     Spalte& spalte = spalteFuer(feld);
     if (hatSpaltenform(kombination)) {
-        const std::span<const int> praefix = kombination.praefix();
+        const std::span<const int> praefix(kombination.begin(), kombination.size() - 1);
         if (spalte.praefixLaenge == 0) {
             std::copy(praefix.begin(), praefix.end(), spalte.kurzerPraefix.begin());
             spalte.praefixLaenge = static_cast<std::uint32_t>(praefix.size());
         }
         if (indizesGleich(spalte.praefix(), praefix)) {
-            const auto zeile = static_cast<std::size_t>(kombination.zeile());
+            const auto zeile = static_cast<std::size_t>(kombination.end()[-1]);
             if (zeile == 1) {
                 return spalte.erste;
             }

@@ -171,8 +171,12 @@ private:
         return platz == 0 ? nullptr : &spalten_[platz - 1];
     }
     static bool hatSpaltenform(const Kombination& kombination) {
-        return kombination.size() > 1 && kombination.size() <= Spalte::KURZ + 1 && kombination.zeile() >= 1
-               && kombination.zeile() <= MAX_SPALTENZEILE;
+        const std::size_t laenge = kombination.size();
+        if (laenge <= 1 || laenge > Spalte::KURZ + 1) {
+            return false;
+        }
+        const int zeile = kombination.end()[-1];
+        return zeile >= 1 && zeile <= MAX_SPALTENZEILE;
     }
     const Zelle* findeUnterUebrigen(int feldNummer, const Kombination& kombination) const;
     /// As finde, for a row that the column does not hold. Out of line, so that the common path stays short.
