@@ -31,16 +31,16 @@ bool Pruefung::inEinerZeile(Feld feld, int letzte, Test test) const {
     return false;
 }
 
-// Most fields are absent from a declaration; a range of such a field is empty without a walk over its rows.
+// Most fields are absent from a declaration, and their instances are empty without a look at them.
 // Each test reads all rows of a range, or those that the data reach, as the RegelKontext's test does.
 
 bool Pruefung::istGefuellt(const Felder& felder) const {
     return std::all_of(felder.begin(), felder.end(), [this](Feld feld) {
-        if (!istBereich(feld)) {
-            return instanz(feld).gefuellt();
-        }
         if (!kontext_.getValidierung().hatZellen(feld.nummer)) {
             return false;
+        }
+        if (!istBereich(feld)) {
+            return instanz(feld).gefuellt();
         }
         return liestSpalten() ? !inEinerZeile(feld, MAX_ZEILE, NICHT_GEFUELLT)
                               : gilt(kontext_.istGefuellt(zeile_, specs(feld)));
@@ -49,11 +49,11 @@ bool Pruefung::istGefuellt(const Felder& felder) const {
 
 bool Pruefung::istLeer(const Felder& felder) const {
     return std::all_of(felder.begin(), felder.end(), [this](Feld feld) {
-        if (!istBereich(feld)) {
-            return instanz(feld).leer();
-        }
         if (ohneZellen(feld)) {
             return true;
+        }
+        if (!istBereich(feld)) {
+            return instanz(feld).leer();
         }
         return liestSpalten() ? !inEinerZeile(feld, letzteZeileInDaten(), NICHT_LEER)
                               : gilt(kontext_.istLeer(zeile_, specs(feld)));
@@ -62,11 +62,11 @@ bool Pruefung::istLeer(const Felder& felder) const {
 
 bool Pruefung::mindestensEinerGefuellt(const Felder& felder) const {
     return std::any_of(felder.begin(), felder.end(), [this](Feld feld) {
-        if (!istBereich(feld)) {
-            return instanz(feld).gefuellt();
-        }
         if (!kontext_.getValidierung().hatZellen(feld.nummer)) {
             return false;
+        }
+        if (!istBereich(feld)) {
+            return instanz(feld).gefuellt();
         }
         return liestSpalten() ? inEinerZeile(feld, letzteZeileInDaten(), GEFUELLT)
                               : gilt(kontext_.mindestensEinerGefuellt(zeile_, specs(feld)));
@@ -75,6 +75,9 @@ bool Pruefung::mindestensEinerGefuellt(const Felder& felder) const {
 
 bool Pruefung::teilweiseGefuellt(const Felder& felder) const {
     const auto leer = [this](Feld feld) {
+        if (ohneZellen(feld)) {
+            return true;
+        }
         if (!istBereich(feld)) {
             return instanz(feld).leer();
         }
