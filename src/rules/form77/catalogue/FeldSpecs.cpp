@@ -1,15 +1,16 @@
 #include "rules/form77/catalogue/FeldSpecs.h"
 
+#include <span>
 #include <stdexcept>
 
 #include "rules/base/Texte.h"
 
 namespace tarvik_77_2014::katalog {
 
-FeldSpecs::FeldSpecs(const rules::IMetaDataValidierung& meta)
-    : felder_(meta.getFelder()), specs_(meta.getFelder().size()) {
-    for (std::size_t platz = 0; platz < felder_.size(); ++platz) {
-        const rules::FeldInfo& feld = felder_[platz];
+FeldSpecs::FeldSpecs(const rules::IMetaDataValidierung& meta) : specs_(meta.getFelder().size()) {
+    const std::span<const rules::FeldInfo> felder = meta.getFelder();
+    for (std::size_t platz = 0; platz < felder.size(); ++platz) {
+        const rules::FeldInfo& feld = felder[platz];
         // Rules find a field's cells by the number of its Feld, which is its place here.
         if (static_cast<std::size_t>(feld.nummer) != platz) {
             throw std::logic_error(

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
 #include <vector>
 
 #include "rules/form77/catalogue/Feld.h"
@@ -22,8 +21,6 @@ public:
 
     /// A list of one spec.
     const rules::SpecListe& operator[](Feld feld) const { return specs_[feld.nummer][position(feld.zeilen)]; }
-    /// The field's record in the metadata.
-    const rules::FeldInfo& info(Feld feld) const { return felder_[feld.nummer]; }
     /// Row 1 of the first form instance, without Usb: where every field that names one instance lies, but for
     /// one that names the row that a rule checks, in the same form instance.
     const rules::Kombination& ersteZeile() const { return ersteZeile_; }
@@ -33,7 +30,6 @@ public:
 private:
     static constexpr std::size_t position(Zeilen zeilen) { return zeilen == Zeilen::AKTUELLE ? 1 : 0; }
 
-    std::span<const rules::FeldInfo> felder_;
     /// By field number: all its instances, and the one in the current row.
     std::vector<std::array<rules::SpecListe, 2>> specs_;
     rules::Kombination ersteZeile_{PRAEFIX[0], PRAEFIX[1], 1};
