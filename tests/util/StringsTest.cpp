@@ -72,6 +72,8 @@ TEST(Strings, SplitKeepsEmptyPieces) {
     EXPECT_THAT(split("a,,b;", ",;"), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(split("", ","), ElementsAre(""));
     EXPECT_THAT(split("a,b", ""), ElementsAre("a,b"));
+    EXPECT_THAT(splitViews("a,,b;", ",;"), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(splitViews("", ","), ElementsAre(""));
 
     std::string head = "a--b--c";
     std::string tail;
