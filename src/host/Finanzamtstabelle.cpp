@@ -10,6 +10,7 @@
 #include "util/Utf8.h"
 #include "util/text/Ascii.h"
 #include "util/text/Concat.h"
+#include "util/text/Split.h"
 
 namespace tarvik::host {
 namespace {
@@ -59,7 +60,7 @@ int zahl(std::string_view text) {
 
 std::vector<int> zahlen(std::string_view text) {
     std::vector<int> ergebnis;
-    for (const std::string_view wort : util::splitViews(text, " ")) {
+    for (const std::string_view wort : splitViews(text, ' ')) {
         if (!wort.empty()) {
             ergebnis.push_back(zahl(wort));
         }
@@ -108,7 +109,7 @@ const Eintrag* finde(const std::map<int, Eintrag>& eintraege, int nummer) {
 }  // namespace
 
 Finanzamtstabelle::Finanzamtstabelle(std::string_view tabelle, std::string_view quelle) {
-    const std::vector<std::string_view> zeilen = util::splitViews(tabelle, "\n");
+    const std::vector<std::string_view> zeilen = splitViews(tabelle, '\n');
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         try {
             if (!util::trimView(zeilen[i]).empty()) {
@@ -152,7 +153,7 @@ void Finanzamtstabelle::liesZeile(std::string_view zeile) {
         verlange(text.has_value(), "UTF-8 with the characters of ISO-8859-15 is expected");
         zeile = *text;
     }
-    Spalten spalten = util::splitViews(zeile.substr(0, zeile.find_last_not_of(util::WHITESPACE) + 1), "\t");
+    Spalten spalten = splitViews(zeile.substr(0, zeile.find_last_not_of(util::WHITESPACE) + 1), '\t');
     spalten.resize(ANZAHL);
     const std::vector<int> nummern = zahlen(spalten[NUMMERN]);
     verlange(!nummern.empty(), "the number of a state or an office is expected");

@@ -195,16 +195,6 @@ std::vector<std::string> split(std::string_view text, std::string_view set) {
     return pieces;
 }
 
-std::vector<std::string_view> splitViews(std::string_view text, std::string_view set) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t end = text.find_first_of(set); end != NPOS; end = text.find_first_of(set)) {
-        pieces.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    pieces.push_back(text);
-    return pieces;
-}
-
 void splitOnce(std::string_view delimiter, std::string_view text, std::string& head, std::string& tail) {
     // Both pieces are copied first because `text` may point into `head` or `tail`.
     std::string first = before(text, delimiter);

@@ -66,8 +66,6 @@ std::string cutRight(std::string& text, std::size_t count);
 
 /// Empty pieces stay, so there is always at least one.
 std::vector<std::string> split(std::string_view text, std::string_view set);
-/// As split, with pieces that view into `text`.
-std::vector<std::string_view> splitViews(std::string_view text, std::string_view set);
 /// Splits at the first occurrence; without one, `head` is the whole text and `tail` is empty.
 void splitOnce(std::string_view delimiter, std::string_view text, std::string& head, std::string& tail);
 
