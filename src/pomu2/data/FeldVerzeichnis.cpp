@@ -37,7 +37,8 @@ std::vector<std::string_view> feldnamen(const vaduravozu_22_0::IMetaDatenartVZAp
     for (const auto& [eindeutig, feld] : *felder) {
         namen.push_back(eindeutig);
         if (feld != nullptr) {
-            if (const auto* name = boost::any_cast<std::string>(&feld->getWert(vaduravozu_22_0::KEY_Name))) {
+            const auto* name = boost::any_cast<std::string>(&feld->getWert(vaduravozu_22_0::KEY_Name));
+            if (name != nullptr && *name != eindeutig) {
                 namen.push_back(*name);
             }
         }
