@@ -7,6 +7,7 @@
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/regx/RangeTokenMap.hpp>
 #include <xercesc/validators/datatype/DatatypeValidatorFactory.hpp>
 
 #include "util/xml/Xerces.h"
@@ -14,6 +15,10 @@
 #include "util/xml/XmlParser.h"
 
 namespace tarvik::util::xml {
+
+// The map of character classes, under its linker name: it is private.
+extern xercesc::RangeTokenMap* rangeTokenMap __asm__("_ZN11xercesc_3_213RangeTokenMap9fInstanceE");
+
 namespace {
 
 // Every kind of built-in type that the schema names is a validator of the registry, and the pattern names
@@ -87,8 +92,9 @@ bool unbuilt() {
     return xercesc::DatatypeValidatorFactory::getBuiltInRegistry() == nullptr;
 }
 
-// What the product reads needs no schema type, so a process that only reads never builds them; the first
-// schema builds them, and so does the first after Xerces was terminated and set up again.
+// What the product reads needs no schema type and no regular expression, so a process that only reads never
+// builds them; the first schema builds them, and so does the first after Xerces was terminated and set up
+// again.
 int lifeCycle() {
     struct Nothing final : XmlHandler {
         void setLocator(const XmlLocator& /*locator*/) override {}
@@ -104,6 +110,7 @@ int lifeCycle() {
         bool holds;
     } steps[] = {
         {"reading built the types\n", unbuilt()},
+        {"reading made the map of character classes\n", rangeTokenMap == nullptr},
         {"the first schema failed\n", errorsOf(VALID) == std::make_pair(0, 0) && !unbuilt()},
         {"the termination kept the types\n", (xercesc::XMLPlatformUtils::Terminate(), unbuilt())},
         {"a new set-up built the types\n", (xercesc::XMLPlatformUtils::Initialize(), unbuilt())},
