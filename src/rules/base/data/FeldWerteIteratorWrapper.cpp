@@ -49,25 +49,7 @@ IdentifierSicht FeldWerteIteratorWrapper::getAktuelleSicht() const {
     return iterator_->getIdentifierSicht();
 }
 
-std::string FeldWerteIteratorWrapper::getWert() const {
-    verlangeEintrag();
-    return iterator_->getWert();
-}
-
-const IMetaFeld* FeldWerteIteratorWrapper::getMetaFeld() const {
-    verlangeEintrag();
-    return iterator_->getMetaFeld();
-}
-
-const IMetaFeld* FeldWerteIteratorWrapper::getMetaFeldDesPfads() const {
-    verlangeEintrag();
-    return iterator_->getMetaFeldDesPfads();
-}
-
-void FeldWerteIteratorWrapper::verlangeEintrag() const {
-    if (hasNext()) {
-        return;
-    }
+void FeldWerteIteratorWrapper::meldeFehlendenEintrag() const {
     const std::string meldung =
         concat("Es wird versucht das aktuelle Element fuer den FeldWerteIterator @", adresse(iterator_.get()),
                " abzufragen, aber dieser iterator ist nicht gueltig.");
