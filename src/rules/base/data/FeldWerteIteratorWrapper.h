@@ -16,7 +16,7 @@ public:
     /// `logger` is borrowed and may be null.
     FeldWerteIteratorWrapper(ILogger* logger, std::unique_ptr<IDatenIterator> iterator);
 
-    bool hasNext() const { return iterator_->hasNext(); }
+    bool hasNext() const { return hatEintrag_; }
     void next();
 
     /// The data's own identifier, valid until the next move. Past the end this and the two below log an
@@ -58,6 +58,8 @@ private:
     ILogger* logger_;
     std::unique_ptr<IDatenIterator> iterator_;
     bool trace_;
+    /// What the iterator answers to hasNext, which only a move can change; each value reads it several times.
+    bool hatEintrag_;
 };
 
 }  // namespace vaduravozu_22_0
