@@ -10,12 +10,13 @@
 #include "util/Utf8.h"
 #include "util/text/Ascii.h"
 #include "util/text/Concat.h"
+#include "util/text/Split.h"
 
 namespace tarvik::host {
 namespace {
 
 using Eintrag = Finanzamtstabelle::Eintrag;
-using Spalten = std::vector<std::string>;
+using Spalten = std::vector<std::string_view>;
 
 constexpr std::string_view EINGEBAUTE_TABELLE =
 #include <tax-numbers.inc>
@@ -59,7 +60,7 @@ int zahl(std::string_view text) {
 
 std::vector<int> zahlen(std::string_view text) {
     std::vector<int> ergebnis;
-    for (const std::string& wort : util::split(text, " ")) {
+    for (const std::string_view wort : splitViews(text, ' ')) {
         if (!wort.empty()) {
             ergebnis.push_back(zahl(wort));
         }
@@ -72,7 +73,7 @@ iface::SteuernummerFormat liesFormat(const Spalten& spalten) {
                                      .stellenFinanzamtsnummer = zahl(spalten[AMT]),
                                      .laengePruefziffer = 1,
                                      .laengeUnterscheidungsnummer = zahl(spalten[UNTERSCHEIDUNG]),
-                                     .praefix = spalten[PRAEFIX],
+                                     .praefix = std::string(spalten[PRAEFIX]),
                                      .trenner1 = "/",
                                      .trenner2 = "/"};
     verlange(format.stellenFinanzamtsnummer <= FINANZAMT_STELLEN, "an office has only four digits");
@@ -108,7 +109,7 @@ const Eintrag* finde(const std::map<int, Eintrag>& eintraege, int nummer) {
 }  // namespace
 
 Finanzamtstabelle::Finanzamtstabelle(std::string_view tabelle, std::string_view quelle) {
-    const std::vector<std::string> zeilen = util::split(tabelle, "\n");
+    const std::vector<std::string_view> zeilen = splitViews(tabelle, '\n');
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         try {
             if (!util::trimView(zeilen[i]).empty()) {
@@ -144,20 +145,26 @@ const Eintrag* Finanzamtstabelle::findeFinanzamt(int finanzamt) const {
 }
 
 void Finanzamtstabelle::liesZeile(std::string_view zeile) {
-    const std::optional<std::string> text = util::fromUtf8(zeile);
-    verlange(text.has_value(), "UTF-8 with the characters of ISO-8859-15 is expected");
-    Spalten spalten = util::split(util::trimRight(*text), "\t");
+    // A line of ASCII is its own ISO-8859-15.
+    std::optional<std::string> text;
+    if (!std::all_of(zeile.begin(), zeile.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        text = util::fromUtf8(zeile);
+        verlange(text.has_value(), "UTF-8 with the characters of ISO-8859-15 is expected");
+        zeile = *text;
+    }
+    Spalten spalten = splitViews(zeile.substr(0, zeile.find_last_not_of(util::WHITESPACE) + 1), '\t');
     spalten.resize(ANZAHL);
     const std::vector<int> nummern = zahlen(spalten[NUMMERN]);
     verlange(!nummern.empty(), "the number of a state or an office is expected");
     for (const int nummer : nummern) {
         if (nummer >= ERSTES_LAND && nummer <= LETZTES_LAND) {
-            laender_[nummer] = {spalten[NAME], spalten[KUERZEL], liesFormat(spalten),
-                                liesVerfahren(spalten, {})};
+            laender_[nummer] = {std::string(spalten[NAME]), std::string(spalten[KUERZEL]),
+                                liesFormat(spalten), liesVerfahren(spalten, {})};
         } else {
             const Eintrag* land = findeLandVon(nummer);
             verlange(land != nullptr, "the number is neither a state nor an office of a state above");
-            finanzaemter_[nummer] = {spalten[NAME], land->kuerzel, land->format,
+            finanzaemter_[nummer] = {std::string(spalten[NAME]), land->kuerzel, land->format,
                                      liesVerfahren(spalten, land->verfahren)};
         }
     }

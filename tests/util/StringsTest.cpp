@@ -5,6 +5,7 @@
 #include "util/Strings.h"
 #include "util/Utf8.h"
 #include "util/text/Latin9.h"
+#include "util/text/Split.h"
 
 namespace tarvik::util {
 namespace {
@@ -72,6 +73,8 @@ TEST(Strings, SplitKeepsEmptyPieces) {
     EXPECT_THAT(split("a,,b;", ",;"), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(split("", ","), ElementsAre(""));
     EXPECT_THAT(split("a,b", ""), ElementsAre("a,b"));
+    EXPECT_THAT(splitViews("a,,b,", ','), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(splitViews("", ','), ElementsAre(""));
 
     std::string head = "a--b--c";
     std::string tail;

@@ -25,9 +25,10 @@ Lieferbar lieferbar(const IMetaFeld& feld) {
     }
 }
 
-/// The names under which a declaration may deliver each field: its name, and its unique name.
-std::vector<std::string> feldnamen(const vaduravozu_22_0::IMetaDatenartVZApp& meta) {
-    std::vector<std::string> namen;
+/// The names under which a declaration may deliver each field: its name, and its unique name. They view
+/// into `meta`.
+std::vector<std::string_view> feldnamen(const vaduravozu_22_0::IMetaDatenartVZApp& meta) {
+    std::vector<std::string_view> namen;
     const auto* felder =
         boost::any_cast<vaduravozu_22_0::FelderNachName>(&meta.getWert(vaduravozu_22_0::KEY_Felder));
     if (felder == nullptr) {
@@ -36,7 +37,8 @@ std::vector<std::string> feldnamen(const vaduravozu_22_0::IMetaDatenartVZApp& me
     for (const auto& [eindeutig, feld] : *felder) {
         namen.push_back(eindeutig);
         if (feld != nullptr) {
-            if (const auto* name = boost::any_cast<std::string>(&feld->getWert(vaduravozu_22_0::KEY_Name))) {
+            const auto* name = boost::any_cast<std::string>(&feld->getWert(vaduravozu_22_0::KEY_Name));
+            if (name != nullptr && *name != eindeutig) {
                 namen.push_back(*name);
             }
         }
@@ -48,23 +50,24 @@ std::vector<std::string> feldnamen(const vaduravozu_22_0::IMetaDatenartVZApp& me
 
 }  // namespace
 
+/// Views into the metadata, which are cheap to sort.
 struct FeldVerzeichnis::Aufgeloest {
-    std::string name;
-    std::string pfad;
+    std::string_view name;
+    std::string_view pfad;
     const IMetaFeld* feld;
     Lieferbar lieferbar;
 };
 
 FeldVerzeichnis::FeldVerzeichnis(const vaduravozu_22_0::IMetaDatenartVZApp& meta) : meta_(meta) {
     std::vector<Aufgeloest> felder;
-    for (std::string& name : feldnamen(meta)) {
+    for (const std::string_view name : feldnamen(meta)) {
         const IMetaFeld* feld = meta.getMetaFeld(name);
         if (feld == nullptr) {
             continue;
         }
         const auto* pfad = boost::any_cast<std::string>(&feld->getWert(vaduravozu_22_0::KEY_PfadName));
         if (pfad != nullptr) {
-            felder.push_back({std::move(name), *pfad, feld, lieferbar(*feld)});
+            felder.push_back({name, *pfad, feld, lieferbar(*feld)});
         }
     }
     // In the order of the columns that a block keeps, so that a new column can be put beside a neighbour.
@@ -75,12 +78,12 @@ FeldVerzeichnis::FeldVerzeichnis(const vaduravozu_22_0::IMetaDatenartVZApp& meta
     pfade_.reserve(felder.size());
     eintraege_.reserve(felder.size());
     std::size_t spalte = 0;
-    for (Aufgeloest& feld : felder) {
+    for (const Aufgeloest& feld : felder) {
         if (!pfade_.empty() && pfade_.back() != feld.pfad) {
             ++spalte;
         }
-        namen_.push_back(std::move(feld.name));
-        pfade_.push_back(std::move(feld.pfad));
+        namen_.emplace_back(feld.name);
+        pfade_.emplace_back(feld.pfad);
         eintraege_.push_back({eintraege_.size(), &pfade_.back(), feld.feld, feld.lieferbar, spalte});
     }
     index_.reserve(eintraege_.size());

@@ -1,12 +1,15 @@
 // Xerces builds every character class of its regular expressions when it is initialised: some 13 million
 // instructions, nearly half of what a whole `process` of a typical declaration costs, although its map of
 // classes builds a category by itself when one of its classes is first asked for. The link
-// (util/CMakeLists.txt) routes two references of the static archive's initialisation through the functions
-// below, so the map is made without the eager build, and the set-up of the regular expressions, which only
-// looks up the class of word characters to keep it in a member that nothing reads, is left out.
+// (util/CMakeLists.txt) routes two references of the static archive's initialisation and the one accessor of
+// the map through the functions below, so the map is made without the eager build where a regular expression
+// first asks for it, and the set-up of the regular expressions, which only looks up the class of word
+// characters to keep it in a member that nothing reads, is left out.
 //
 // The symbols name Xerces 3.2. With another version they are absent, nothing is routed, and Xerces sets
 // itself up in full.
+
+#include <mutex>
 
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMemory.hpp>
@@ -21,25 +24,34 @@ void makeRangeTokenMap(xercesc::RangeTokenMap* map, xercesc::MemoryManager* mana
 extern xercesc::RangeTokenMap* rangeTokenMap __asm__("_ZN11xercesc_3_213RangeTokenMap9fInstanceE");
 
 // What the archive calls in place of its own.
-__attribute__((visibility("hidden"))) void initializeUnbuiltRangeTokens() __asm__(
+__attribute__((visibility("hidden"))) void leaveRangeTokensUnmade() __asm__(
     "__wrap__ZN11xercesc_3_214XMLInitializer23initializeRangeTokenMapEv");
 __attribute__((visibility("hidden"))) void skipWordClass() __asm__(
     "__wrap__ZN11xercesc_3_214XMLInitializer27initializeRegularExpressionEv");
+__attribute__((visibility("hidden"))) xercesc::RangeTokenMap* unbuiltRangeTokens() __asm__(
+    "__wrap__ZN11xercesc_3_213RangeTokenMap8instanceEv");
 
-// As Xerces' own, less buildTokenRanges(). The memory comes from XMemory, as Xerces' `delete` of the map
-// at termination expects.
-void initializeUnbuiltRangeTokens() {
-    xercesc::MemoryManager* manager = xercesc::XMLPlatformUtils::fgMemoryManager;
-    void* memory = xercesc::XMemory::operator new(sizeof(xercesc::RangeTokenMap), manager);
-    try {
-        makeRangeTokenMap(static_cast<xercesc::RangeTokenMap*>(memory), manager);
-    } catch (...) {
-        xercesc::XMemory::operator delete(memory, manager);
-        throw;
-    }
-    rangeTokenMap = static_cast<xercesc::RangeTokenMap*>(memory);
-}
+void leaveRangeTokensUnmade() {}
 
 void skipWordClass() {}
+
+// As Xerces' own initialisation, less buildTokenRanges(), on the first call from any thread, and again after
+// a termination, which deletes the map. The memory comes from XMemory, as Xerces' `delete` expects.
+xercesc::RangeTokenMap* unbuiltRangeTokens() {
+    static std::mutex making;
+    const std::lock_guard<std::mutex> lock(making);
+    if (rangeTokenMap == nullptr) {
+        xercesc::MemoryManager* manager = xercesc::XMLPlatformUtils::fgMemoryManager;
+        void* memory = xercesc::XMemory::operator new(sizeof(xercesc::RangeTokenMap), manager);
+        try {
+            makeRangeTokenMap(static_cast<xercesc::RangeTokenMap*>(memory), manager);
+        } catch (...) {
+            xercesc::XMemory::operator delete(memory, manager);
+            throw;
+        }
+        rangeTokenMap = static_cast<xercesc::RangeTokenMap*>(memory);
+    }
+    return rangeTokenMap;
+}
 
 }  // namespace tarvik::util::xml::lazy

@@ -6,6 +6,7 @@
 #include <boost/lexical_cast.hpp>
 
 #include "rules/base/Texte.h"
+#include "util/text/Split.h"
 
 namespace vaduravozu_22_0 {
 
@@ -26,8 +27,8 @@ bool parseInt(std::string_view text, int& wert) {
 }  // namespace
 
 FeldSpec::FeldSpec(std::string_view text, const IMetaDataValidierung* meta) {
-    std::vector<std::string> teile = split(text, '@');
-    name_ = std::move(teile.front());
+    const std::vector<std::string_view> teile = tarvik::splitViews(text, '@');
+    name_ = teile.front();
     feld_ = meta == nullptr ? nullptr : meta->findeFeld(name_);
     positionen_.reserve(teile.size() - 1);
     for (std::size_t i = 1; i < teile.size(); ++i) {
@@ -97,13 +98,13 @@ Kombination FeldSpec::grenze(const Kombination& aktuell, int Position::*seite) c
 }
 
 SpecListe::SpecListe(std::string_view text, const IMetaDataValidierung* meta) {
-    for (const std::string& spec : split(text, ',')) {
+    for (const std::string_view spec : tarvik::splitViews(text, ',')) {
         specs_.push_back(meta == nullptr ? FeldSpec(spec) : FeldSpec(spec, *meta));
     }
 }
 
 GruppenListe::GruppenListe(std::string_view text, const IMetaDataValidierung* meta) {
-    for (const std::string& gruppe : split(text, ';')) {
+    for (const std::string_view gruppe : tarvik::splitViews(text, ';')) {
         gruppen_.push_back(meta == nullptr ? SpecListe(gruppe) : SpecListe(gruppe, *meta));
     }
 }
