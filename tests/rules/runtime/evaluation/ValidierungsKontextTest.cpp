@@ -40,8 +40,8 @@ TEST(ValidierungsKontext, AddWertKeepsTheFirstValueAndSetzeWertTheLast) {
 TEST(ValidierungsKontext, ReadsANumberAsItsTextReadsWhateverItsShape) {
     // Both fractions as they are stored: a zero keeps its denominator, and amounts add up in cents.
     for (const char* text :
-         {"0,00", "12,50", "-3", "-0,50", "1.234,5", "1,2.3", "12-3,4", "abc", "", ",", "0,000000000000000001",
-          "123456789012345678", "1234567890123456789", "99999999999999999999,99"}) {
+         {"0,00", "12,50", "-3", "-0,50", "1.234,5", "1,2.3", "12-3,4", "abc", "", ",",
+          "0,000000000000000001", "123456789012345678", "1234567890123456789", "99999999999999999999,99"}) {
         Lauf lauf;
         lauf.setze("betrag@-2@1@1", text);
         const IdentifierImpl feld = id("betrag@-2@1@1");
