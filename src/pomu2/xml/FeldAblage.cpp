@@ -5,7 +5,6 @@
 #include "rules/base/meta/IMetaDatenartVZApp.h"
 #include "rules/base/meta/IMetaFeld.h"
 #include "util/NumberText.h"
-#include "util/text/Ascii.h"
 
 namespace tarvik::pomu2 {
 namespace {
@@ -19,16 +18,22 @@ constexpr std::size_t KURZE_ZAHL = 9;
 
 void ZahlAttribut::lies(std::u16string_view wert, const LeseProtokoll& protokoll) {
     text.clear();
-    protokoll.transkodiere(wert, text);
-    // Nearly every one is a row or form number of a digit or two, which needs no general parse.
-    if (!text.empty() && text.size() <= KURZE_ZAHL && ascii::allDigits(text)) {
+    // Nearly every one is a row or form number of a digit or two, which is read as it is copied.
+    if (!wert.empty() && wert.size() <= KURZE_ZAHL) {
+        char ziffern[KURZE_ZAHL];
         int gelesen = 0;
-        for (const char ziffer : text) {
-            gelesen = gelesen * 10 + (ziffer - '0');
+        std::size_t i = 0;
+        for (; i < wert.size() && wert[i] >= u'0' && wert[i] <= u'9'; ++i) {
+            ziffern[i] = static_cast<char>(wert[i]);
+            gelesen = gelesen * 10 + (wert[i] - u'0');
         }
-        zahl = gelesen;
-        return;
+        if (i == wert.size()) {
+            text.append(ziffern, i);
+            zahl = gelesen;
+            return;
+        }
     }
+    protokoll.transkodiere(wert, text);
     try {
         zahl = util::parseInt(text);
     } catch (const std::bad_cast&) {
