@@ -50,25 +50,21 @@ public:
     /// Appends `text` in ISO-8859-15. Refuses the document for a character that has no such byte, and for a
     /// control character that XML 1.1 lets in but the XML 1.0 that is written cannot hold.
     void transkodiere(std::u16string_view text, std::string& ziel) const {
-        // Nearly every text is a few characters of ASCII, for which a call would cost more than the work.
-        // They go through a buffer, so that the target is written once.
-        char puffer[PUFFER];
-        std::size_t voll = 0;
+        // Nearly every text is a few characters of ASCII, for which a call would cost more than the work. The
+        // room is made once, so that each character is a plain store.
+        const std::size_t anfang = ziel.size();
+        ziel.resize(anfang + text.size());
+        char* const aus = ziel.data() + anfang;
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (!schlicht(text[i])) [[unlikely]] {
-                ziel.append(puffer, voll);
+                ziel.resize(anfang + i);
                 transkodiereMitPruefung(text.substr(i), ziel);
                 return;
             }
-            if (voll == PUFFER) [[unlikely]] {
-                ziel.append(puffer, voll);
-                voll = 0;
-            }
-            puffer[voll++] = static_cast<char>(text[i]);
+            aus[i] = static_cast<char>(text[i]);
         }
-        ziel.append(puffer, voll);
     }
-    /// As the other: the room is made once, so that each character is a plain store.
+    /// As the other, for a text of a field, without filling the room before it is written.
     void transkodiere(std::u16string_view text, Textpuffer& ziel) const {
         char* const aus = ziel.platzFuer(text.size());
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -93,8 +89,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t PUFFER = 64;
-
     /// Printable ASCII or a line end: the same byte, with nothing to check.
     static bool schlicht(char16_t zeichen) {
         return static_cast<char16_t>(zeichen - u' ') <= u'~' - u' ' || zeichen == u'\n';

@@ -12,7 +12,7 @@ namespace tarvik::pomu2 {
 /// a std::string would first fill the room that it grows into.
 class Textpuffer {
 public:
-    // NOLINTNEXTLINE(google-explicit-constructor): it stands where a text is read.
+    /// Implicit, since it stands wherever a text is read.
     operator std::string_view() const { return {daten_.get(), groesse_}; }
     bool empty() const { return groesse_ == 0; }
     std::size_t size() const { return groesse_; }
