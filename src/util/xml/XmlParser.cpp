@@ -259,8 +259,9 @@ public:
         bool hasColon = false;
     };
 
-    /// Kept out of the tags without namespaces, whose code must stay small to stay in the cache.
-    [[gnu::cold, gnu::noinline]] void startNamespacedElement(std::u16string_view qualifiedName) {
+    /// Kept out of the tags without namespaces, whose code must stay small to stay in the cache. Not cold: a
+    /// handler that wants the tags comes here for each of them.
+    [[gnu::noinline]] void startNamespacedElement(std::u16string_view qualifiedName) {
         normalizeDefaultedDeclarations();
         if (handler_.wantsTags()) {
             tagAttributes_.resize(attributes_.size());
