@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "rules/base/IIdentifier.h"
 
@@ -32,7 +33,8 @@ public:
     virtual void next() = 0;
     /// Valid until the next move.
     virtual const IIdentifier& getIdentifier() const = 0;
-    virtual std::string getWert() const = 0;
+    /// The current value's text, borrowed from the data and valid until the next move.
+    virtual std::string_view getWertSicht() const = 0;
     /// What getIdentifier gives of the current value, valid until the next move, read without making an
     /// identifier where the data make theirs on demand. Data that keep theirs need not override it.
     virtual IdentifierSicht getIdentifierSicht() const { return IdentifierSicht::von(getIdentifier()); }

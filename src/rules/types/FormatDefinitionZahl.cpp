@@ -13,7 +13,7 @@ namespace vaduravozu_22_0 {
 
 namespace {
 
-using Befund = std::optional<ZahlFehler>;
+using Befund = ZahlBefund;
 
 std::string_view feldtyp(const FormatParameterZahl& format) {
     if (!format.geldbetrag) {
@@ -135,7 +135,7 @@ Pruefergebnis FormatDefinitionZahl::validiere(const PruefKontext& kontext,
     return befund ? meldeZahlFehler(*befund, parameter_, kontext) : Pruefergebnis::KORREKT;
 }
 
-std::optional<ZahlFehler> FormatDefinitionZahl::findeFehler(std::string_view wert, char trenner) const {
+ZahlBefund FormatDefinitionZahl::findeFehler(std::string_view wert, char trenner) const {
     const std::optional<ZahlText> zahl = ZahlText::lies(wert, trenner);
     if (!zahl) {
         return ZahlFehler::UNGUELTIGE_ZEICHEN;

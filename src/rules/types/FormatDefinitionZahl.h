@@ -24,7 +24,7 @@ public:
                                const DarstellungsInformation* darstellung) const override;
 
 private:
-    std::optional<ZahlFehler> findeFehler(std::string_view wert, char trenner) const;
+    ZahlBefund findeFehler(std::string_view wert, char trenner) const;
 
     FormatParameterZahl parameter_;
     std::optional<ZahlText> minWert_;

@@ -1,6 +1,7 @@
 #include "rules/types/Muster.h"
 
 #include <locale>
+#include <mutex>
 
 #include <boost/xpressive/xpressive_dynamic.hpp>
 
@@ -36,6 +37,11 @@ struct Muster::Compiled {
 
     boost::xpressive::cregex regex;
     bool rekursiv;
+    /// The state of a match, which a match resets first. Making one allocates and fills a stack of
+    /// sub-matches of some kilobytes, so the pattern keeps one for whichever thread finds it free. A state
+    /// per thread would keep the library from being unloaded.
+    mutable std::mutex zustandBelegt;
+    mutable boost::xpressive::cmatch zustand;
 };
 
 Muster::Muster(std::string_view ausdruck) : compiled_(std::make_shared<const Compiled>(ausdruck)) {}
@@ -44,7 +50,16 @@ bool Muster::passt(std::string_view text) const {
     if (compiled_->rekursiv && text.size() > MAX_LAENGE_BEI_GRUPPENWIEDERHOLUNG) {
         return false;
     }
-    return boost::xpressive::regex_match(text.data(), text.data() + text.size(), compiled_->regex);
+    const auto passtMit = [&](boost::xpressive::cmatch& zustand) {
+        return boost::xpressive::regex_match(text.data(), text.data() + text.size(), zustand,
+                                             compiled_->regex);
+    };
+    const std::unique_lock frei(compiled_->zustandBelegt, std::try_to_lock);
+    if (frei.owns_lock()) {
+        return passtMit(compiled_->zustand);
+    }
+    boost::xpressive::cmatch eigener;
+    return passtMit(eigener);
 }
 
 }  // namespace vaduravozu_22_0

@@ -7,7 +7,7 @@
 namespace vaduravozu_22_0 {
 
 /// A compiled regular expression in ECMAScript syntax, for patterns that come as data.
-/// Immutable, cheap to copy and independent of the locale.
+/// Immutable, cheap to copy, independent of the locale, and usable from several threads at once.
 class Muster {
 public:
     /// Matching a repeated group takes stack for every repetition. A pattern that has one therefore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "rules/types/FormatParameter.h"
@@ -26,6 +27,24 @@ enum class ZahlFehler {
     ZU_KLEIN,
     ZU_GROSS,
     STELLIGKEIT_ZU_LANG,
+};
+
+/// A ZahlFehler or none, as a check answers that stops at its first finding. It reads as a
+/// std::optional<ZahlFehler> but is one word: g++ writes an optional's value and flag apart and then loads
+/// them as one, which stalls the processor once for every number checked.
+class ZahlBefund {
+public:
+    constexpr ZahlBefund(std::nullopt_t /*keiner*/) {}
+    constexpr ZahlBefund(ZahlFehler fehler) : fehler_(static_cast<int>(fehler)) {}
+
+    constexpr explicit operator bool() const { return fehler_ != KEINER; }
+    /// Requires a finding.
+    constexpr ZahlFehler operator*() const { return static_cast<ZahlFehler>(fehler_); }
+
+private:
+    static constexpr int KEINER = -1;
+
+    int fehler_ = KEINER;
 };
 
 /// The zeros behind the separator in the format's way to write 0; none where it has a maximum of decimals.

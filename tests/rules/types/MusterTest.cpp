@@ -1,5 +1,7 @@
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,33 @@ TEST(Muster, SurvivesAMegabyte) {
             << ausdruck;
         EXPECT_FALSE(Muster(ausdruck).passt(lang + "x")) << ausdruck;
     }
+}
+
+// The matches of a pattern share one state, whatever came before; a thread that finds it taken matches all
+// the same.
+TEST(Muster, AnswersAlikeInTurnsAndOnSeveralThreads) {
+    const Muster gruppen("((\\d)(\\d)(\\d)(\\d)(\\d))+");
+    const Muster buchstaben("[a-z]+");
+    const std::string lang(Muster::MAX_LAENGE_BEI_GRUPPENWIEDERHOLUNG - 4, '7');
+    const auto inTurns = [&] {
+        for (int runde = 0; runde < 200; ++runde) {
+            if (!gruppen.passt("1234567890") || gruppen.passt("123456") || !buchstaben.passt("abc")
+                || buchstaben.passt("ab1") || !gruppen.passt(lang) || gruppen.passt(lang + "x")) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(inTurns());
+    std::vector<char> ergebnisse(4, 0);
+    std::vector<std::thread> threads;
+    for (char& ergebnis : ergebnisse) {
+        threads.emplace_back([&inTurns, &ergebnis] { ergebnis = inTurns() ? 1 : 0; });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(ergebnisse, std::vector<char>(4, 1));
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ std::string adresse(const void* objekt) {
 }  // namespace
 
 FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger, std::unique_ptr<IDatenIterator> iterator)
-    : logger_(logger), iterator_(std::move(iterator)), trace_(logger != nullptr && logger->isTraceEnabled()) {
+    : logger_(logger),
+      iterator_(std::move(iterator)),
+      trace_(logger != nullptr && logger->isTraceEnabled()),
+      hatEintrag_(iterator_->hasNext()) {
     if (trace_) {
         logger_->trace(concat("Neuer FeldWerteIteratorWrapper fuer iterator @", adresse(iterator_.get())));
     }
@@ -29,6 +32,7 @@ void FeldWerteIteratorWrapper::next() {
         logger_->trace(concat("FeldWerteIterator @", adresse(iterator_.get()), " wird weitergeschaltet."));
     }
     iterator_->next();
+    hatEintrag_ = iterator_->hasNext();
 }
 
 const IIdentifier& FeldWerteIteratorWrapper::getAktuellenIdentifier() const {
@@ -49,25 +53,7 @@ IdentifierSicht FeldWerteIteratorWrapper::getAktuelleSicht() const {
     return iterator_->getIdentifierSicht();
 }
 
-std::string FeldWerteIteratorWrapper::getWert() const {
-    verlangeEintrag();
-    return iterator_->getWert();
-}
-
-const IMetaFeld* FeldWerteIteratorWrapper::getMetaFeld() const {
-    verlangeEintrag();
-    return iterator_->getMetaFeld();
-}
-
-const IMetaFeld* FeldWerteIteratorWrapper::getMetaFeldDesPfads() const {
-    verlangeEintrag();
-    return iterator_->getMetaFeldDesPfads();
-}
-
-void FeldWerteIteratorWrapper::verlangeEintrag() const {
-    if (hasNext()) {
-        return;
-    }
+void FeldWerteIteratorWrapper::meldeFehlendenEintrag() const {
     const std::string meldung =
         concat("Es wird versucht das aktuelle Element fuer den FeldWerteIterator @", adresse(iterator_.get()),
                " abzufragen, aber dieser iterator ist nicht gueltig.");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "rules/base/IDaten.h"
 #include "rules/base/ILogger.h"
@@ -15,7 +16,7 @@ public:
     /// `logger` is borrowed and may be null.
     FeldWerteIteratorWrapper(ILogger* logger, std::unique_ptr<IDatenIterator> iterator);
 
-    bool hasNext() const { return iterator_->hasNext(); }
+    bool hasNext() const { return hatEintrag_; }
     void next();
 
     /// The data's own identifier, valid until the next move. Past the end this and the two below log an
@@ -27,20 +28,38 @@ public:
     /// making an identifier where the data can (IDatenIterator::getIdentifierSicht). With trace on it asks
     /// getAktuellenIdentifier, whose trace tells which identifier the data gave.
     IdentifierSicht getAktuelleSicht() const;
-    std::string getWert() const;
+    /// As IDatenIterator::getWertSicht, past the end as the others.
+    std::string_view getWert() const {
+        verlangeEintrag();
+        return iterator_->getWertSicht();
+    }
     /// As IDatenIterator::getMetaFeld, past the end as the others.
-    const IMetaFeld* getMetaFeld() const;
+    const IMetaFeld* getMetaFeld() const {
+        verlangeEintrag();
+        return iterator_->getMetaFeld();
+    }
     /// As IDatenIterator::getMetaFeldDesPfads, past the end as the others.
-    const IMetaFeld* getMetaFeldDesPfads() const;
+    const IMetaFeld* getMetaFeldDesPfads() const {
+        verlangeEintrag();
+        return iterator_->getMetaFeldDesPfads();
+    }
     /// Whether it traces, as settled when it was made.
     bool isTraceEnabled() const { return trace_; }
 
 private:
-    void verlangeEintrag() const;
+    // Each value asks several of these, so the check stays inline and its failure out of the way.
+    void verlangeEintrag() const {
+        if (!hasNext()) [[unlikely]] {
+            meldeFehlendenEintrag();
+        }
+    }
+    [[noreturn]] void meldeFehlendenEintrag() const;
 
     ILogger* logger_;
     std::unique_ptr<IDatenIterator> iterator_;
     bool trace_;
+    /// What the iterator answers to hasNext, which only a move can change; each value reads it several times.
+    bool hatEintrag_;
 };
 
 }  // namespace vaduravozu_22_0

@@ -11,6 +11,18 @@
 #include "rules/types/KonvertierungsInformation.h"
 
 namespace vaduravozu_22_0 {
+namespace {
+
+/// `wert`, or `puffer` holding it with a line feed in place of each carriage return and line feed.
+std::string_view mitZeilenvorschub(std::string_view wert, std::string& puffer) {
+    if (wert.find('\r') == std::string_view::npos) {
+        return wert;
+    }
+    puffer = replaceAll(std::string(wert), "\r\n", "\n");
+    return puffer;
+}
+
+}  // namespace
 
 FormalePruefung::FormalePruefung(ValidierungsKontext& validierung, IErgebnis& ergebnis,
                                  const ValidierungsModus& modus,
@@ -29,6 +41,7 @@ FormalePruefung::FormalePruefung(ValidierungsKontext& validierung, IErgebnis& er
 
 FormalePruefung::Bilanz FormalePruefung::pruefe(const RelevanteFelderJeName* filter) {
     const bool debug = logger_.isDebugEnabled();
+    std::string umgeschrieben;
     for (FeldWerteIteratorWrapper eintrag(&logger_.getLogger(), daten_.createIterator()); eintrag.hasNext();
          eintrag.next()) {
         // The checks of a value that passes read only the name, Usb and indices, and most values pass.
@@ -41,10 +54,7 @@ FormalePruefung::Bilanz FormalePruefung::pruefe(const RelevanteFelderJeName* fil
         if (debug) {
             logger_.debug(concat(" Formatpruefung fuer Feld ", daten_.getFeldBezeichner(feld)));
         }
-        std::string wert = eintrag.getWert();
-        if (wert.find('\r') != std::string::npos) {
-            wert = replaceAll(std::move(wert), "\r\n", "\n");
-        }
+        const std::string_view wert = mitZeilenvorschub(eintrag.getWert(), umgeschrieben);
         if (!pruefeWert(feld, *info, wert)) {
             validierung_.addFormalFehlerhaftesFeld(feld);
         } else if (konvertierung_.istLeer()) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "rules/base/Texte.h"
 #include "rules/base/data/AktuellerIdentifier.h"
 #include "rules/base/data/DatenImpl.h"
 #include "rules/base/data/FeldWerteIteratorWrapper.h"
@@ -23,7 +24,8 @@ TEST(DatenImpl, KeepsFirstValuesAndWalksThemInOrder) {
 
     std::vector<std::string> gelesen;
     for (FeldWerteIteratorWrapper werte(nullptr, daten.createIterator()); werte.hasNext(); werte.next()) {
-        gelesen.push_back(daten.getFeldBezeichner(werte.getAktuellenIdentifier()) + "=" + werte.getWert());
+        gelesen.push_back(
+            concat(daten.getFeldBezeichner(werte.getAktuellenIdentifier()), "=", werte.getWert()));
     }
     EXPECT_THAT(gelesen, ElementsAre("A/7.3=c", "A/2.1@4=a", "B/1.1=b"));
     EXPECT_EQ(daten.getWert(IdentifierImpl("A", {2}, 4)), "a");

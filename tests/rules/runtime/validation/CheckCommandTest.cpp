@@ -112,6 +112,36 @@ TEST(CheckCommand, HandsTheRulesValuesInTheFormThatTheyAreStoredIn) {
     }
 }
 
+// The length counts a line break that comes as carriage return and line feed once, and the rules see a line
+// feed alone, for every value that has one.
+TEST(CheckCommand, ChecksAndStoresALineBreakAsALineFeedAlone) {
+    static constexpr FormatParameterString MEHRZEILIG{.maxLaenge = 3, .zeilenumbruch = true};
+    static constexpr FormatTabellenEintrag FORMATE[] = {&MEHRZEILIG};
+    static constexpr MetaContainerDefinition CONTAINER[] = {{"/Haupt", 1}, {"/Haupt/Liste"}};
+    static constexpr MetaFeldDefinition FELDER[] = {{0, "notiz", "1", 5, KANN, {'C', &MEHRZEILIG}}};
+    static constexpr MetaFeldTabelle TABELLEN[] = {{"/Haupt/Liste", FELDER}};
+    RegelwerkDefinition definition = testregelwerk::DEFINITION;
+    definition.formate = FORMATE;
+    definition.container = CONTAINER;
+    definition.feldTabellen = TABELLEN;
+    definition.regeln = {};
+
+    Befehlslauf lauf(definition);
+    lauf.setze(haupt("notiz", 1), "a\r\nb");
+    lauf.setze(haupt("notiz", 2), "\r\n\r\n\r\n");
+    lauf.setze(haupt("notiz", 3), "c\rd");
+    lauf.setze(haupt("notiz", 4), "ef\r\ng");
+    lauf.regeln = [](const ValidierungsKontext& werte) {
+        EXPECT_EQ(werte.getWert(haupt("notiz", 1)), "a\nb");
+        EXPECT_EQ(werte.getWert(haupt("notiz", 2)), "\n\n\n");
+        EXPECT_EQ(werte.getWert(haupt("notiz", 3)), "c\rd");
+        EXPECT_TRUE(werte.isFormalFehlerhaft(haupt("notiz", 4)));
+    };
+    lauf.checkAll();
+    EXPECT_TRUE(lauf.regelnGelaufen);
+    EXPECT_THAT(lauf.befunde(), ElementsAre("stringZuLang"));
+}
+
 /// Reads through to other data, and hands one record along with every value, as data do that looked their
 /// fields up while they were read.
 struct DatenMitFeld final : IDaten {
@@ -123,7 +153,7 @@ struct DatenMitFeld final : IDaten {
         bool hasNext() const override { return innen->hasNext(); }
         void next() override { innen->next(); }
         const IIdentifier& getIdentifier() const override { return innen->getIdentifier(); }
-        std::string getWert() const override { return innen->getWert(); }
+        std::string_view getWertSicht() const override { return innen->getWertSicht(); }
         const IMetaFeld* getMetaFeld() const override { return feld; }
 
         std::unique_ptr<IDatenIterator> innen;
