@@ -55,11 +55,23 @@ public:
     /// `Art(N)`, the last of Art, for any other name.
     constexpr Art finde(std::u16string_view name) const {
         const std::size_t i = name.empty() ? N : plaetze_[platzVon(name)];
-        return static_cast<Art>(i < N && namen_[i] == name ? i : N);
+        return static_cast<Art>(i < N && gleich(namen_[i], name) ? i : N);
     }
 
 private:
     static constexpr std::size_t PLAETZE = 32;
+    /// Inline, since the call would cost more than the few characters.
+    static constexpr bool gleich(std::u16string_view links, std::u16string_view rechts) {
+        if (links.size() != rechts.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            if (links[i] != rechts[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
     static constexpr std::size_t platzVon(std::u16string_view name) {
         return (3 * name.size() + name.front() + name.back()) % PLAETZE;
     }

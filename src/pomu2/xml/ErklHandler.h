@@ -154,8 +154,9 @@ private:
     [[noreturn]] void verweigereVerschachtelung() const;
     [[noreturn]] void verweigereZuViele(Struktur element) const;
     [[noreturn]] void verweigereFeld(Pflichtattribute gesehen) const;
-    /// A start tag outside the field part: the header, and the elements around the fields.
-    void starteAusserhalbDerFelder(XmlAttributes attribute);
+    /// A start tag outside the field part: the header, and the elements around the fields. Kept out of
+    /// startElement, whose code for the fields must stay small to stay in the cache.
+    [[gnu::noinline]] void starteAusserhalbDerFelder(XmlAttributes attribute);
     bool starteNutzdatenHeader(XmlAttributes attribute);
     void starteInNutzdatenHeader(XmlAttributes attribute);
     bool starteNutzdaten(XmlAttributes attribute);

@@ -5,7 +5,6 @@
 #include "rules/base/meta/IMetaDatenartVZApp.h"
 #include "rules/base/meta/IMetaFeld.h"
 #include "util/NumberText.h"
-#include "util/text/Ascii.h"
 
 namespace tarvik::pomu2 {
 namespace {
@@ -19,16 +18,22 @@ constexpr std::size_t KURZE_ZAHL = 9;
 
 void ZahlAttribut::lies(std::u16string_view wert, const LeseProtokoll& protokoll) {
     text.clear();
-    protokoll.transkodiere(wert, text);
-    // Nearly every one is a row or form number of a digit or two, which needs no general parse.
-    if (!text.empty() && text.size() <= KURZE_ZAHL && ascii::allDigits(text)) {
+    // Nearly every one is a row or form number of a digit or two, which is read as it is copied.
+    if (!wert.empty() && wert.size() <= KURZE_ZAHL) {
+        char* const ziffern = text.platzFuer(wert.size());
         int gelesen = 0;
-        for (const char ziffer : text) {
-            gelesen = gelesen * 10 + (ziffer - '0');
+        std::size_t i = 0;
+        for (; i < wert.size() && wert[i] >= u'0' && wert[i] <= u'9'; ++i) {
+            ziffern[i] = static_cast<char>(wert[i]);
+            gelesen = gelesen * 10 + (wert[i] - u'0');
         }
-        zahl = gelesen;
-        return;
+        if (i == wert.size()) {
+            text.wachse(i);
+            zahl = gelesen;
+            return;
+        }
     }
+    protokoll.transkodiere(wert, text);
     try {
         zahl = util::parseInt(text);
     } catch (const std::bad_cast&) {
@@ -59,7 +64,7 @@ void FeldAblage::speichereWert(const FeldZustand& feld, int usb) {
                                  " lfdNr ", feld.lfdNr.text, " Index ", feld.index.text,
                                  " doppelt vorhanden"));
     }
-    speichereAlias(feld, *ziel.name, usb);
+    speichereAlias(feld, ziel.name, usb);
 }
 
 void FeldAblage::merkeUnlesbarenUsb(const FeldZustand& feld) {
@@ -67,20 +72,20 @@ void FeldAblage::merkeUnlesbarenUsb(const FeldZustand& feld) {
     if (usbTextLaenge_ > MAX_USB_TEXT_LAENGE) {
         protokoll_.fehler(concat("Usb in Feld ", feld.nr, " nicht numerisch und zu lang"));
     }
-    const std::string& name = benenne(feld.nr).name;
-    daten_.addNotParsableUntersachbereich(POMUIdentifier(name, {*feld.lfdNr.zahl, *feld.index.zahl}),
-                                          feld.usb.text);
+    const std::string_view name = benenne(feld.nr).name;
+    daten_.addNotParsableUntersachbereich(
+        POMUIdentifier(std::string(name), {*feld.lfdNr.zahl, *feld.index.zahl}), feld.usb.text);
     speichereAlias(feld, name, KEIN_USB);
 }
 
-void FeldAblage::speichereAlias(const FeldZustand& feld, const std::string& name, int usb) {
+void FeldAblage::speichereAlias(const FeldZustand& feld, std::string_view name, int usb) {
     if (!feld.alias.empty()) {
-        daten_.addPrivateKennnummer(POMUIdentifier(name, {*feld.lfdNr.zahl, *feld.index.zahl}, usb),
-                                    feld.alias);
+        daten_.addPrivateKennnummer(
+            POMUIdentifier(std::string(name), {*feld.lfdNr.zahl, *feld.index.zahl}, usb), feld.alias);
     }
 }
 
-FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
+FeldAblage::Ziel FeldAblage::findeZiel(std::string_view nr) {
     const FeldVerzeichnis::Eintrag* eintrag = zuletzt_;
     if (eintrag == nullptr || verzeichnis_.name(*eintrag) != nr) {
         eintrag = verzeichnis_.finde(nr);
@@ -90,8 +95,8 @@ FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
         const auto [name, metaFeld] = benenne(nr);
         FeldWerte::Spalte& spalte = daten_.getWerte().spalte(name);
         // benenne falls back on the number itself where the record gives no path.
-        merkeFeld(spalte, metaFeld, Lieferbar::UNGEKLAERT, &name != &nr);
-        return {&name, &spalte};
+        merkeFeld(spalte, metaFeld, Lieferbar::UNGEKLAERT, name.data() != nr.data());
+        return {name, &spalte};
     }
     zuletzt_ = eintrag;
     const Ziel& ziel = ziele_[eintrag->nummer];
@@ -101,12 +106,12 @@ FeldAblage::Ziel FeldAblage::findeZiel(const std::string& nr) {
 FeldAblage::Ziel FeldAblage::macheZiel(const FeldVerzeichnis::Eintrag& eintrag) {
     FeldWerte::Spalte& spalte = daten_.getWerte().spalte(verzeichnis_, eintrag);
     merkeFeld(spalte, eintrag.feld, eintrag.lieferbar, true);
-    return ziele_[eintrag.nummer] = {&spalte.name(), &spalte};
+    return ziele_[eintrag.nummer] = {spalte.name(), &spalte};
 }
 
 /// The field's path or, with a warning, `nr` itself. Looking the name up again gives the same record, since
 /// each path names one field.
-FeldAblage::Benennung FeldAblage::benenne(const std::string& nr) const {
+FeldAblage::Benennung FeldAblage::benenne(std::string_view nr) const {
     const vaduravozu_22_0::IMetaFeld* metaFeld = meta_.getMetaFeld(nr);
     if (metaFeld == nullptr) {
         protokoll_.warnung("Feld ", nr, " unbekannt");

@@ -7,12 +7,13 @@
 #include "pomu2/data/FeldVerzeichnis.h"
 #include "pomu2/data/POMUErklDaten.h"
 #include "pomu2/xml/LeseProtokoll.h"
+#include "pomu2/xml/Textpuffer.h"
 
 namespace tarvik::pomu2 {
 
 /// An attribute that should be a number. Converted when it is read, since it may serve many fields.
 struct ZahlAttribut {
-    std::string text;
+    Textpuffer text;
     /// Nothing unless the text is a sign at most and digits, and fits.
     std::optional<int> zahl;
 
@@ -25,12 +26,12 @@ struct ZahlAttribut {
 
 /// What has been read about the current Feld, from its own attributes and from those of other elements.
 struct FeldZustand {
-    std::string nr;
+    Textpuffer nr;
     ZahlAttribut lfdNr;
     ZahlAttribut index;
     ZahlAttribut usb;
-    std::string wert;
-    std::string alias;
+    Textpuffer wert;
+    Textpuffer alias;
 };
 
 /// Puts the fields of one document into its data block, each under the path that its number stands for.
@@ -50,25 +51,25 @@ public:
 private:
     /// Where the values of one field go.
     struct Ziel {
-        const std::string* name = nullptr;
+        std::string_view name;
         FeldWerte::Spalte* spalte = nullptr;
     };
 
     /// The name that a field's values are kept under, and the record that names it.
     struct Benennung {
-        const std::string& name;
+        std::string_view name;
         const vaduravozu_22_0::IMetaFeld* feld;
     };
 
-    Ziel findeZiel(const std::string& nr);
+    Ziel findeZiel(std::string_view nr);
     Ziel macheZiel(const FeldVerzeichnis::Eintrag& eintrag);
-    Benennung benenne(const std::string& nr) const;
+    Benennung benenne(std::string_view nr) const;
     /// `nachPfad`: whether the column is named by the record's path.
     void merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld, Lieferbar lieferbar,
                    bool nachPfad) const;
     void speichereWert(const FeldZustand& feld, int usb);
     void merkeUnlesbarenUsb(const FeldZustand& feld);
-    void speichereAlias(const FeldZustand& feld, const std::string& name, int usb);
+    void speichereAlias(const FeldZustand& feld, std::string_view name, int usb);
 
     POMUErklDaten& daten_;
     const FeldVerzeichnis& verzeichnis_;

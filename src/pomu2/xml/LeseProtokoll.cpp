@@ -21,6 +21,12 @@ void LeseProtokoll::transkodiereMitPruefung(std::u16string_view text, std::strin
     }
 }
 
+void LeseProtokoll::transkodiereMitPruefung(std::u16string_view text, Textpuffer& ziel) const {
+    std::string rest;
+    transkodiereMitPruefung(text, rest);
+    ziel.append(rest);
+}
+
 std::string LeseProtokoll::transkodiere(std::u16string_view text) const {
     std::string ziel;
     transkodiere(text, ziel);

@@ -6,6 +6,7 @@
 
 #include "platform/plugin2/Ergebniscode.h"
 #include "platform/plugin2/Log.h"
+#include "pomu2/xml/Textpuffer.h"
 #include "util/xml/XmlParser.h"
 
 namespace tarvik::pomu2 {
@@ -63,6 +64,19 @@ public:
             aus[i] = static_cast<char>(text[i]);
         }
     }
+    /// As the other, for a text of a field, without filling the room before it is written.
+    void transkodiere(std::u16string_view text, Textpuffer& ziel) const {
+        char* const aus = ziel.platzFuer(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (!schlicht(text[i])) [[unlikely]] {
+                ziel.wachse(i);
+                transkodiereMitPruefung(text.substr(i), ziel);
+                return;
+            }
+            aus[i] = static_cast<char>(text[i]);
+        }
+        ziel.wachse(text.size());
+    }
     std::string transkodiere(std::u16string_view text) const;
     /// Refuses the document for `text` as transkodiere would, without keeping it.
     void pruefe(std::u16string_view text) const {
@@ -80,6 +94,7 @@ private:
         return static_cast<char16_t>(zeichen - u' ') <= u'~' - u' ' || zeichen == u'\n';
     }
     void transkodiereMitPruefung(std::u16string_view text, std::string& ziel) const;
+    void transkodiereMitPruefung(std::u16string_view text, Textpuffer& ziel) const;
     std::string ort() const;
 
     iface::ILogger* logger_;

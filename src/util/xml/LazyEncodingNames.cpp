@@ -3,8 +3,8 @@
 // (util/CMakeLists.txt) routes the initialisation of that table and the one accessor of it through the
 // functions below, so that it is built where it is first read.
 //
-// The symbols name Xerces 3.2. With another version they are absent, nothing is routed, and Xerces builds the
-// table at once.
+// The symbols name Xerces 3.2: with another version the link fails on them, and these files need a look
+// before the build is pointed at it.
 
 #include <mutex>
 #include <new>

@@ -6,8 +6,8 @@
 // first asks for it, and the set-up of the regular expressions, which only looks up the class of word
 // characters to keep it in a member that nothing reads, is left out.
 //
-// The symbols name Xerces 3.2. With another version they are absent, nothing is routed, and Xerces sets
-// itself up in full.
+// The symbols name Xerces 3.2: with another version the link fails on them, and these files need a look
+// before the build is pointed at it.
 
 #include <mutex>
 

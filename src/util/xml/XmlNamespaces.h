@@ -24,6 +24,8 @@ public:
     /// Opens an element and answers its local name. `attributes` come with their qualified names; they are
     /// left with local name and namespace, and without the declarations. Throws Error.
     std::u16string_view enter(std::u16string_view qualifiedName, std::vector<XmlAttribute>& attributes);
+    /// As enter, for a tag whose name and attributes have no colon and none of which is named xmlns.
+    void enterPlain() { ++depth_; }
     /// Closes the innermost element and answers its local name.
     std::u16string_view leave(std::u16string_view qualifiedName);
     /// The URI that `prefix` is bound to in the innermost element; empty for none. Throws Error for an

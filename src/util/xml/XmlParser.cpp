@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/framework/XMLValidator.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
@@ -26,6 +27,8 @@ namespace tarvik::util::xml {
 namespace {
 
 using xercesc::XMLUni;
+
+constexpr std::u16string_view XMLNS = u"xmlns";
 
 /// After a tag with many attributes, Xerces clears a table of that size at every further tag.
 constexpr std::size_t MAX_ATTRIBUTES = 10'000;
@@ -133,19 +136,22 @@ public:
         }
     }
 
-    /// SAX2 does not tell an attribute that the tag spells from one that the DOCTYPE adds by default.
+    /// SAX2 does not tell an attribute that the tag spells from one that the DOCTYPE adds by default, and
+    /// reaches each attribute through a virtual call.
     void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t count, bool isEmpty,
                       bool isRoot) override {
-        specified_.resize(count);
-        for (XMLSize_t i = 0; i < count; ++i) {
-            specified_[i] = attributes.elementAt(i)->getSpecified();
-        }
+        attributes_ = &attributes;
+        attributeCount_ = count;
         SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, count, isEmpty, isRoot);
+        attributes_ = nullptr;
+        attributeCount_ = 0;
     }
 
-    /// Of the element that is being started, in the order of its attributes.
-    bool isSpecified(std::size_t attribute) const { return specified_[attribute]; }
+    /// Of the element that is being started, in the order of the tag and of the DOCTYPE's defaults.
+    std::size_t attributeCount() const { return attributeCount_; }
+    /// Requires `i` < attributeCount().
+    const xercesc::XMLAttr& attribute(std::size_t i) const { return *attributes_->elementAt(i); }
     /// Of the document that is being read.
     bool isXml11() const { return xml11_; }
 
@@ -167,7 +173,9 @@ private:
     XmlHandler* handler_ = nullptr;
     bool allowsAttributeLists_ = false;
     bool xml11_ = false;
-    std::vector<bool> specified_;
+    /// Those of the element that is being started; null outside its startElement.
+    const xercesc::RefVectorOf<xercesc::XMLAttr>* attributes_ = nullptr;
+    std::size_t attributeCount_ = 0;
     InternalSubset subset_;
 };
 
@@ -209,24 +217,57 @@ public:
 
     void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
 
-    void startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName,
-                      const xercesc::Attributes& attributes) override {
-        if (attributes.getLength() > MAX_ATTRIBUTES) {
+    void startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* name,
+                      const xercesc::Attributes& /*attributes*/) override {
+        const std::size_t count = reader_.attributeCount();
+        if (count > MAX_ATTRIBUTES) {
             throw XmlParseError("an element has too many attributes", line(), column());
         }
         if (++depth_ > MAX_XML_DEPTH) {
             throw XmlParseError("elements are nested too deeply", line(), column());
         }
-        attributes_.resize(attributes.getLength());
-        for (XMLSize_t i = 0; i < attributes_.size(); ++i) {
-            attributes_[i] = {{}, attributes.getQName(i), attributes.getValue(i)};
+        attributes_.resize(count);
+        bool plain = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            const xercesc::XMLAttr& attribute = reader_.attribute(i);
+            const NameScan scan(attribute.getQName());
+            attributes_[i] = {{}, scan.name, viewOf(attribute.getValue())};
+            plain = plain && scan.isPlain();
         }
+        const NameScan qualifiedName(name);
+        // Nearly every document declares no namespace: its tags need no more than the scan above.
+        if (plain && !qualifiedName.hasColon && !handler_.wantsTags()) [[likely]] {
+            namespaces_.enterPlain();
+            handler_.startElement(qualifiedName.name, attributes_);
+            return;
+        }
+        startNamespacedElement(qualifiedName.name);
+    }
+
+    /// A name with its length, and whether it is one of no namespace that declares none.
+    struct NameScan {
+        explicit NameScan(const XMLCh* text) {
+            std::size_t length = 0;
+            for (; text[length] != 0; ++length) {
+                hasColon = hasColon || text[length] == u':';
+            }
+            name = {text, length};
+        }
+        bool isPlain() const { return !hasColon && !(name.size() == XMLNS.size() && name == XMLNS); }
+
+        std::u16string_view name;
+        bool hasColon = false;
+    };
+
+    /// Kept out of the tags without namespaces, whose code must stay small to stay in the cache. Not cold: a
+    /// handler that wants the tags comes here for each of them.
+    [[gnu::noinline]] void startNamespacedElement(std::u16string_view qualifiedName) {
         normalizeDefaultedDeclarations();
         if (handler_.wantsTags()) {
             tagAttributes_.resize(attributes_.size());
             for (std::size_t i = 0; i < attributes_.size(); ++i) {
                 tagAttributes_[i] = {
-                    attributes_[i].localName, {}, attributes_[i].value, reader_.isSpecified(i)};
+                    attributes_[i].localName, {}, attributes_[i].value, reader_.attribute(i).getSpecified()};
             }
         }
         std::u16string_view localName;
@@ -247,7 +288,7 @@ public:
     void normalizeDefaultedDeclarations() {
         const auto isDefaultedDeclaration = [&](std::size_t i) {
             const std::u16string_view name = attributes_[i].localName;
-            return !reader_.isSpecified(i) && (name == u"xmlns" || name.starts_with(u"xmlns:"));
+            return !reader_.attribute(i).getSpecified() && (name == XMLNS || name.starts_with(u"xmlns:"));
         };
         defaultedUris_.clear();
         for (std::size_t i = 0; i < attributes_.size(); ++i) {
@@ -280,7 +321,6 @@ public:
 
     /// Declarations are in the xmlns namespace, attributes without prefix in none.
     void reportTag(std::u16string_view qualifiedName, std::u16string_view localName) {
-        constexpr std::u16string_view XMLNS = u"xmlns";
         for (XmlTagAttribute& attribute : tagAttributes_) {
             const std::u16string_view name = attribute.qualifiedName;
             const std::size_t colon = name.find(u':');

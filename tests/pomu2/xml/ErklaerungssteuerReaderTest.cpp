@@ -68,6 +68,32 @@ TEST_F(Reader, KeepsTheLastTextOfAnElementUntrimmedInAnyNamespace) {
                 ElementsAre("2", " €&< "_latin9, "T", "ja", "", "a", "s", "d"));
 }
 
+TEST_F(Reader, KeepsEachValueAndPositionAsTheFieldGivesThem) {
+    struct Fall {
+        std::string lfdNr;
+        std::string index;
+        std::string wert;
+        std::vector<int> position;
+        std::string gelesen;
+    };
+    const std::string lang(64, 'a');
+    const Fall faelle[] = {
+        {"999999999", "1", lang, {999'999'999, 1}, lang},
+        {"0000000012", "2", lang + "b", {12, 2}, lang + "b"},
+        {"-3", "3", lang + "&#xFC;", {-3, 3}, concat(lang, "ü"_latin9)},
+        {"1", "4", "&#x20AC;" + lang + lang, {1, 4}, concat("€"_latin9, lang, lang)},
+    };
+    std::string felder;
+    for (const Fall& fall : faelle) {
+        felder += concat("<Feld nr='0100070' lfdNr='", fall.lfdNr, "' index='", fall.index, "' wert='",
+                         fall.wert, "'/>");
+    }
+    ASSERT_EQ(lies(EDS, erklaerung(felder)), 0);
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(daten().getWert(POMUIdentifier(PFAD, fall.position)), fall.gelesen) << fall.lfdNr;
+    }
+}
+
 TEST_F(Reader, TakesSubAreaAndAliasInTheEntryDialect) {
     const std::string feld = "<Feld nr='0100070' lfdNr='+2' index='03' wert='x'/>";
     ASSERT_EQ(

@@ -55,11 +55,23 @@ TEST(XmlParser, ResolvesPrefixesByTheInnermostDeclaration) {
               "(a {u}x=1:(b {v}x=2 {}x=3:)(c {u}x=4 {http://www.w3.org/XML/1998/namespace}lang=de:))");
 }
 
+TEST(XmlParser, TellsADeclarationFromAPlainAttributeByItsWholeName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<a xmlnsx='1' b='2'/>", "(a {}xmlnsx=1 {}b=2:)"},
+        {"<a b='2' xmlns='u'/>", "(a {}b=2:)"},
+        {"<a xmlns:p='u'><b p:x='1'/></a>", "(a:(b {u}x=1:))"},
+        {"<!DOCTYPE a [<!ATTLIST a xmlns CDATA 'u' b CDATA '2'>]><a/>", "(a {}b=2:)"},
+    };
+    for (const auto& [xml, events] : cases) {
+        EXPECT_EQ(eventsOf(xml), events) << xml;
+    }
+}
+
 TEST(XmlParser, RefusesWhatIsNotWellFormed) {
     expectRefused({"", "<a>", "<a x='1' x='2'/>", "<a>\xFF</a>", "<?xml version='1.0' encoding='none'?><a/>",
                    "<p:a/>", "<a p:x='1'/>", "<a><b xmlns:p='u'/><p:c/></a>", "<a xmlns:p=''/>",
                    "<a xmlns:xml='u'/>", "<p:a:b xmlns:p='u'/>", "<:a/>",
-                   "<a xmlns:p='u' xmlns:q='u' p:x='1' q:x='2'/>"});
+                   "<a xmlns:p='u' xmlns:q='u' p:x='1' q:x='2'/>", "<a :x='1'/>"});
 }
 
 TEST(XmlParser, OpensNothingOutsideTheDocument) {
