@@ -56,12 +56,14 @@ public:
     constexpr RationalNumber() = default;
     template <std::signed_integral Integer>
     constexpr RationalNumber(Integer ganzzahl) : RationalNumber(ganzzahl, 1) {}
-    constexpr RationalNumber(std::int64_t zaehler, std::int64_t nenner) {
-        if (nenner == 0 || nenner == OHNE_BETRAG || zaehler == OHNE_BETRAG) {
-            ungueltig_ = true;
+    /// Inlined everywhere: every number read comes through here, and a call would cost more than the test
+    /// that a positive denominator passes.
+    [[gnu::always_inline]] constexpr RationalNumber(std::int64_t zaehler, std::int64_t nenner) {
+        if (nenner > 0 && zaehler != OHNE_BETRAG) [[likely]] {
+            zaehler_ = zaehler;
+            nenner_ = nenner;
         } else {
-            zaehler_ = nenner < 0 ? -zaehler : zaehler;
-            nenner_ = nenner < 0 ? -nenner : nenner;
+            setzeVorzeichen(zaehler, nenner);
         }
     }
     /// Reads the digits. The first '.' or ',' starts the decimals, a '-' anywhere makes the value negative,
@@ -143,6 +145,15 @@ private:
     /// The one number whose magnitude does not fit. It is never stored, so negating is always safe.
     static constexpr std::int64_t OHNE_BETRAG = std::numeric_limits<std::int64_t>::min();
 
+    /// The rest of the constructor from two integers: a denominator of 0 or below, or an unfit numerator.
+    constexpr void setzeVorzeichen(std::int64_t zaehler, std::int64_t nenner) {
+        if (nenner == 0 || nenner == OHNE_BETRAG || zaehler == OHNE_BETRAG) {
+            ungueltig_ = true;
+        } else {
+            zaehler_ = -zaehler;
+            nenner_ = -nenner;
+        }
+    }
     void liesLangenText(std::string_view text);
     RationalNumber& addiere(const RationalNumber& other);
     /// Takes a fraction with a positive denominator, or becomes invalid if it cannot be made to fit.
