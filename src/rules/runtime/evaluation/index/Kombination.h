@@ -39,6 +39,27 @@ public:
         }
     }
     explicit Kombination(const IIdentifier& feld) : Kombination(feld.getUsb(), feld.getIndices()) {}
+    // Copying a short place, as nearly every one is, leaves the vector alone and calls nothing out of line.
+    Kombination(const Kombination& other) : kurz_(other.kurz_), laenge_(other.laenge_) {
+        if (!other.istKurz()) {
+            lang_ = other.lang_;
+        }
+    }
+    Kombination& operator=(const Kombination& other) {
+        if (this != &other) {
+            kurz_ = other.kurz_;
+            laenge_ = other.laenge_;
+            if (other.istKurz()) {
+                lang_.clear();
+            } else {
+                lang_ = other.lang_;
+            }
+        }
+        return *this;
+    }
+    Kombination(Kombination&&) noexcept = default;
+    Kombination& operator=(Kombination&&) noexcept = default;
+    ~Kombination() = default;
 
     std::size_t size() const { return laenge_; }
     bool empty() const { return laenge_ == 0; }
