@@ -1,6 +1,7 @@
 #include "rules/form77/catalogue/Pruefung.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tarvik_77_2014::katalog {
 
@@ -104,8 +105,8 @@ Zahl Pruefung::summe(const Felder& felder) {
         } else if (istBereich(feld)) {
             // Up to the first row that is not evaluable.
             inEinerZeile(feld, letzteZeileInDaten(), [&](const Instanz& zeile) {
-                if (!zeile.text(status).empty()) {
-                    teil += zeile.zahl(status);
+                if (const std::optional<RationalNumber> zahl = zeile.zahlDesTextes(status)) {
+                    teil += *zahl;
                 }
                 return !zeile.auswertbar();
             });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "rules/runtime/evaluation/Wahrheitswert.h"
@@ -38,8 +39,13 @@ public:
         }
         return {};
     }
-    RationalNumber zahl(Wertstatus& status) const {
-        return text(status).empty() ? RationalNumber() : zelle_->zahl();
+    RationalNumber zahl(Wertstatus& status) const { return zahlDesTextes(status).value_or(RationalNumber()); }
+    /// Nothing where text() gives no text, which a sum skips.
+    std::optional<RationalNumber> zahlDesTextes(Wertstatus& status) const {
+        if (text(status).empty()) {
+            return std::nullopt;
+        }
+        return zelle_->zahl();
     }
 
 private:
