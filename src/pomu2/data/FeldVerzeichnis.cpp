@@ -84,7 +84,8 @@ FeldVerzeichnis::FeldVerzeichnis(const vaduravozu_22_0::IMetaDatenartVZApp& meta
         }
         namen_.emplace_back(feld.name);
         pfade_.emplace_back(feld.pfad);
-        eintraege_.push_back({eintraege_.size(), &pfade_.back(), feld.feld, feld.lieferbar, spalte});
+        eintraege_.push_back(
+            {eintraege_.size(), &pfade_.back(), feld.feld, feld.feld->getFeldInfo(), feld.lieferbar, spalte});
     }
     index_.reserve(eintraege_.size());
     for (const Eintrag& eintrag : eintraege_) {

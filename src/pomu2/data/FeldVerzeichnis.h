@@ -10,6 +10,7 @@
 namespace vaduravozu_22_0 {
 class IMetaDatenartVZApp;
 class IMetaFeld;
+struct FeldInfo;
 }  // namespace vaduravozu_22_0
 
 namespace tarvik::pomu2 {
@@ -35,6 +36,9 @@ public:
         const std::string* pfad;
         /// What `meta().getMetaFeld` answers for the name; never null.
         const vaduravozu_22_0::IMetaFeld* feld;
+        /// What `feld->getFeldInfo()` gives, looked up once so that a check of each value needs not read
+        /// `feld`.
+        const vaduravozu_22_0::FeldInfo* info;
         Lieferbar lieferbar;
         /// Where the entry's path stands among the distinct paths, from 0 without gaps: entries of one path
         /// share it, and it rises with the paths, so that a block can order its columns without comparing

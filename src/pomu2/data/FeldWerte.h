@@ -22,6 +22,7 @@
 namespace vaduravozu_22_0 {
 class IMetaDatenartVZApp;
 class IMetaFeld;
+struct FeldInfo;
 }  // namespace vaduravozu_22_0
 
 namespace tarvik::pomu2 {
@@ -211,6 +212,8 @@ public:
         /// Where set, `feld` is what `quelle->getMetaFeld` gives for the column's name, null for none.
         const vaduravozu_22_0::IMetaDatenartVZApp* quelle = nullptr;
         const vaduravozu_22_0::IMetaFeld* feld = nullptr;
+        /// What `feld->getFeldInfo()` gives, where `feld` is set.
+        const vaduravozu_22_0::FeldInfo* info = nullptr;
         /// What `feld` says, where whoever made the column knew it already.
         Lieferbar lieferbar = Lieferbar::UNGEKLAERT;
         /// Whether the column is named by `feld`'s path, so that whoever trusts the record needs not compare.

@@ -30,6 +30,9 @@ public:
     const vaduravozu_22_0::IMetaFeld* getMetaFeld() const override {
         return (*spalte_)->quelle != nullptr ? (*spalte_)->feld : nullptr;
     }
+    const vaduravozu_22_0::FeldInfo* getFeldInfo() const override {
+        return (*spalte_)->quelle != nullptr ? (*spalte_)->info : nullptr;
+    }
     const vaduravozu_22_0::IMetaFeld* getMetaFeldDesPfads() const override {
         return (*spalte_)->nachPfad ? getMetaFeld() : nullptr;
     }

@@ -95,7 +95,8 @@ FeldAblage::Ziel FeldAblage::findeZiel(std::string_view nr) {
         const auto [name, metaFeld] = benenne(nr);
         FeldWerte::Spalte& spalte = daten_.getWerte().spalte(name);
         // benenne falls back on the number itself where the record gives no path.
-        merkeFeld(spalte, metaFeld, Lieferbar::UNGEKLAERT, name.data() != nr.data());
+        merkeFeld(spalte, {metaFeld, metaFeld == nullptr ? nullptr : metaFeld->getFeldInfo()},
+                  Lieferbar::UNGEKLAERT, name.data() != nr.data());
         return {name, &spalte};
     }
     zuletzt_ = eintrag;
@@ -105,7 +106,7 @@ FeldAblage::Ziel FeldAblage::findeZiel(std::string_view nr) {
 
 FeldAblage::Ziel FeldAblage::macheZiel(const FeldVerzeichnis::Eintrag& eintrag) {
     FeldWerte::Spalte& spalte = daten_.getWerte().spalte(verzeichnis_, eintrag);
-    merkeFeld(spalte, eintrag.feld, eintrag.lieferbar, true);
+    merkeFeld(spalte, {eintrag.feld, eintrag.info}, eintrag.lieferbar, true);
     return ziele_[eintrag.nummer] = {spalte.name(), &spalte};
 }
 
@@ -126,11 +127,13 @@ FeldAblage::Benennung FeldAblage::benenne(std::string_view nr) const {
 }
 
 /// A column that two numbers share keeps no record, so that a later step looks it up.
-void FeldAblage::merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld,
-                           Lieferbar lieferbar, bool nachPfad) const {
+void FeldAblage::merkeFeld(FeldWerte::Spalte& spalte, Eintragung feld, Lieferbar lieferbar,
+                           bool nachPfad) const {
+    const vaduravozu_22_0::IMetaFeld* metaFeld = feld.metaFeld;
     if (spalte.empty()) {
         spalte.quelle = &meta_;
         spalte.feld = metaFeld;
+        spalte.info = feld.info;
         spalte.lieferbar = lieferbar;
         spalte.nachPfad = nachPfad;
     } else if (spalte.quelle != &meta_ || spalte.feld != metaFeld || spalte.nachPfad != nachPfad) {

@@ -64,9 +64,13 @@ private:
     Ziel findeZiel(std::string_view nr);
     Ziel macheZiel(const FeldVerzeichnis::Eintrag& eintrag);
     Benennung benenne(std::string_view nr) const;
+    /// A field's entity and its record, which the entity gives.
+    struct Eintragung {
+        const vaduravozu_22_0::IMetaFeld* metaFeld;
+        const vaduravozu_22_0::FeldInfo* info;
+    };
     /// `nachPfad`: whether the column is named by the record's path.
-    void merkeFeld(FeldWerte::Spalte& spalte, const vaduravozu_22_0::IMetaFeld* metaFeld, Lieferbar lieferbar,
-                   bool nachPfad) const;
+    void merkeFeld(FeldWerte::Spalte& spalte, Eintragung feld, Lieferbar lieferbar, bool nachPfad) const;
     void speichereWert(const FeldZustand& feld, int usb);
     void merkeUnlesbarenUsb(const FeldZustand& feld);
     void speichereAlias(const FeldZustand& feld, std::string_view name, int usb);

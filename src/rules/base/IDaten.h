@@ -10,6 +10,7 @@
 namespace vaduravozu_22_0 {
 
 class IMetaFeld;
+struct FeldInfo;
 
 /// The parts of an identifier that a check of each value reads, borrowed from whoever holds them.
 struct IdentifierSicht {
@@ -46,6 +47,9 @@ public:
     /// As getMetaFeld, where the data vouch that the identifier's name is that record's path; null
     /// otherwise. A caller that finds the record its own then needs not compare the names.
     virtual const IMetaFeld* getMetaFeldDesPfads() const { return nullptr; }
+    /// What getFeldInfo of getMetaFeld gives, where the data keep it beside that record, so that a caller
+    /// needs not read the record; null where they keep none.
+    virtual const FeldInfo* getFeldInfo() const { return nullptr; }
 };
 
 /// The field values of one declaration.

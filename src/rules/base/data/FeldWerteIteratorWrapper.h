@@ -7,6 +7,7 @@
 #include "rules/base/IDaten.h"
 #include "rules/base/ILogger.h"
 #include "rules/base/identifiers/IdentifierImpl.h"
+#include "rules/base/meta/IMetaFeld.h"
 
 namespace vaduravozu_22_0 {
 
@@ -37,6 +38,15 @@ public:
     const IMetaFeld* getMetaFeld() const {
         verlangeEintrag();
         return iterator_->getMetaFeld();
+    }
+    /// What getFeldInfo of getMetaFeld gives; from the data, where they keep it, without reading the record.
+    const FeldInfo* getFeldInfo() const {
+        verlangeEintrag();
+        if (const FeldInfo* info = iterator_->getFeldInfo(); info != nullptr) {
+            return info;
+        }
+        const IMetaFeld* feld = iterator_->getMetaFeld();
+        return feld == nullptr ? nullptr : feld->getFeldInfo();
     }
     /// As IDatenIterator::getMetaFeldDesPfads, past the end as the others.
     const IMetaFeld* getMetaFeldDesPfads() const {

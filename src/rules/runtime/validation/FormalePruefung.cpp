@@ -79,7 +79,7 @@ const FeldInfo* FormalePruefung::findeFeld(const std::string& name, const FeldWe
     // The record that came with the data counts only where it is one of ours and names the same field, since
     // the data may have been read for other metadata. Where the data vouch that the name is the record's
     // path, an own record names the field by construction, and the cold path text stays unread.
-    const FeldInfo* info = mitgeliefert == nullptr ? nullptr : mitgeliefert->getFeldInfo();
+    const FeldInfo* info = mitgeliefert == nullptr ? nullptr : eintrag.getFeldInfo();
     if (info != nullptr && meta_.istEigenesFeld(*info)
         && (eintrag.getMetaFeldDesPfads() == mitgeliefert || info->pfadName == name)) {
         letztesFeld_ = info;
