@@ -21,6 +21,7 @@ TEST(FeldVerzeichnis, AnswersForEachFieldWhatTheMetadataAnswers) {
         const FeldVerzeichnis::Eintrag* eintrag = verzeichnis.finde(name);
         ASSERT_NE(eintrag, nullptr) << name;
         EXPECT_EQ(eintrag->feld, meta.getMetaFeld(name));
+        EXPECT_EQ(eintrag->info, eintrag->feld->getFeldInfo()) << name;
         EXPECT_EQ(*eintrag->pfad, metaWert<std::string>(*feld, KEY_PfadName));
         const std::string& kennzeichen = metaWert<std::string>(*feld, KEY_EingefuegtKennzeichen);
         EXPECT_EQ(eintrag->lieferbar,

@@ -3,6 +3,7 @@
 
 #include "pomu2/steps/BlockChecks.h"
 #include "pomu2/xml/LeseFixture.h"
+#include "rules/base/meta/IMetaFeld.h"
 #include "util/Strings.h"
 #include "util/text/Latin9.h"
 
@@ -178,6 +179,10 @@ TEST_F(Reader, HandsEachFieldsRecordToTheChecksAfterIt) {
     ASSERT_NE(unbekannt, nullptr);
     EXPECT_EQ(pfad->feld, meta.getMetaFeld("0100070"));
     EXPECT_EQ(unbekannt->feld, nullptr);
+    // The record comes with the column, so that the formal check needs not read the field's entity for it.
+    ASSERT_NE(pfad->info, nullptr);
+    EXPECT_EQ(pfad->info, pfad->feld->getFeldInfo());
+    EXPECT_EQ(unbekannt->info, nullptr);
     // Only a column named by its record's path vouches for it, so that the formal check may skip the names.
     EXPECT_TRUE(pfad->nachPfad);
     EXPECT_FALSE(unbekannt->nachPfad);

@@ -29,6 +29,23 @@ TEST(FeldSpec, ResolvesLettersAgainstTheCombination) {
     EXPECT_EQ(FeldSpec("f@e@e@e@e@e@z").instanz({1, 2, 3, 4, 5, 6}), Kombination({1, 2, 3, 4, 5, 6}));
 }
 
+TEST(Kombination, CopiesKeepEveryPositionWhetherShortOrLong) {
+    const Kombination kurz{-2, 1, 3};
+    const Kombination lang{1, 2, 3, 4, 5, 6};
+    for (const auto& [ziel, quelle] : {std::pair{kurz, lang}, std::pair{lang, kurz}, std::pair{lang, lang}}) {
+        Kombination kopie = ziel;
+        kopie = quelle;
+        EXPECT_EQ(kopie, quelle);
+        EXPECT_EQ(Kombination(kopie), quelle);
+        // A short place that outgrows its positions again starts from what it holds now.
+        kopie.append(7);
+        kopie.append(8);
+        std::vector<int> erwartet(quelle.begin(), quelle.end());
+        erwartet.insert(erwartet.end(), {7, 8});
+        EXPECT_EQ(kopie, Kombination(erwartet));
+    }
+}
+
 TEST(FeldSpec, RefusesPositionsThatAreNotAllowed) {
     for (const char* text : {"f@-2@x", "f@-2@", "f@-2@1-3", "f@-2@2147483648", "f@-2@ 1"}) {
         EXPECT_THROW(FeldSpec(text).instanz({-2, 1}), boost::bad_lexical_cast) << text;
