@@ -38,7 +38,7 @@ public:
 
     /// A rule's own condition, as a lambda without captures.
     template <std::convertible_to<Funktion> F>
-    constexpr Bedingung(F eigene)  // NOLINT(google-explicit-constructor): the catalogue writes the lambda
+    constexpr Bedingung(F eigene)  // implicit: the catalogue writes the lambda in place
         : form_(Form::EIGENE), funktion_(eigene) {}
     /// Borrows the lists, which must live as long as the condition.
     constexpr Bedingung(Form form, const Felder& erste, const Felder& zweite)
