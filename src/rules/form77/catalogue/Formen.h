@@ -1,65 +1,59 @@
 #pragma once
 
+#include "rules/form77/catalogue/Bedingung.h"
 #include "rules/form77/catalogue/Pruefung.h"
 #include "rules/form77/catalogue/Stammdaten.h"
 
-/// The ten conditions that most rules share. Each is true where its rule is violated.
+/// The ten conditions that most rules share. Each is true where its rule is violated; Formen.cpp states them.
 namespace tarvik_77_2014::katalog {
 
+namespace detail {
+
+/// One list for each field or list that a shape names, to which its conditions point.
+template <Felder FELDER>
+inline constexpr const Felder& LISTE = FELDER;
+
+using enum Bedingung::Form;
+
+}  // namespace detail
+
 template <Felder PFLICHT>
-bool Pflichtfeld(Pruefung& p) {
-    return p.istLeer(PFLICHT);
-}
+inline constexpr Bedingung Pflichtfeld{detail::PFLICHTFELD, detail::LISTE<PFLICHT>};
 
 /// One of the fields that become mandatory is enough.
 template <Felder ANLASS, Felder PFLICHT>
-bool WennGefuelltDannPflicht(Pruefung& p) {
-    return p.istGefuellt(ANLASS) && p.istLeer(PFLICHT);
-}
+inline constexpr Bedingung WennGefuelltDannPflicht{detail::WENN_GEFUELLT_DANN_PFLICHT, detail::LISTE<ANLASS>,
+                                                   detail::LISTE<PFLICHT>};
 
 template <Felder ANLAESSE, Felder PFLICHT>
-bool WennEinerGefuelltDannPflicht(Pruefung& p) {
-    return p.mindestensEinerGefuellt(ANLAESSE) && p.istLeer(PFLICHT);
-}
+inline constexpr Bedingung WennEinerGefuelltDannPflicht{detail::WENN_EINER_GEFUELLT_DANN_PFLICHT,
+                                                        detail::LISTE<ANLAESSE>, detail::LISTE<PFLICHT>};
 
 /// A row that has one of the amounts needs its description.
 template <Felder BEZEICHNUNG, Felder BETRAEGE>
-bool ZeilenPflichtangabe(Pruefung& p) {
-    return p.istLeer(BEZEICHNUNG) && p.mindestensEinerGefuellt(BETRAEGE);
-}
+inline constexpr Bedingung ZeilenPflichtangabe{detail::ZEILEN_PFLICHTANGABE, detail::LISTE<BEZEICHNUNG>,
+                                               detail::LISTE<BETRAEGE>};
 
 /// The fields are given together or not at all.
 template <Felder ZUSAMMEN>
-bool Unvollstaendig(Pruefung& p) {
-    return p.teilweiseGefuellt(ZUSAMMEN);
-}
+inline constexpr Bedingung Unvollstaendig{detail::UNVOLLSTAENDIG, detail::LISTE<ZUSAMMEN>};
 
 /// These two are silent where the total or all of its parts are missing.
 template <Felder TEILE, Feld SUMME>
-bool SummeWeichtAb(Pruefung& p) {
-    return p.mindestensEinerGefuellt(TEILE) && p.istGefuellt(SUMME) && p.summe(TEILE) != p.zahl(SUMME);
-}
+inline constexpr Bedingung SummeWeichtAb{detail::SUMME_WEICHT_AB, detail::LISTE<TEILE>, detail::LISTE<SUMME>};
 
 template <Feld SUMME, Felder TEILE>
-bool SummenfeldWeichtAb(Pruefung& p) {
-    return p.istGefuellt(SUMME) && p.mindestensEinerGefuellt(TEILE) && p.zahl(SUMME) != p.summe(TEILE);
-}
+inline constexpr Bedingung SummenfeldWeichtAb{detail::SUMMENFELD_WEICHT_AB, detail::LISTE<SUMME>,
+                                              detail::LISTE<TEILE>};
 
 template <Feld A, Feld B>
-bool UebertragWeichtAb(Pruefung& p) {
-    return p.istGefuellt(A) && p.istGefuellt(B) && p.zahl(A) != p.zahl(B);
-}
+inline constexpr Bedingung UebertragWeichtAb{detail::UEBERTRAG_WEICHT_AB, detail::LISTE<A>, detail::LISTE<B>};
 
-template <const rules::Textmenge& (*RECHTSFORMEN)(), Felder ANGABE>
-bool RechtsformAusgeschlossen(Pruefung& p) {
-    return p.wertInMenge(RECHTSFORM, RECHTSFORMEN()) && p.istGefuellt(ANGABE);
-}
+template <Bedingung::Menge RECHTSFORMEN, Felder ANGABE>
+inline constexpr Bedingung RechtsformAusgeschlossen{RECHTSFORMEN, detail::LISTE<ANGABE>};
 
 /// Applies as soon as a term or the result is given; what is missing counts as 0.
 template <Formel FORMEL, Feld ERGEBNIS>
-bool BerechnetWeichtAb(Pruefung& p) {
-    static constexpr Felder BETEILIGTE = FORMEL.terme.und(ERGEBNIS);
-    return p.mindestensEinerGefuellt(BETEILIGTE) && p.rechne(FORMEL) != p.zahl(ERGEBNIS);
-}
+inline constexpr Bedingung BerechnetWeichtAb{FORMEL, detail::LISTE<FORMEL.terme.und(ERGEBNIS)>};
 
 }  // namespace tarvik_77_2014::katalog

@@ -29,7 +29,7 @@ public:
     void pruefe(rules::RegelKontext& kontext, const Umgebung& umgebung, std::span<const int> indices) const;
 
 private:
-    bool (*verletzt_)(Pruefung&);
+    Bedingung verletzt_;
     std::string_view pfad_;
     const Regel* regel_;
     Feld feld_;

@@ -3,18 +3,17 @@
 #include <span>
 #include <string_view>
 
+#include "rules/form77/catalogue/Bedingung.h"
 #include "rules/form77/catalogue/Feld.h"
 
 namespace tarvik_77_2014::katalog {
-
-class Pruefung;
 
 /// One entry of the catalogue: where `verletzt` holds, `meldung` is reported as an error on `feld`.
 struct Regel {
     int nummer;
     /// A rule that reports on a "[z]" field is checked once for each row; any other once.
     Feld feld;
-    bool (*verletzt)(Pruefung&);
+    Bedingung verletzt;
     std::string_view meldung;
     int gemeldeteNummer = nummer;
 };
