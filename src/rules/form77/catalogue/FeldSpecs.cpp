@@ -2,6 +2,8 @@
 
 #include <span>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "rules/base/Texte.h"
 
@@ -17,15 +19,18 @@ FeldSpecs::FeldSpecs(const rules::IMetaDataValidierung& meta) : specs_(meta.getF
                 rules::concat("Das Feld ", feld.uniqueName, " steht nicht an seiner Stelle."));
         }
         // Where PRAEFIX places them: no Usb, the first form instance, and the row.
-        const auto binde = [&](Zeilen zeilen, const auto&... zeile) {
-            specs_[static_cast<std::size_t>(feld.nummer)][position(zeilen)] =
-                rules::SpecListe(rules::concat(feld.uniqueName, "@-2@1@", zeile...), meta);
+        const auto binde = [&](Zeilen zeilen, rules::FeldSpec::Position zeile) {
+            using P = rules::FeldSpec::Position;
+            std::vector<rules::FeldSpec> spec;
+            spec.emplace_back(feld,
+                              std::initializer_list<P>{P::zahl(PRAEFIX[0]), P::zahl(PRAEFIX[1]), zeile});
+            specs_[platz][position(zeilen)] = rules::SpecListe(std::move(spec));
         };
         if (feld.maxZeile == 1) {
-            binde(Zeilen::EINZIGE, "1");
+            binde(Zeilen::EINZIGE, rules::FeldSpec::Position::zahl(1));
         } else {
-            binde(Zeilen::ALLE, "1-", MAX_ZEILE);
-            binde(Zeilen::AKTUELLE, "z");
+            binde(Zeilen::ALLE, rules::FeldSpec::Position::bereich(1, MAX_ZEILE));
+            binde(Zeilen::AKTUELLE, rules::FeldSpec::Position::zeile());
         }
     }
 }

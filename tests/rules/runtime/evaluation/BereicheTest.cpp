@@ -46,6 +46,28 @@ TEST(Kombination, CopiesKeepEveryPositionWhetherShortOrLong) {
     }
 }
 
+TEST(FeldSpec, BuiltFromItsPartsIsTheSpecThatParsingGives) {
+    using P = FeldSpec::Position;
+    const IMetaDataValidierung& meta = Lauf::probeMeta();
+    const FeldInfo& feld = meta.getFeld("betrag");
+    const std::pair<std::initializer_list<P>, const char*> faelle[] = {
+        {{P::zahl(KEIN_USB), P::zahl(1), P::zahl(1)}, "@-2@1@1"},
+        {{P::zahl(KEIN_USB), P::zahl(1), P::bereich(1, 99)}, "@-2@1@1-99"},
+        {{P::zahl(KEIN_USB), P::zahl(1), P::zeile()}, "@-2@1@z"},
+        {{P::zahl(3), P::zahl(-7), P::bereich(0, 5), P::zahl(0)}, "@3@-7@0-5@0"},
+        {{}, ""},
+    };
+    for (const auto& [positionen, text] : faelle) {
+        const FeldSpec gebaut(feld, positionen);
+        const FeldSpec gelesen(concat("betrag", text), meta);
+        EXPECT_EQ(gebaut, gelesen) << text;
+        EXPECT_EQ(gebaut.getFeld(), &feld) << text;
+    }
+    // What tells two specs apart.
+    EXPECT_NE(FeldSpec(feld, {P::zahl(1)}), FeldSpec("betrag@2", meta));
+    EXPECT_NE(FeldSpec(feld, {P::zahl(1)}), FeldSpec("betrag@1"));
+}
+
 TEST(FeldSpec, RefusesPositionsThatAreNotAllowed) {
     for (const char* text : {"f@-2@x", "f@-2@", "f@-2@1-3", "f@-2@2147483648", "f@-2@ 1"}) {
         EXPECT_THROW(FeldSpec(text).instanz({-2, 1}), boost::bad_lexical_cast) << text;

@@ -37,12 +37,19 @@ FeldSpec::FeldSpec(std::string_view text, const IMetaDataValidierung* meta) {
     }
 }
 
+FeldSpec::FeldSpec(const FeldInfo& feld, std::initializer_list<Position> positionen)
+    : feld_(&feld), positionen_(positionen), name_(feld.uniqueName) {
+    for (const Position& position : positionen_) {
+        hatBereich_ = hatBereich_ || position.art == Art::BEREICH;
+    }
+}
+
 FeldSpec::Position FeldSpec::parsePosition(std::string_view text) {
     if (istE(text) || istZ(text)) {
-        return {istE(text) ? Art::EBENE : Art::ZEILE};
+        return {istE(text) ? Art::EBENE : Art::ZEILE, 0, 0};
     }
     if (text == "-2") {
-        return {Art::OHNE_USB, KEIN_USB, KEIN_USB};
+        return Position::zahl(KEIN_USB);
     }
     int von = 0;
     if (parseInt(text, von)) {
@@ -50,9 +57,9 @@ FeldSpec::Position FeldSpec::parsePosition(std::string_view text) {
     }
     int bis = 0;
     if (parseInt(text.substr(0, text.find('-')), von) && parseInt(text.substr(text.rfind('-') + 1), bis)) {
-        return {Art::BEREICH, von, bis};
+        return Position::bereich(von, bis);
     }
-    return {Art::UNLESBAR};
+    return {Art::UNLESBAR, 0, 0};
 }
 
 Kombination FeldSpec::instanz(const Kombination& aktuell) const {

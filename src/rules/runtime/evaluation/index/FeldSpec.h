@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,11 +22,39 @@ namespace vaduravozu_22_0 {
 /// Parsing never fails. Using a position that is unreadable, or not allowed where it stands, throws
 /// boost::bad_lexical_cast; a spec without positions, or too long for the combination, std::out_of_range.
 class FeldSpec {
+    enum class Art { ZAHL, OHNE_USB, NEGATIV, BEREICH, EBENE, ZEILE, UNLESBAR };
+
 public:
+    /// One position, as the text of a spec would give it.
+    class Position {
+    public:
+        /// "-2" for KEIN_USB, else the number as it stands.
+        static constexpr Position zahl(int wert) {
+            return {wert == KEIN_USB ? Art::OHNE_USB : wert < 0 ? Art::NEGATIV : Art::ZAHL, wert, wert};
+        }
+        /// "von-bis"; `von` is not negative.
+        static constexpr Position bereich(int von, int bis) { return {Art::BEREICH, von, bis}; }
+        /// "z"
+        static constexpr Position zeile() { return {Art::ZEILE, 0, 0}; }
+
+        friend bool operator==(const Position&, const Position&) = default;
+
+    private:
+        friend class FeldSpec;
+        constexpr Position(Art art, int von, int bis) : art(art), von(von), bis(bis) {}
+
+        Art art = Art::UNLESBAR;
+        int von = 0;
+        int bis = 0;
+    };
+
     template <std::convertible_to<std::string_view> Text>
     FeldSpec(const Text& text) : FeldSpec(text, nullptr) {}
     /// For runs over `meta` only, which must outlive the spec.
     FeldSpec(std::string_view text, const IMetaDataValidierung& meta) : FeldSpec(text, &meta) {}
+    /// The spec that parsing the field's name and these positions against its metadata gives, without the
+    /// text. `feld` must be one of the metadata's records, and outlive the spec.
+    FeldSpec(const FeldInfo& feld, std::initializer_list<Position> positionen);
 
     const std::string& getName() const { return name_; }
     /// Null unless the spec is bound to metadata that know its field.
@@ -43,14 +72,9 @@ public:
     static bool istE(std::string_view text) { return text == "e"; }
     static bool istZ(std::string_view text) { return text == "z"; }
 
-private:
-    enum class Art { ZAHL, OHNE_USB, NEGATIV, BEREICH, EBENE, ZEILE, UNLESBAR };
-    struct Position {
-        Art art = Art::UNLESBAR;
-        int von = 0;
-        int bis = 0;
-    };
+    friend bool operator==(const FeldSpec&, const FeldSpec&) = default;
 
+private:
     FeldSpec(std::string_view text, const IMetaDataValidierung* meta);
     static Position parsePosition(std::string_view text);
     Kombination grenze(const Kombination& aktuell, int Position::*seite) const;
