@@ -50,7 +50,9 @@ TEST(FeldSpec, BuiltFromItsPartsIsTheSpecThatParsingGives) {
     using P = FeldSpec::Position;
     const IMetaDataValidierung& meta = Lauf::probeMeta();
     const FeldInfo& feld = meta.getFeld("betrag");
-    const std::pair<std::initializer_list<P>, const char*> faelle[] = {
+    // A vector, since the array behind an initializer list in a table would end with the table's
+    // initialisation.
+    const std::pair<std::vector<P>, const char*> faelle[] = {
         {{P::zahl(KEIN_USB), P::zahl(1), P::zahl(1)}, "@-2@1@1"},
         {{P::zahl(KEIN_USB), P::zahl(1), P::bereich(1, 99)}, "@-2@1@1-99"},
         {{P::zahl(KEIN_USB), P::zahl(1), P::zeile()}, "@-2@1@z"},

@@ -37,8 +37,8 @@ FeldSpec::FeldSpec(std::string_view text, const IMetaDataValidierung* meta) {
     }
 }
 
-FeldSpec::FeldSpec(const FeldInfo& feld, std::initializer_list<Position> positionen)
-    : feld_(&feld), positionen_(positionen), name_(feld.uniqueName) {
+FeldSpec::FeldSpec(const FeldInfo& feld, std::vector<Position> positionen)
+    : feld_(&feld), positionen_(std::move(positionen)), name_(feld.uniqueName) {
     for (const Position& position : positionen_) {
         hatBereich_ = hatBereich_ || position.art == Art::BEREICH;
     }

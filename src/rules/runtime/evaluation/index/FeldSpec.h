@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,7 +53,7 @@ public:
     FeldSpec(std::string_view text, const IMetaDataValidierung& meta) : FeldSpec(text, &meta) {}
     /// The spec that parsing the field's name and these positions against its metadata gives, without the
     /// text. `feld` must be one of the metadata's records, and outlive the spec.
-    FeldSpec(const FeldInfo& feld, std::initializer_list<Position> positionen);
+    FeldSpec(const FeldInfo& feld, std::vector<Position> positionen);
 
     const std::string& getName() const { return name_; }
     /// Null unless the spec is bound to metadata that know its field.
