@@ -7,6 +7,8 @@
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
+#include "util/text/Split.h"
+
 namespace vaduravozu_22_0 {
 namespace {
 
@@ -55,11 +57,9 @@ std::string_view ohnePlus(std::string_view zahl) {
 }  // namespace
 
 void split(std::string_view text, char trenner, std::vector<std::string>& teile) {
-    for (auto ende = text.find(trenner); ende != std::string_view::npos; ende = text.find(trenner)) {
-        teile.emplace_back(text.substr(0, ende));
-        text.remove_prefix(ende + 1);
+    for (const std::string_view teil : tarvik::splitViews(text, trenner)) {
+        teile.emplace_back(teil);
     }
-    teile.emplace_back(text);
 }
 
 std::vector<std::string> split(std::string_view text, char trenner) {
