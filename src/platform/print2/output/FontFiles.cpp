@@ -1,11 +1,16 @@
 #include "platform/print2/output/FontFiles.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <string_view>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "util/text/Concat.h"
+#include "util/text/Latin9.h"
 
 namespace tarvik::print2 {
 namespace {
@@ -14,14 +19,26 @@ namespace {
 constexpr std::array<std::string_view, FONT_COUNT> FILE_NAMES = {
     "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf"};
 
-bool opens(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return std::ifstream(path, std::ios::binary) && !std::filesystem::is_directory(path, ignored);
+[[noreturn]] void unreadable(const std::filesystem::path& path, std::string_view reason) {
+    throw FontError(concat("Die Schriftdatei ", path.string(), " kann nicht gelesen werden: ", reason));
 }
 
-[[noreturn]] void missing(const std::filesystem::path& path) {
-    throw FontError(concat("Die Schriftdatei ", path.string(), " fehlt oder kann nicht gelesen werden"));
+[[noreturn]] void failed(const std::filesystem::path& path) {
+    unreadable(path, std::generic_category().message(errno));
 }
+
+struct Descriptor {
+    int fd;
+
+    explicit Descriptor(int opened) : fd(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
 
 }  // namespace
 
@@ -31,30 +48,54 @@ std::filesystem::path FontFiles::of(Font font) const {
 
 std::string FontFiles::read(Font font) const {
     const std::filesystem::path path = of(font);
-    if (!opens(path)) {
-        missing(path);
+    // Not blocking, so that a FIFO is refused rather than waited for.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat status {};
+    if (file.fd < 0) {
+        if (errno == ENOENT) {
+            throw FontError(concat("Die Schriftdatei ", path.string(), " fehlt"));
+        }
+        failed(path);
     }
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw FontError(concat("Die Schriftdatei ", path.string(), " kann nicht gelesen werden"));
+    if (::fstat(file.fd, &status) != 0) {
+        failed(path);
     }
+    if (!S_ISREG(status.st_mode)) {
+        unreadable(path, "sie ist keine gewöhnliche Datei"_latin9);
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > FONT_FILE_LIMIT) {
+        unreadable(path, concat("sie ist größer als "_latin9, FONT_FILE_LIMIT >> 20, " MiB"));
+    }
+    // One byte to spare, in which a file that grew since is seen.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t size = 0;
+    while (size < bytes.size()) {
+        const ssize_t count = ::read(file.fd, bytes.data() + size, bytes.size() - size);
+        if (count == 0) {
+            break;
+        }
+        if (count > 0) {
+            size += static_cast<std::size_t>(count);
+        } else if (errno != EINTR) {
+            failed(path);
+        }
+    }
+    if (size != static_cast<std::size_t>(status.st_size)) {
+        unreadable(path, "sie hat sich beim Lesen geändert"_latin9);
+    }
+    bytes.resize(size);
     return bytes;
 }
 
 std::optional<std::filesystem::path> FontFiles::firstMissing() const {
     for (std::size_t i = 0; i < FONT_COUNT; ++i) {
-        if (!opens(of(static_cast<Font>(i)))) {
-            return of(static_cast<Font>(i));
+        const std::filesystem::path path = of(static_cast<Font>(i));
+        std::error_code ignored;
+        if (std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found) {
+            return path;
         }
     }
     return std::nullopt;
-}
-
-void FontFiles::requireAll() const {
-    if (const auto path = firstMissing()) {
-        missing(*path);
-    }
 }
 
 }  // namespace tarvik::print2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -16,17 +17,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The largest font file that is read, as for a settings file; a font of the printout's few scripts is far
+/// smaller.
+inline constexpr std::size_t FONT_FILE_LIMIT = std::size_t{16} << 20;
+
 /// Where the printout's fonts lie: one TrueType file for each Font, all in one folder.
 struct TARVIK_EXPORT FontFiles {
     std::filesystem::path folder;
 
     std::filesystem::path of(Font font) const;
-    /// The whole file. Throws FontError.
+    /// The whole file, which must be a regular file, seen through any symbolic link, of at most
+    /// FONT_FILE_LIMIT bytes. Anything else is refused at once, without blocking. Throws FontError.
     std::string read(Font font) const;
-    /// The first file that cannot be opened, or nothing where all can.
+    /// The first file that does not exist, found without opening any.
     std::optional<std::filesystem::path> firstMissing() const;
-    /// Throws FontError where firstMissing has one, so that nothing is drawn in vain.
-    void requireAll() const;
 };
 
 }  // namespace tarvik::print2

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <hpdf.h>
+#include <hpdf_doc.h>
+#include <hpdf_fontdef.h>
 #include <hpdf_objects.h>
 #include <hpdf_streams.h>
 
@@ -14,7 +16,13 @@ namespace tarvik::print2 {
     F(SetCompressionMode)        \
     F(SetInfoAttr)               \
     F(UseUTFEncodings)           \
-    F(LoadTTFontFromFile)        \
+    F(MemStream_New)             \
+    F(Stream_Write)              \
+    F(TTFontDef_Load)            \
+    F(TTFontDef_SetTagName)      \
+    F(FontDef_Free)              \
+    F(Doc_FindFontDef)           \
+    F(Doc_RegisterFontDef)       \
     F(GetFont)                   \
     F(Font_TextWidth)            \
     F(Dict_GetItem)              \

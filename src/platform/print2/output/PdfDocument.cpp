@@ -96,15 +96,24 @@ struct PdfDocument::Haru {
         CharacterWidths widths;
     };
 
-    /// Loaded on first use, since the library embeds every font that it has loaded.
+    /// Read and checked on first use, so that a font that is not used is not opened.
+    const TrueTypeFont& checked(Font font) {
+        auto& entry = checkedFonts.at(static_cast<std::size_t>(font));
+        if (!entry) {
+            entry.emplace(files.read(font), files.of(font).string());
+        }
+        return *entry;
+    }
+
+    /// Loaded on first use, since the library embeds every font that it has loaded. The library is given
+    /// the bytes that were checked, not the file, which could have changed since.
     const LoadedFont& use(Font font) {
         auto& loaded = loadedFonts.at(static_cast<std::size_t>(font));
         if (!loaded) {
-            const std::string path = files.of(font).string();
-            const char* name = haru().LoadTTFontFromFile(document.get(), path.c_str(), HPDF_TRUE);
-            HPDF_Font handle = name == nullptr ? nullptr : haru().GetFont(document.get(), name, ENCODING);
+            const TrueTypeFont& source = checked(font);
+            HPDF_Font handle = embed(source, font);
             if (error != HPDF_OK || handle == nullptr) {
-                throw FontError(concat("Die Schriftdatei ", path,
+                throw FontError(concat("Die Schriftdatei ", source.name(),
                                        " ist keine brauchbare TrueType-Schrift (Fehler ", error, ")"));
             }
             replaceToUnicode(handle);
@@ -113,12 +122,33 @@ struct PdfDocument::Haru {
         return *loaded;
     }
 
-    const TrueTypeFont& outlines(Font font) {
-        auto& outline = outlineFonts.at(static_cast<std::size_t>(font));
-        if (!outline) {
-            outline.emplace(files.read(font), files.of(font).string());
+    HPDF_Font embed(const TrueTypeFont& source, Font font) const {
+        HPDF_Doc pdf = document.get();
+        const std::string& bytes = source.bytes();
+        HPDF_Stream stream = haru().MemStream_New(pdf->mmgr, static_cast<HPDF_UINT>(bytes.size()));
+        if (stream == nullptr
+            || haru().Stream_Write(stream, reinterpret_cast<const HPDF_BYTE*>(bytes.data()),
+                                   static_cast<HPDF_UINT>(bytes.size()))
+                   != HPDF_OK) {
+            return nullptr;
         }
-        return *outline;
+        // The definition owns the stream from here on, also where it fails.
+        HPDF_FontDef definition = haru().TTFontDef_Load(pdf->mmgr, stream, HPDF_TRUE);
+        if (definition == nullptr) {
+            return nullptr;
+        }
+        // The prefix of the subset's name, one for each font of the document.
+        std::string tag = concat("TARVK", static_cast<char>('A' + static_cast<int>(font)));
+        haru().TTFontDef_SetTagName(definition, tag.data());
+        // Two files of the same font are one font in the document.
+        if (HPDF_FontDef known = haru().Doc_FindFontDef(pdf, definition->base_font)) {
+            haru().FontDef_Free(definition);
+            definition = known;
+        } else if (haru().Doc_RegisterFontDef(pdf, definition) != HPDF_OK) {
+            haru().FontDef_Free(definition);
+            return nullptr;
+        }
+        return haru().GetFont(pdf, definition->base_font, ENCODING);
     }
 
     void beginText(const Pen& pen) {
@@ -163,8 +193,8 @@ struct PdfDocument::Haru {
     std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(HaruFunctions::Free)> document{
         haru().New(noteError, &error), haru().Free};
     FontFiles files;
+    std::array<std::optional<TrueTypeFont>, FONT_COUNT> checkedFonts;
     std::array<std::optional<LoadedFont>, FONT_COUNT> loadedFonts;
-    std::array<std::optional<TrueTypeFont>, FONT_COUNT> outlineFonts;
     HPDF_ExtGState translucent = nullptr;
     std::vector<HPDF_Page> pages;
     HPDF_Page page = nullptr;
@@ -175,7 +205,6 @@ PdfDocument::PdfDocument(std::string_view title, const FontFiles& fonts) : haru_
     if (document == nullptr) {
         throw std::bad_alloc();
     }
-    fonts.requireAll();
     haru_->files = fonts;
     haru().SetCompressionMode(document, HPDF_COMP_ALL);
     haru().SetInfoAttr(document, HPDF_INFO_TITLE, std::string(title).c_str());
@@ -223,7 +252,7 @@ void PdfDocument::drawText(float left, float baseline, const Pen& pen, std::stri
 }
 
 void PdfDocument::drawDiagonalText(const Pen& pen, std::string_view text) {
-    const TrueTypeFont& font = haru_->outlines(pen.font);
+    const TrueTypeFont& font = haru_->checked(pen.font);
     std::vector<Contour> contours;
     float width = 0;
     for (const char character : text) {

@@ -22,13 +22,13 @@ struct Box {
     float bottom;
 };
 
-/// A PDF in memory, with the fonts embedded, as far as they are used. Its texts are ISO-8859-15, and copy out
-/// of the PDF as the same characters. Drawing goes to the page that was added or selected last. Once the PDF
+/// A PDF in memory, with the fonts embedded, as far as they are used. Each font file is read and checked
+/// when it is first used, and not before. Its texts are ISO-8859-15, and copy out of the PDF as the same
+/// characters. Drawing goes to the page that was added or selected last. Once the PDF
 /// library has failed, addPage and toBytes throw std::runtime_error.
-class PdfDocument {
+class TARVIK_EXPORT PdfDocument {
 public:
-    /// Throws FontError where a font file is missing or unusable, and std::runtime_error where the PDF
-    /// library cannot be loaded.
+    /// Throws std::runtime_error where the PDF library cannot be loaded.
     PdfDocument(std::string_view title, const FontFiles& fonts);
     ~PdfDocument();
 
@@ -41,7 +41,8 @@ public:
     float pageWidth() const;
     float pageHeight() const;
 
-    /// `text` holds no control character.
+    /// `text` holds no control character. Throws FontError where the pen's font file is missing or unusable,
+    /// as widths and drawDiagonalText do.
     void drawText(float left, float baseline, const Pen& pen, std::string_view text);
     /// Translucent, through the middle of the page. Drawn as shapes, so that it is no part of the page's
     /// text. Throws FontError.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/print2/output/FontFiles.h"
 #include "util/text/Concat.h"
@@ -86,6 +87,7 @@ Contour contourOf(const std::vector<OutlinePoint>& points, const std::vector<boo
 
 TrueTypeFont::TrueTypeFont(std::string bytes, std::string name)
     : bytes_(std::move(bytes)), name_(std::move(name)) {
+    checkDirectory();
     const Table head = table("head");
     const Table hhea = table("hhea");
     const Table maxp = table("maxp");
@@ -93,36 +95,231 @@ TrueTypeFont::TrueTypeFont(std::string bytes, std::string name)
     glyf_ = table("glyf");
     loca_ = table("loca");
     hmtx_ = table("hmtx");
+    constexpr std::size_t HEAD_SIZE = 54;
+    constexpr std::size_t HHEA_SIZE = 36;
+    constexpr std::size_t MAXP_SIZE = 6;
+    // Version 0 of the table; an embedding reads up to its code pages, from later versions.
+    constexpr std::size_t OS2_SIZE = 78;
+    if (head.length < HEAD_SIZE || hhea.length < HHEA_SIZE || maxp.length < MAXP_SIZE
+        || table("OS/2").length < OS2_SIZE) {
+        damaged("head, hhea, maxp, OS/2");
+    }
     constexpr std::size_t UNITS_AT = 18;
     constexpr std::size_t LOCA_FORMAT_AT = 50;
     constexpr std::size_t METRICS_AT = 34;
     constexpr std::uint16_t FEWEST_UNITS = 16;
     constexpr std::uint16_t MOST_UNITS = 16384;
     unitsPerEm_ = u16(head.offset + UNITS_AT);
-    longOffsets_ = s16(head.offset + LOCA_FORMAT_AT) != 0;
+    const std::uint16_t locaFormat = u16(head.offset + LOCA_FORMAT_AT);
+    longOffsets_ = locaFormat == 1;
     glyphCount_ = u16(maxp.offset + 4);
     metricCount_ = u16(hhea.offset + METRICS_AT);
-    if (unitsPerEm_ < FEWEST_UNITS || unitsPerEm_ > MOST_UNITS || glyphCount_ == 0 || metricCount_ == 0
-        || metricCount_ > glyphCount_ || loca_.length < (glyphCount_ + 1U) * (longOffsets_ ? 4U : 2U)
-        || hmtx_.length < 4U * metricCount_) {
+    if (unitsPerEm_ < FEWEST_UNITS || unitsPerEm_ > MOST_UNITS || locaFormat > 1) {
+        damaged("head");
+    }
+    if (glyphCount_ == 0 || metricCount_ == 0 || metricCount_ > glyphCount_) {
+        damaged("maxp, hhea");
+    }
+    // A full metric for each of the first glyphs, and the left side bearing alone for the rest.
+    if (hmtx_.length < 4U * metricCount_ + 2U * (glyphCount_ - metricCount_)) {
+        damaged("hmtx");
+    }
+    if (loca_.length < (glyphCount_ + 1U) * (longOffsets_ ? 4U : 2U)) {
+        damaged("loca");
+    }
+    checkGlyphs();
+    checkCharacterMaps();
+    checkNames();
+}
+
+void TrueTypeFont::checkDirectory() const {
+    constexpr std::uint32_t TRUETYPE = 0x00010000;
+    constexpr std::uint32_t APPLE_TRUETYPE = 0x74727565;
+    constexpr std::size_t DIRECTORY_AT = 12;
+    constexpr std::size_t RECORD_SIZE = 16;
+    const std::uint32_t version = u32(0);
+    const std::size_t count = u16(4);
+    if ((version != TRUETYPE && version != APPLE_TRUETYPE) || count == 0) {
         damaged();
     }
+    // Every table lies inside the file, and no tag stands twice, so that each reader finds the same one.
+    std::vector<std::uint32_t> tags;
+    tags.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t record = DIRECTORY_AT + RECORD_SIZE * i;
+        const std::size_t offset = u32(record + 8);
+        const std::size_t length = u32(record + 12);
+        if (offset > bytes_.size() || length > bytes_.size() - offset) {
+            // The tag goes into a line of the log only where it is plain text.
+            const std::string_view tag = std::string_view(bytes_).substr(record, 4);
+            damaged(std::all_of(tag.begin(), tag.end(), [](char c) { return c >= ' ' && c <= '~'; })
+                        ? tag
+                        : "Tabellenverzeichnis");
+        }
+        tags.push_back(u32(record));
+    }
+    std::sort(tags.begin(), tags.end());
+    if (std::adjacent_find(tags.begin(), tags.end()) != tags.end()) {
+        damaged();
+    }
+}
 
-    // The Unicode map of the basic plane (format 4) is all that a Latin text needs.
+/// Each glyph lies inside `glyf`, and a composite one is made of glyphs that exist, without a cycle.
+void TrueTypeFont::checkGlyphs() const {
+    const auto offset = [&](std::size_t index) -> std::size_t {
+        return longOffsets_ ? u32(loca_.offset + 4 * index) : 2U * u16(loca_.offset + 2 * index);
+    };
+    constexpr std::size_t HEADER_SIZE = 10;
+    std::vector<std::vector<std::uint16_t>> components(glyphCount_);
+    for (std::size_t glyph = 0; glyph < glyphCount_; ++glyph) {
+        const std::size_t begin = offset(glyph);
+        const std::size_t end = offset(glyph + 1);
+        if (begin > end || end > glyf_.length || (begin != end && end - begin < HEADER_SIZE)) {
+            damaged("loca");
+        }
+        if (begin == end || s16(glyf_.offset + begin) >= 0) {
+            continue;
+        }
+        const std::size_t last = glyf_.offset + end;
+        std::size_t at = glyf_.offset + begin + HEADER_SIZE;
+        for (std::uint16_t flags = MORE_COMPONENTS; (flags & MORE_COMPONENTS) != 0;) {
+            if (at + 4 > last) {
+                damaged("glyf");
+            }
+            flags = u16(at);
+            const std::uint16_t component = u16(at + 2);
+            at += 4 + ((flags & ARGS_ARE_WORDS) != 0 ? 4 : 2);
+            at += (flags & HAS_SCALE) != 0        ? 2
+                  : (flags & HAS_XY_SCALE) != 0   ? 4
+                  : (flags & HAS_TWO_BY_TWO) != 0 ? 8
+                                                  : 0;
+            if (at > last || component >= glyphCount_) {
+                damaged("glyf");
+            }
+            components[glyph].push_back(component);
+        }
+    }
+    // The depth of each glyph's nesting, once known; a cycle would nest without end.
+    std::vector<int> depths(glyphCount_, -1);
+    const auto depthOf = [&](const auto& self, std::uint16_t glyph, int level) -> int {
+        if (level > MAX_DEPTH) {
+            damaged("glyf");
+        }
+        if (depths[glyph] < 0) {
+            int deepest = 0;
+            for (const std::uint16_t component : components[glyph]) {
+                deepest = std::max(deepest, self(self, component, level + 1) + 1);
+            }
+            depths[glyph] = deepest;
+        }
+        return depths[glyph];
+    };
+    for (std::size_t glyph = 0; glyph < glyphCount_; ++glyph) {
+        depthOf(depthOf, static_cast<std::uint16_t>(glyph), 0);
+    }
+}
+
+/// Each Unicode map of the basic plane (format 4) is sound; the Windows one must be there, since an
+/// embedding maps the text's characters through it.
+void TrueTypeFont::checkCharacterMaps() {
+    constexpr std::uint16_t UNICODE_PLATFORM = 0;
+    constexpr std::uint16_t WINDOWS_PLATFORM = 3;
+    constexpr std::uint16_t WINDOWS_UNICODE = 1;
+    constexpr std::uint16_t SEGMENTED = 4;
+    if (cmap_.length < 4 || cmap_.length - 4 < 8U * u16(cmap_.offset + 2)) {
+        damaged("cmap");
+    }
     std::size_t unicode = 0;
+    bool windows = false;
     for (std::size_t i = 0, count = u16(cmap_.offset + 2); i < count; ++i) {
         const std::size_t record = cmap_.offset + 4 + 8 * i;
         const std::uint16_t platform = u16(record);
         const std::uint16_t encoding = u16(record + 2);
-        const std::size_t at = cmap_.offset + u32(record + 4);
-        if ((platform == 0 || (platform == 3 && encoding == 1)) && u16(at) == 4) {
+        const std::size_t offset = u32(record + 4);
+        if (offset > cmap_.length - 2) {
+            damaged("cmap");
+        }
+        const std::size_t at = cmap_.offset + offset;
+        const bool isWindows = platform == WINDOWS_PLATFORM && encoding == WINDOWS_UNICODE;
+        if (isWindows && u16(at) != SEGMENTED) {
+            damaged("cmap");
+        }
+        if ((platform == UNICODE_PLATFORM || isWindows) && u16(at) == SEGMENTED) {
+            checkCharacterMap(at);
             unicode = at;
+            windows = windows || isWindows;
         }
     }
-    if (unicode == 0) {
-        damaged();
+    if (!windows) {
+        damaged("cmap");
     }
     cmap_ = {unicode, u16(unicode + 2)};
+}
+
+/// The map at `at`: its arrays inside it, its segments in order, and each character on a glyph that exists.
+void TrueTypeFont::checkCharacterMap(std::size_t at) const {
+    constexpr std::size_t HEADER_SIZE = 16;
+    const std::size_t length = u16(at + 2);
+    const std::size_t segments = u16(at + 6) / 2;
+    if (at + length > cmap_.offset + cmap_.length || u16(at + 6) % 2 != 0 || segments == 0
+        || length < HEADER_SIZE + 8 * segments) {
+        damaged("cmap");
+    }
+    const std::size_t ends = at + 14;
+    const std::size_t starts = ends + 2 * segments + 2;
+    const std::size_t deltas = starts + 2 * segments;
+    const std::size_t rangeOffsets = deltas + 2 * segments;
+    const std::size_t end = at + length;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < segments; ++i) {
+        const std::size_t first = u16(starts + 2 * i);
+        const std::size_t last = u16(ends + 2 * i);
+        const std::uint16_t delta = u16(deltas + 2 * i);
+        const std::size_t rangeOffset = u16(rangeOffsets + 2 * i);
+        if (first < next || last < first || rangeOffset % 2 != 0) {
+            damaged("cmap");
+        }
+        next = last + 1;
+        for (std::size_t character = first; character <= last; ++character) {
+            std::uint16_t glyph = static_cast<std::uint16_t>(character);
+            if (rangeOffset != 0) {
+                const std::size_t position = rangeOffsets + 2 * i + rangeOffset + 2 * (character - first);
+                if (position + 2 > end) {
+                    damaged("cmap");
+                }
+                glyph = u16(position);
+                if (glyph == 0) {
+                    continue;
+                }
+            }
+            if (static_cast<std::uint16_t>(glyph + delta) >= glyphCount_) {
+                damaged("cmap");
+            }
+        }
+    }
+}
+
+/// The names, among them the one that an embedding calls the font by, lie inside their table.
+void TrueTypeFont::checkNames() const {
+    const Table names = table("name");
+    constexpr std::size_t HEADER_SIZE = 6;
+    constexpr std::size_t RECORD_SIZE = 12;
+    if (names.length < HEADER_SIZE) {
+        damaged("name");
+    }
+    const std::size_t count = u16(names.offset + 2);
+    const std::size_t strings = u16(names.offset + 4);
+    if (names.length < HEADER_SIZE + RECORD_SIZE * count || strings > names.length) {
+        damaged("name");
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t record = names.offset + HEADER_SIZE + RECORD_SIZE * i;
+        const std::size_t length = u16(record + 8);
+        const std::size_t offset = u16(record + 10);
+        if (offset + length > names.length - strings) {
+            damaged("name");
+        }
+    }
 }
 
 TrueTypeFont::Table TrueTypeFont::table(std::string_view tag) const {
@@ -130,16 +327,11 @@ TrueTypeFont::Table TrueTypeFont::table(std::string_view tag) const {
     constexpr std::size_t RECORD_SIZE = 16;
     for (std::size_t i = 0, count = u16(4); i < count; ++i) {
         const std::size_t record = DIRECTORY_AT + RECORD_SIZE * i;
-        u32(record);
         if (std::string_view(bytes_).substr(record, 4) == tag) {
-            const Table found{u32(record + 8), u32(record + 12)};
-            if (found.offset > bytes_.size() || found.length > bytes_.size() - found.offset) {
-                damaged();
-            }
-            return found;
+            return {u32(record + 8), u32(record + 12)};
         }
     }
-    damaged();
+    damaged(tag);
 }
 
 std::uint16_t TrueTypeFont::u16(std::size_t offset) const {
@@ -154,8 +346,9 @@ std::uint32_t TrueTypeFont::u32(std::size_t offset) const {
     return static_cast<std::uint32_t>(u16(offset)) << 16 | u16(offset + 2);
 }
 
-void TrueTypeFont::damaged() const {
-    throw FontError(concat("Die Schriftdatei ", name_, " ist keine brauchbare TrueType-Schrift"));
+void TrueTypeFont::damaged(std::string_view table) const {
+    throw FontError(concat("Die Schriftdatei ", name_, " ist keine brauchbare TrueType-Schrift",
+                           table.empty() ? "" : concat(" (", table, ")")));
 }
 
 std::uint16_t TrueTypeFont::glyphOf(char32_t character) const {

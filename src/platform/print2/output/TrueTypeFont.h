@@ -28,12 +28,18 @@ struct Contour {
     std::vector<Segment> segments;
 };
 
-/// The glyph outlines of a TrueType font file, so that a text can be drawn as shapes rather than as
-/// letters. The constructor checks the tables that it needs. It and appendOutline throw FontError, naming
-/// the file as `name`, for a file that is damaged or no TrueType font; they never read outside `bytes`.
+/// A TrueType font file, checked, so that it can be embedded, and its glyph outlines, so that a text can be
+/// drawn as shapes rather than as letters. The constructor checks every table that an embedding reads:
+/// each lies inside the file, and their counts, offsets and maps agree with each other. It and
+/// appendOutline throw FontError, naming the file as `name`, for a file that is damaged or no TrueType
+/// font; they never read outside `bytes`.
 class TARVIK_EXPORT TrueTypeFont {
 public:
     TrueTypeFont(std::string bytes, std::string name);
+
+    /// The file as it was checked.
+    const std::string& bytes() const { return bytes_; }
+    const std::string& name() const { return name_; }
 
     float unitsPerEm() const { return static_cast<float>(unitsPerEm_); }
     /// Appends the outline of `character`, moved `left` units to the right, and answers the width that it
@@ -46,11 +52,17 @@ private:
         std::size_t length = 0;
     };
 
+    /// Throws FontError where the file has no such table.
     Table table(std::string_view tag) const;
+    void checkDirectory() const;
+    void checkGlyphs() const;
+    void checkCharacterMaps();
+    void checkCharacterMap(std::size_t at) const;
+    void checkNames() const;
     std::uint16_t u16(std::size_t offset) const;
     std::uint32_t u32(std::size_t offset) const;
     std::int16_t s16(std::size_t offset) const { return static_cast<std::int16_t>(u16(offset)); }
-    [[noreturn]] void damaged() const;
+    [[noreturn]] void damaged(std::string_view table = {}) const;
 
     std::uint16_t glyphOf(char32_t character) const;
     float advance(std::uint16_t glyph) const;
