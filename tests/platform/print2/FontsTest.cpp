@@ -8,6 +8,7 @@
 
 #include "platform/print2/DruckFixture.h"
 #include "platform/print2/output/FontFiles.h"
+#include "support/Schriftschaeden.h"
 #include "util/Strings.h"
 
 namespace tarvik::print2 {
@@ -62,34 +63,45 @@ TEST_F(FontsTest, DrawsTheWatermarkAsAShapeThatIsNoPartOfTheText) {
     EXPECT_FALSE(test::pdfDurchscheinend(datei()));
 }
 
-TEST_F(FontsTest, RefusesToPrintWhereAFontIsMissingOrDamaged) {
-    const FontFiles standard{STANDARD_SCHRIFTORDNER};
-    const std::string echt = standard.read(Font::BOLD);
-    const test::TempOrdner schriften;
-    const FontFiles kopie{schriften.pfad};
-    const auto lege = [&](Font font, std::string_view bytes) { std::ofstream(kopie.of(font)) << bytes; };
-    lege(Font::REGULAR, standard.read(Font::REGULAR));
-    lege(Font::ITALIC, standard.read(Font::ITALIC));
-
-    const std::pair<std::function<void()>, std::filesystem::path> faelle[] = {
-        {[] {}, kopie.of(Font::BOLD)},
-        {[&] { std::filesystem::create_directory(kopie.of(Font::BOLD)); }, kopie.of(Font::BOLD)},
-        {[&] {
-             std::filesystem::remove(kopie.of(Font::BOLD));
-             lege(Font::BOLD, echt.substr(0, echt.size() / 2));
-         },
-         kopie.of(Font::BOLD)},
-        {[&] { lege(Font::REGULAR, "keine Schrift"); }, kopie.of(Font::REGULAR)},
-    };
-    for (const auto& [vorbereitung, fehlend] : faelle) {
-        vorbereitung();
-        logger.zeilen.clear();
-        const auto eigene = createPrintEngine(&logger, schriften.pfad);
-        const std::string xml = vorlage(concat(zeile("s", "Wert"), WASSERZEICHEN), STILE);
-        EXPECT_EQ(eigene->erstellePdf(anfrage, daten, xml, false, &auftrag), druckfehler::SCHRIFT) << fehlend;
-        EXPECT_THAT(
-            logger.zeilen,
-            ElementsAre(StartsWith(concat("error: FEHLER: Die Schriftdatei ", fehlend.string(), " "))));
+TEST_F(FontsTest, RefusesEachDamagedFontAtOnceAndNamesIt) {
+    if (const auto grund = test::schriftenFehlen()) {
+        GTEST_SKIP() << *grund;
+    }
+    const std::string xml = vorlage(concat(zeile("s", "Wert"), zeile("f", "Größe €"), WASSERZEICHEN), STILE);
+    for (const test::Schriftschaden& schaden : test::SCHRIFTSCHAEDEN) {
+        const test::TempOrdner schriften;
+        const std::filesystem::path datei = test::legeSchriften(schriften.pfad, schaden);
+        // A hang or a crash would end the child, which is given far more time than the second that a
+        // refusal takes.
+        const auto antwort = test::imKind(60, [&] {
+            logger.zeilen.clear();
+            const int code =
+                createPrintEngine(&logger, schriften.pfad)->erstellePdf(anfrage, daten, xml, false, &auftrag);
+            std::string antwort = concat(code, "\n");
+            for (const std::string& zeile : logger.zeilen) {
+                antwort += concat(zeile, "\n");
+            }
+            antwort += concat(ordner.dateien().size());
+            for (const auto& pdf : auftrag.dateien) {
+                std::filesystem::remove(pdf);
+            }
+            return antwort;
+        });
+        const std::string fall = concat(schaden.was, " in ", datei.filename().native());
+        if (!antwort) {
+            ADD_FAILURE() << fall << " hangs or crashes";
+            continue;
+        }
+        const std::vector<std::string> zeilen = util::split(*antwort, "\n");
+        if (schaden.font == Font::ITALIC) {
+            EXPECT_THAT(zeilen, ElementsAre("0", "1")) << fall << ": the printout does not use it";
+        } else {
+            EXPECT_THAT(
+                zeilen,
+                ElementsAre(concat(druckfehler::SCHRIFT),
+                            StartsWith(concat("error: FEHLER: Die Schriftdatei ", datei.string(), " ")), "0"))
+                << fall;
+        }
     }
     EXPECT_EQ(createPrintEngine(&logger, ordner.pfad / "fehlt")
                   ->erstellePdf(anfrage, daten, vorlage(zeile("s", "Wert")), false, &auftrag),

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/print2/PrintEngine.h"
+#include "platform/print2/output/FontFiles.h"
+
+/// Damaged copies of the installed fonts, made by the tests themselves: each changes one field of a
+/// table or of the table directory, or puts something else than a font file in its place.
+namespace tarvik::test {
+
+inline std::string liesSchrift(print2::Font font) {
+    std::ifstream datei(print2::FontFiles{print2::STANDARD_SCHRIFTORDNER}.of(font), std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+/// Why a test of the fonts cannot run, or nothing where the installed fonts are there.
+inline std::optional<std::string> schriftenFehlen() {
+    const print2::FontFiles installiert{print2::STANDARD_SCHRIFTORDNER};
+    for (const print2::Font font : {print2::Font::REGULAR, print2::Font::BOLD, print2::Font::ITALIC}) {
+        if (!std::filesystem::is_regular_file(installiert.of(font))) {
+            return "the fonts of fonts-liberation2 are not installed: " + installiert.of(font).string();
+        }
+    }
+    return std::nullopt;
+}
+
+namespace schrift {
+
+inline std::uint32_t lies32(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(at + i)));
+    };
+    return byte(0) << 24U | byte(1) << 16U | byte(2) << 8U | byte(3);
+}
+
+inline void setze16(std::string& bytes, std::size_t at, std::uint16_t wert) {
+    bytes.at(at) = static_cast<char>(wert >> 8U);
+    bytes.at(at + 1) = static_cast<char>(wert & 0xFFU);
+}
+
+inline void setze32(std::string& bytes, std::size_t at, std::uint32_t wert) {
+    setze16(bytes, at, static_cast<std::uint16_t>(wert >> 16U));
+    setze16(bytes, at + 2, static_cast<std::uint16_t>(wert & 0xFFFFU));
+}
+
+/// Where the table directory's record of `tag` lies. Its offset follows at 8, its length at 12.
+inline std::size_t eintrag(std::string_view bytes, std::string_view tag) {
+    const std::size_t anzahl = lies32(bytes, 4) >> 16U;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (bytes.substr(12 + 16 * i, 4) == tag) {
+            return 12 + 16 * i;
+        }
+    }
+    throw std::out_of_range(std::string(tag));
+}
+
+inline std::size_t tabelle(std::string_view bytes, std::string_view tag) {
+    return lies32(bytes, eintrag(bytes, tag) + 8);
+}
+
+inline void schreibe(const std::filesystem::path& pfad, std::string_view bytes) {
+    std::ofstream(pfad, std::ios::binary) << bytes;
+}
+
+}  // namespace schrift
+
+struct Schriftschaden {
+    std::string_view was;
+    print2::Font font;
+    /// Puts the damaged file at `pfad`, made from the intact `bytes`.
+    void (*lege)(const std::filesystem::path& pfad, std::string bytes);
+};
+
+/// A printout that uses the regular and the bold font fails on each of these with the file named, but
+/// not on a damage to the italic font, which it does not use.
+inline constexpr Schriftschaden SCHRIFTSCHAEDEN[] = {
+    {"hhea at 0xFFFFFFFF", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::setze32(bytes, schrift::eintrag(bytes, "hhea") + 8, 0xFFFFFFFF);
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"head at 0x7FFFFFFF", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::setze32(bytes, schrift::eintrag(bytes, "head") + 8, 0x7FFFFFFF);
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"cmap at 0x7FFFFFFF", print2::Font::BOLD,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::setze32(bytes, schrift::eintrag(bytes, "cmap") + 8, 0x7FFFFFFF);
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"prep of 0xFFFFFFFF bytes", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::setze32(bytes, schrift::eintrag(bytes, "prep") + 12, 0xFFFFFFFF);
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"one glyph in maxp", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::setze16(bytes, schrift::tabelle(bytes, "maxp") + 4, 1);
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"an empty hmtx", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::setze32(bytes, schrift::eintrag(bytes, "hmtx") + 12, 0);
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"one byte of loca, in the bold font", print2::Font::BOLD,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         // The first byte of the offset of the glyph 36, so that it lies behind the next one's.
+         constexpr std::size_t GLYPH = 36;
+         const std::size_t breite = bytes.at(schrift::tabelle(bytes, "head") + 51) == 0 ? 2 : 4;
+         bytes.at(schrift::tabelle(bytes, "loca") + breite * GLYPH) = '\xFF';
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"cut in half", print2::Font::BOLD,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::schreibe(pfad, std::string_view(bytes).substr(0, bytes.size() / 2));
+     }},
+    {"no bytes", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string) { schrift::schreibe(pfad, ""); }},
+    {"no font", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string) { schrift::schreibe(pfad, "keine Schrift"); }},
+    {"3 GB, sparse", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::schreibe(pfad, bytes);
+         std::filesystem::resize_file(pfad, std::uintmax_t{3} << 30U);
+     }},
+    {"missing", print2::Font::BOLD, [](const std::filesystem::path&, std::string) {}},
+    {"a folder", print2::Font::BOLD,
+     [](const std::filesystem::path& pfad, std::string) { std::filesystem::create_directory(pfad); }},
+    {"a FIFO", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string) { mkfifo(pfad.c_str(), 0600); }},
+    {"a FIFO", print2::Font::BOLD,
+     [](const std::filesystem::path& pfad, std::string) { mkfifo(pfad.c_str(), 0600); }},
+    {"a FIFO", print2::Font::ITALIC,
+     [](const std::filesystem::path& pfad, std::string) { mkfifo(pfad.c_str(), 0600); }},
+};
+
+/// Fills `ordner` with the installed fonts, but the one of `schaden` damaged. Answers the damaged file.
+inline std::filesystem::path legeSchriften(const std::filesystem::path& ordner,
+                                           const Schriftschaden& schaden) {
+    const print2::FontFiles kopie{ordner};
+    for (const print2::Font font : {print2::Font::REGULAR, print2::Font::BOLD, print2::Font::ITALIC}) {
+        std::filesystem::remove_all(kopie.of(font));
+        if (font == schaden.font) {
+            schaden.lege(kopie.of(font), liesSchrift(font));
+        } else {
+            schrift::schreibe(kopie.of(font), liesSchrift(font));
+        }
+    }
+    return kopie.of(schaden.font);
+}
+
+/// What `lauf` answers, run in a child process, which ends after `sekunden` at the latest. A hang or a crash
+/// of the child answers nothing.
+inline std::optional<std::string> imKind(unsigned sekunden, const std::function<std::string()>& lauf) {
+    int rohr[2];
+    if (pipe(rohr) != 0) {
+        throw std::runtime_error("no pipe");
+    }
+    const pid_t kind = fork();
+    if (kind == 0) {
+        close(rohr[0]);
+        alarm(sekunden);
+        const std::string antwort = lauf();
+        for (std::size_t geschrieben = 0; geschrieben < antwort.size();) {
+            const ssize_t anzahl = write(rohr[1], antwort.data() + geschrieben, antwort.size() - geschrieben);
+            if (anzahl <= 0) {
+                _exit(1);
+            }
+            geschrieben += static_cast<std::size_t>(anzahl);
+        }
+        _exit(0);
+    }
+    close(rohr[1]);
+    std::string antwort;
+    char puffer[4096];
+    for (ssize_t anzahl = 0; (anzahl = read(rohr[0], puffer, sizeof puffer)) > 0;) {
+        antwort.append(puffer, static_cast<std::size_t>(anzahl));
+    }
+    close(rohr[0]);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return antwort;
+}
+
+}  // namespace tarvik::test
