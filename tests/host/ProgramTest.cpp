@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "host/Beispiele.h"
+#include "support/Schriftschaeden.h"
 #include "util/Utf8.h"
 #include "util/text/Latin9.h"
 
@@ -117,6 +118,37 @@ TEST_F(ProgramTest, PrintsAPdfAndShowsItsPath) {
     EXPECT_THAT(lauf.out, MatchesRegex("pdf/.*Teil.*[.]pdf\n"));
     EXPECT_THAT(readFile(ordner / util::trim(lauf.out)), StartsWith("%PDF"));
     EXPECT_EQ(lauf.err, "");
+}
+
+// The typical printout uses the regular and the bold font. A hang would be ended by `timeout`, with a status
+// of 137.
+TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
+    if (const auto grund = test::schriftenFehlen()) {
+        GTEST_SKIP() << *grund;
+    }
+    std::ofstream(ordner / "in.xml") << beispiel("typical.xml");
+    for (const test::Schriftschaden& schaden : test::SCHRIFTSCHAEDEN) {
+        const fs::path datei = test::legeSchriften(ordner / "fonts", schaden);
+        const int status =
+            std::system(concat("cd '", ordner.native(),
+                               "' && timeout -s KILL 60 '" TARVIK_HOST_PROGRAM
+                               "' print in.xml --set druck.schriftordner=fonts --output-dir pdf "
+                               ">out 2>err")
+                            .c_str());
+        const Lauf lauf{WEXITSTATUS(status), readFile(ordner / "out"), readFile(ordner / "err")};
+        for (const auto& pdf : fs::directory_iterator(ordner / "pdf")) {
+            fs::remove(pdf);
+        }
+        const std::string fall = concat(schaden.was, " in ", datei.filename().native());
+        if (schaden.font == print2::Font::ITALIC) {
+            EXPECT_EQ(lauf.status, 0) << fall << ": the printout does not use it\n" << lauf.err;
+        } else {
+            EXPECT_EQ(lauf.status, 2) << fall;
+            EXPECT_THAT(lauf.err, AllOf(HasSubstr(concat("fonts/", datei.filename().native())),
+                                        HasSubstr("code 610501005")))
+                << fall;
+        }
+    }
 }
 
 // The dynamic linker names each library that it maps, and says which were loaded at run time. Only printing

@@ -153,6 +153,7 @@ inline constexpr Schriftschaden SCHRIFTSCHAEDEN[] = {
 inline std::filesystem::path legeSchriften(const std::filesystem::path& ordner,
                                            const Schriftschaden& schaden) {
     const print2::FontFiles kopie{ordner};
+    std::filesystem::create_directories(ordner);
     for (const print2::Font font : {print2::Font::REGULAR, print2::Font::BOLD, print2::Font::ITALIC}) {
         std::filesystem::remove_all(kopie.of(font));
         if (font == schaden.font) {
