@@ -125,6 +125,24 @@ inline constexpr Schriftschaden SCHRIFTSCHAEDEN[] = {
          bytes.at(schrift::tabelle(bytes, "loca") + breite * GLYPH) = '\xFF';
          schrift::schreibe(pfad, bytes);
      }},
+    {"a licence that forbids embedding", print2::Font::BOLD,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::setze16(bytes, schrift::tabelle(bytes, "OS/2") + 8, 0x0002);
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"a PostScript name of no characters", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         // The name of each record lies at the start of the names' strings, so that the first is NUL.
+         const std::size_t namen = schrift::tabelle(bytes, "name");
+         const std::size_t anzahl = schrift::lies32(bytes, namen) & 0xFFFFU;
+         const std::size_t texte = schrift::lies32(bytes, namen + 2) & 0xFFFFU;
+         for (std::size_t i = 0; i < anzahl; ++i) {
+             schrift::setze16(bytes, namen + 6 + 12 * i + 10, 0);
+         }
+         bytes.at(namen + texte) = '\0';
+         bytes.at(namen + texte + 1) = '\0';
+         schrift::schreibe(pfad, bytes);
+     }},
     {"cut in half", print2::Font::BOLD,
      [](const std::filesystem::path& pfad, std::string bytes) {
          schrift::schreibe(pfad, std::string_view(bytes).substr(0, bytes.size() / 2));

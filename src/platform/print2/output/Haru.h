@@ -13,6 +13,7 @@ namespace tarvik::print2 {
 #define TARVIK_HARU_FUNCTIONS(F) \
     F(New)                       \
     F(Free)                      \
+    F(GetError)                  \
     F(SetCompressionMode)        \
     F(SetInfoAttr)               \
     F(UseUTFEncodings)           \

@@ -113,8 +113,9 @@ struct PdfDocument::Haru {
             const TrueTypeFont& source = checked(font);
             HPDF_Font handle = embed(source, font);
             if (error != HPDF_OK || handle == nullptr) {
+                const HPDF_STATUS code = error != HPDF_OK ? error : haru().GetError(document.get());
                 throw FontError(concat("Die Schriftdatei ", source.name(),
-                                       " ist keine brauchbare TrueType-Schrift (Fehler ", error, ")"));
+                                       " ist keine brauchbare TrueType-Schrift (Fehler ", code, ")"));
             }
             replaceToUnicode(handle);
             loaded = LoadedFont{handle, measure(handle)};

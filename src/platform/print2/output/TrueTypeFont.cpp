@@ -100,9 +100,19 @@ TrueTypeFont::TrueTypeFont(std::string bytes, std::string name)
     constexpr std::size_t MAXP_SIZE = 6;
     // Version 0 of the table; an embedding reads up to its code pages, from later versions.
     constexpr std::size_t OS2_SIZE = 78;
+    const Table os2 = table("OS/2");
     if (head.length < HEAD_SIZE || hhea.length < HHEA_SIZE || maxp.length < MAXP_SIZE
-        || table("OS/2").length < OS2_SIZE) {
+        || os2.length < OS2_SIZE) {
         damaged("head, hhea, maxp, OS/2");
+    }
+    // A font whose licence allows no embedding, no subset or only bitmaps cannot be embedded as a subset.
+    constexpr std::size_t LICENCE_AT = 8;
+    constexpr std::uint16_t NOT_EMBEDDED = 0x0002;
+    constexpr std::uint16_t NO_SUBSET = 0x0100;
+    constexpr std::uint16_t BITMAPS_ONLY = 0x0200;
+    if ((u16(os2.offset + LICENCE_AT) & (NOT_EMBEDDED | NO_SUBSET | BITMAPS_ONLY)) != 0) {
+        throw FontError(
+            concat("Die Schriftdatei ", name_, " darf nach ihrer Lizenz nicht eingebettet werden"));
     }
     constexpr std::size_t UNITS_AT = 18;
     constexpr std::size_t LOCA_FORMAT_AT = 50;
@@ -299,11 +309,19 @@ void TrueTypeFont::checkCharacterMap(std::size_t at) const {
     }
 }
 
-/// The names, among them the one that an embedding calls the font by, lie inside their table.
+/// The names lie inside their table. The embedding calls the font by its PostScript name, in Macintosh
+/// Roman for English or else in UTF-16 for American English, which must be there, and which, as each of its
+/// other forms, has at most 63 characters and no NUL among them.
 void TrueTypeFont::checkNames() const {
     const Table names = table("name");
     constexpr std::size_t HEADER_SIZE = 6;
     constexpr std::size_t RECORD_SIZE = 12;
+    constexpr std::uint16_t POSTSCRIPT_NAME = 6;
+    constexpr std::uint16_t MACINTOSH = 1;
+    constexpr std::uint16_t WINDOWS = 3;
+    constexpr std::uint16_t WINDOWS_UNICODE = 1;
+    constexpr std::uint16_t AMERICAN_ENGLISH = 0x0409;
+    constexpr std::size_t LONGEST_NAME = 63;
     if (names.length < HEADER_SIZE) {
         damaged("name");
     }
@@ -312,13 +330,36 @@ void TrueTypeFont::checkNames() const {
     if (names.length < HEADER_SIZE + RECORD_SIZE * count || strings > names.length) {
         damaged("name");
     }
+    bool named = false;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t record = names.offset + HEADER_SIZE + RECORD_SIZE * i;
+        const std::uint16_t platform = u16(record);
+        const std::uint16_t encoding = u16(record + 2);
+        const std::uint16_t language = u16(record + 4);
         const std::size_t length = u16(record + 8);
         const std::size_t offset = u16(record + 10);
         if (offset + length > names.length - strings) {
             damaged("name");
         }
+        const bool wide = platform == WINDOWS && encoding == WINDOWS_UNICODE;
+        if (u16(record + 6) != POSTSCRIPT_NAME || length == 0 || (platform != MACINTOSH && !wide)) {
+            continue;
+        }
+        const std::string_view name =
+            std::string_view(bytes_).substr(names.offset + strings + offset, length);
+        const std::size_t width = wide ? 2 : 1;
+        bool hasNul = false;
+        for (std::size_t at = 0; at + width <= name.size(); at += width) {
+            hasNul = hasNul || name.substr(at, width).find_first_not_of('\0') == std::string_view::npos;
+        }
+        if (length % width != 0 || length / width > LONGEST_NAME || hasNul) {
+            damaged("name");
+        }
+        named = named || (platform == MACINTOSH && encoding == 0 && language == 0)
+                || (wide && language == AMERICAN_ENGLISH);
+    }
+    if (!named) {
+        damaged("name");
     }
 }
 

@@ -32,7 +32,7 @@ struct Contour {
 /// drawn as shapes rather than as letters. The constructor checks every table that an embedding reads:
 /// each lies inside the file, and their counts, offsets and maps agree with each other. It and
 /// appendOutline throw FontError, naming the file as `name`, for a file that is damaged or no TrueType
-/// font; they never read outside `bytes`.
+/// font, or whose licence forbids embedding it as a subset; they never read outside `bytes`.
 class TARVIK_EXPORT TrueTypeFont {
 public:
     TrueTypeFont(std::string bytes, std::string name);
