@@ -61,7 +61,8 @@ constexpr ParameterOption<bool> FLAGS[] = {
 
 /// The print template gets the manufacturer's id and the test marker too, whether it prints them or not.
 constexpr ParameterOption<std::string> TEXTS[] = {
-    {"--vorgang", &Anfrageparameter::vorgang, "The way of sending, such as send-NoSig or send-Auth", PRUEFUNG},
+    {"--vorgang", &Anfrageparameter::vorgang, "The way of sending, such as send-NoSig or send-Auth",
+     PRUEFUNG},
     {"--manufacturer-id", &Anfrageparameter::herstellerId, "The id of the sending software's manufacturer",
      PRUEFUNG | DRUCK},
     {"--test-marker", &Anfrageparameter::testmerker, "The marker of a test transmission, such as 700000004",
@@ -188,7 +189,8 @@ void addCommonOptions(CLI::App& command, Invocation& invocation) {
 }
 
 std::string checkPayloadPath(const std::string& path) {
-    return path.empty() || path == "-" ? "the path of a file is expected: standard output shows the PDF's" : "";
+    return path.empty() || path == "-" ? "the path of a file is expected: standard output shows the PDF's"
+                                       : "";
 }
 
 /// What the option `name` of the tables acts on, or nothing for another.
@@ -231,8 +233,9 @@ void addTableOptions(CLI::App& command, Invocation& invocation, unsigned wirkung
     options.push_back(addChoice(command, "--dialect", invocation.dialekt,
                                 {{"entry", Dialekt::ENTRY}, {"payload", Dialekt::PAYLOAD}},
                                 "The XML dialect of FILE (default: entry)"));
-    options.push_back(command.add_flag("--no-process", invocation.noProcess,
-                                       "Write or print what was read, unchecked: a printout is then a draft"));
+    options.push_back(
+        command.add_flag("--no-process", invocation.noProcess,
+                         "Write or print what was read, unchecked: a printout is then a draft"));
     options.push_back(command
                           .add_option("--output-dir", invocation.outputDir,
                                       "An existing folder for the PDF (default: the current one)")
@@ -267,7 +270,8 @@ struct CommandSpec {
 constexpr CommandSpec COMMANDS[] = {
     {Command::PROCESS, "process", "Check a declaration; the result XML goes to standard output",
      LESEN | PRUEFUNG | ERGEBNIS, addFile},
-    {Command::WRITE, "write", "Check a declaration and, if it is valid, write its payload XML to standard output",
+    {Command::WRITE, "write",
+     "Check a declaration and, if it is valid, write its payload XML to standard output",
      LESEN | PRUEFUNG | NUTZDATEN, addFile},
     {Command::PRINT, "print", "Check a declaration and, if it is valid, write a PDF and show its path",
      LESEN | PRUEFUNG | NUTZDATEN | DRUCK, addFile},
@@ -280,7 +284,8 @@ constexpr CommandSpec COMMANDS[] = {
 };
 
 [[noreturn]] void refuseOption(std::string_view reason) {
-    throw HostError(concat(reason, " (", describeCode(iface::ergebniscode::ALLGEMEINER_FEHLER), "; see --help)"));
+    throw HostError(
+        concat(reason, " (", describeCode(iface::ergebniscode::ALLGEMEINER_FEHLER), "; see --help)"));
 }
 
 /// The commands that do a part of `wirkung`, as a sentence names them.
