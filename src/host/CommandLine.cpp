@@ -73,7 +73,8 @@ constexpr ParameterOption<std::string> TEXTS[] = {
     {"--footer", &Anfrageparameter::fusstext, "A text for the foot of the printed pages", DRUCK},
     {"--file-name-part", &Anfrageparameter::dateinamenteil, "Stands in the middle of a printout's file name",
      DRUCK},
-    {"--namespace-prefix", &Anfrageparameter::namespacePraefix, "The prefix of the written XML's elements",
+    {"--namespace-prefix", &Anfrageparameter::namespacePraefix,
+     "The prefix of the elements of the payload XML that is written; print writes one with --payload",
      NUTZDATEN},
 };
 
@@ -228,7 +229,7 @@ void addTableOptions(CLI::App& command, Invocation& invocation, unsigned wirkung
     for (const auto& text : TEXTS) {
         options.push_back(addParameter(command, text.name, invocation.parameter.*text.member, text.help));
     }
-    options.back()->check(checkPrefix);
+    command.get_option("--namespace-prefix")->check(checkPrefix);
     command.get_option("--transmission-time")->check(checkTime);
     options.push_back(addChoice(command, "--dialect", invocation.dialekt,
                                 {{"entry", Dialekt::ENTRY}, {"payload", Dialekt::PAYLOAD}},
