@@ -153,6 +153,12 @@ struct Ablage {
         std::vector<std::filesystem::path> gelegt;
         hostStep([&] {
             const std::filesystem::path payload = nutzdaten->getZiel() / nutzdatenName;
+            // What would keep the payload from its place is seen before the printout takes its own.
+            std::error_code ignored;
+            if (std::filesystem::symlink_status(payload, ignored).type()
+                == std::filesystem::file_type::directory) {
+                throw HostError(concat("cannot write ", payload.native(), ": it is a folder"));
+            }
             try {
                 for (const std::filesystem::path& datei : dateien) {
                     if (gleich(druck->getZiel() / datei.filename(), payload)) {
@@ -163,7 +169,6 @@ struct Ablage {
                 nutzdaten->verschiebe(nutzdatenName);
             } catch (const HostError&) {
                 for (const std::filesystem::path& datei : gelegt) {
-                    std::error_code ignored;
                     std::filesystem::remove(datei, ignored);
                 }
                 throw;

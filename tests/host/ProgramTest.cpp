@@ -175,7 +175,7 @@ TEST_F(ProgramTest, WritesBothFilesOfAFilingOrNeither) {
         {"--output-dir missing", NUTZDATEN, "cannot write the PDF into missing: code 610501004"},
         {PDF, "--payload missing/nutzdaten.xml",
          "cannot write into missing: No such file or directory (code 610001001"},
-        {PDF, "--payload ab/ordner", "cannot write ab/ordner: Is a directory (code 610001001"},
+        {PDF, "--payload ab/ordner", "cannot write ab/ordner: it is a folder (code 610001001"},
         {PDF, "--payload pdf/20149181081508155.pdf", "it is the PDF's path (code 610001001"},
         {PDF, concat(NUTZDATEN, " --set test.druckvorlage=in.xml"), "code 610501002"},
         {PDF, concat(NUTZDATEN, " --set druck.schriftordner=missing"), "code 610501005"},
