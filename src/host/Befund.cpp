@@ -12,10 +12,10 @@ namespace tarvik::host {
 namespace {
 
 constexpr std::pair<std::u16string_view, std::string Befund::*> ANGABEN[] = {
-    {u"FachlicheFehlerId", &Befund::id},
-    {u"Feldidentifikator", &Befund::feld},
-    {u"Mehrfachzeilenindex", &Befund::zeile},
-    {u"Text", &Befund::text},
+    {u"FachlicheFehlerId", &Befund::id},      {u"Feldidentifikator", &Befund::feld},
+    {u"Mehrfachzeilenindex", &Befund::zeile}, {u"Text", &Befund::text},
+    {u"LfdNrVordruck", &Befund::lfdNr},       {u"PrivateKennnummer", &Befund::alias},
+    {u"RegelName", &Befund::regelName},
 };
 
 class BefundHandler final : public util::xml::XmlHandler {

@@ -27,7 +27,7 @@ struct PluginInfo {
 };
 
 /// A loaded plugin library. Whatever it has made must be destroyed first, since that holds its code.
-class Plugin {
+class TARVIK_EXPORT Plugin {
 public:
     /// Loads and initialises the library. Throws HostError.
     explicit Plugin(const std::filesystem::path& library);
