@@ -63,7 +63,6 @@ private:
     };
 
     static std::string describeCurrentException();
-    void* findExport(const char* name) const;
     void* findFactory(iface::Servicetyp typ) const;
 
     std::unique_ptr<void, Unload> handle_;
