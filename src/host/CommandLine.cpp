@@ -39,8 +39,8 @@ constexpr ParameterOption<bool> FLAGS[] = {
      "Put Telenummer and Ordnungsbegriff into the result's Erfolg"},
     {"--preview", &Anfrageparameter::vorschau, "A printout is a draft, and says so", Scope::PRINT},
     {"--first-page-only", &Anfrageparameter::ersteSeiteValidierung,
-     "Check the header and every value's format, but run no plausibility rule, so a faulty declaration may "
-     "pass. Printing refuses it"},
+     "Check the header and every value's format; no plausibility rule runs, so a faulty declaration "
+     "may pass. Printing refuses it"},
     {"--test-case", &Anfrageparameter::testfall, "A printout is marked as a test case", Scope::PRINT},
     {"--allow-test-ids", &Anfrageparameter::testIdNrErlaubt,
      "Accept the identification numbers that are reserved for tests"},

@@ -179,7 +179,8 @@ TEST_F(ProgramTest, DescribesThePluginAndItself) {
     EXPECT_LT(hilfe.out.size(), 2000U);
     EXPECT_THAT(starte("print --help").out, AllOf(HasSubstr("--no-process"), HasSubstr("--footer")));
     EXPECT_THAT(starte("process --help").out,
-                AllOf(HasSubstr("no plausibility rule runs"), testing::Not(HasSubstr("--footer"))));
+                AllOf(HasSubstr("every value's format; no plausibility rule runs"),
+                      testing::Not(HasSubstr("--footer"))));
     const Lauf ohne = starte("");
     EXPECT_EQ(ohne.status, 2);
     EXPECT_THAT(ohne.err, AllOf(HasSubstr("\n  process "), HasSubstr("a command is required (see --help)")));
@@ -189,9 +190,8 @@ TEST_F(ProgramTest, SaysThatTheFirstPageAloneRunsNoRuleAndDoesNotPrintIt) {
     const Lauf lauf = starte("process in.xml --first-page-only", beispiel("faulty.xml"));
     EXPECT_THAT(lauf.err, HasSubstr("tarvik-host: --first-page-only: no plausibility rule of this form ran"));
     EXPECT_EQ(starte("process in.xml").err.find("plausibility"), std::string::npos);
-    // It checks every value's format all the same, as its help says.
+    // It checks every value's format all the same.
     EXPECT_THAT(lauf.err, HasSubstr("zahlHatUngueltigeZeichen field 6001601 row 1"));
-    EXPECT_THAT(starte("process --help").out, HasSubstr("every value's format"));
 
     const Lauf druck = starte("print in.xml --first-page-only --output-dir pdf");
     EXPECT_EQ(druck.status, 2);

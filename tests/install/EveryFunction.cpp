@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+// Every installed header, so that a new one is not forgotten here (scripts/check-install asks for each).
+#include <tarvik/Version.h>
 #include <tarvik/host/Anfrage.h>
 #include <tarvik/host/Befund.h>
 #include <tarvik/host/Display.h>
@@ -15,8 +17,18 @@
 #include <tarvik/host/Host.h>
 #include <tarvik/host/HostError.h>
 #include <tarvik/host/Plugin.h>
+#include <tarvik/platform/plugin2/Ergebniscode.h>
 #include <tarvik/platform/plugin2/HostObjekte.h>
+#include <tarvik/platform/plugin2/IDefdaten.h>
+#include <tarvik/platform/plugin2/ILogger.h>
+#include <tarvik/platform/plugin2/INutzdaten.h>
+#include <tarvik/platform/plugin2/IPluginKontext.h>
+#include <tarvik/platform/plugin2/IPrintDaten.h>
+#include <tarvik/platform/plugin2/IService.h>
+#include <tarvik/platform/plugin2/IVerarbeitungsKontext.h>
+#include <tarvik/platform/plugin2/Plugin2.h>
 #include <tarvik/platform/print2/Druckauftrag.h>
+#include <tarvik/platform/print2/Names.h>
 
 using namespace tarvik::host;
 namespace iface = tarvik::iface;
