@@ -19,6 +19,7 @@ namespace tarvik::print2 {
     F(UseUTFEncodings)           \
     F(MemStream_New)             \
     F(Stream_Write)              \
+    F(Stream_Free)               \
     F(TTFontDef_Load)            \
     F(TTFontDef_SetTagName)      \
     F(FontDef_Free)              \

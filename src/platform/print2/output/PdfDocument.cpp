@@ -127,10 +127,13 @@ struct PdfDocument::Haru {
         HPDF_Doc pdf = document.get();
         const std::string& bytes = source.bytes();
         HPDF_Stream stream = haru().MemStream_New(pdf->mmgr, static_cast<HPDF_UINT>(bytes.size()));
-        if (stream == nullptr
-            || haru().Stream_Write(stream, reinterpret_cast<const HPDF_BYTE*>(bytes.data()),
-                                   static_cast<HPDF_UINT>(bytes.size()))
-                   != HPDF_OK) {
+        if (stream == nullptr) {
+            return nullptr;
+        }
+        if (haru().Stream_Write(stream, reinterpret_cast<const HPDF_BYTE*>(bytes.data()),
+                                static_cast<HPDF_UINT>(bytes.size()))
+            != HPDF_OK) {
+            haru().Stream_Free(stream);
             return nullptr;
         }
         // The definition owns the stream from here on, also where it fails.
