@@ -229,14 +229,14 @@ void TrueTypeFont::checkGlyphs() const {
     }
 }
 
-/// Each Unicode map of the basic plane (format 4) is sound; the Windows one must be there, since an
-/// embedding maps the text's characters through it.
+/// The maps are of the one version that there is. Each Unicode map of the basic plane (format 4) is sound;
+/// the Windows one must be there, since an embedding maps the text's characters through it.
 void TrueTypeFont::checkCharacterMaps() {
     constexpr std::uint16_t UNICODE_PLATFORM = 0;
     constexpr std::uint16_t WINDOWS_PLATFORM = 3;
     constexpr std::uint16_t WINDOWS_UNICODE = 1;
     constexpr std::uint16_t SEGMENTED = 4;
-    if (cmap_.length < 4 || cmap_.length - 4 < 8U * u16(cmap_.offset + 2)) {
+    if (cmap_.length < 4 || u16(cmap_.offset) != 0 || cmap_.length - 4 < 8U * u16(cmap_.offset + 2)) {
         damaged("cmap");
     }
     std::size_t unicode = 0;
