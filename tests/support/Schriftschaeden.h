@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
