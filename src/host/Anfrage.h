@@ -41,8 +41,10 @@ public:
     /// is fine. Converts the texts of `parameter` to ISO-8859-15 once, here. Throws HostError, naming the
     /// parameter, where one is not UTF-8 or has a character that ISO-8859-15 lacks.
     explicit Anfrage(std::string_view xml, Anfrageparameter parameter = {});
-    Anfrage(const Anfrage&) = delete;
-    Anfrage& operator=(const Anfrage&) = delete;
+    /// A request may move into a new one; it is not assigned to, since what it held would be released in
+    /// the wrong order.
+    Anfrage(Anfrage&&) = default;
+    Anfrage& operator=(Anfrage&&) = delete;
     ~Anfrage() override;
 
     /// The result document of the last Host::process, or empty where that stopped with another code.

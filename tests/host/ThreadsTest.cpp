@@ -195,7 +195,8 @@ TEST(SmallStack, EveryOperationRunsOnASmallThread) {
     const std::size_t kib = ohneSanitizer() ? 1 : 4;
     const std::pair<std::size_t, bool> faelle[] = {{256 * kib, true}, {64 * kib, false}};
     for (const std::string& xml : {beispiel("largest.xml"), tabImTicket()}) {
-        for (const auto& [stapel, drucken] : faelle) {
+        for (const auto& [stapel, mitDruck] : faelle) {
+            const bool drucken = mitDruck;
             std::string erwartet;
             {
                 Host host;
