@@ -78,6 +78,26 @@ TEST_F(ProgramTest, ListsTheFindingsOfTheFaultyExample) {
                     StartsWith("608155 field 6007324 row 2: "), ""));
 }
 
+TEST_F(ProgramTest, ShowsEachFindingOfTheHeaderOnceAndThePluginsLogAtAVerboseLevel) {
+    const std::string ohneName =
+        ersetze(beispiel("typical.xml"), "<AbsName>Tischlerei Müller</AbsName>", "<AbsName></AbsName>");
+    const std::string befund = "10100: Der Name des Absenders (AbsName) fehlt.";
+    const std::string protokoll = "[error] FEHLER: \"AbsName\" ist leer";
+    for (const char* befehl : {"process", "write", "print --output-dir pdf"}) {
+        const Lauf lauf = starte(concat(befehl, " in.xml"), ohneName);
+        EXPECT_EQ(lauf.status, 1) << befehl;
+        EXPECT_THAT(util::split(lauf.err, "\n"), ElementsAre(befund, "")) << befehl;
+
+        const Lauf ausfuehrlich = starte(concat(befehl, " in.xml --log-level info"), ohneName);
+        EXPECT_EQ(ausfuehrlich.status, 1) << befehl;
+        EXPECT_THAT(ausfuehrlich.err, AllOf(HasSubstr(concat(protokoll, "\n")), HasSubstr(befund))) << befehl;
+    }
+    // Where the check ends in no findings, its log is all that explains it.
+    const Lauf fremd = starte("process in.xml", ersetze(ohneName, "<Zeitraum>2014<", "<Zeitraum>2013<"));
+    EXPECT_EQ(fremd.status, 2);
+    EXPECT_THAT(fremd.err, AllOf(HasSubstr(protokoll), HasSubstr("code 610001044")));
+}
+
 TEST_F(ProgramTest, GivesTheSameResultInEveryEncodingDialectAndLogLevel) {
     for (const char* name : {"typical.xml", "largest.xml", "faulty.xml"}) {
         const std::string xml = beispiel(name);
@@ -215,7 +235,7 @@ TEST_F(ProgramTest, PointsAtTheOtherDialectWhereADocumentIsInIt) {
 }
 
 TEST_F(ProgramTest, KeepsControlCharactersOutOfItsLines) {
-    const Lauf lauf = starte("process in.xml", typischMit("20150531", "1&#10;2&#x9B;3"));
+    const Lauf lauf = starte("process in.xml --log-level info", typischMit("20150531", "1&#10;2&#x9B;3"));
     EXPECT_THAT(lauf.err, HasSubstr("\"1 2 3\""));
 
     // Nor can the name of a file, in the host's own line.
