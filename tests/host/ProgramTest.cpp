@@ -98,6 +98,25 @@ TEST_F(ProgramTest, ShowsEachFindingOfTheHeaderOnceAndThePluginsLogAtAVerboseLev
     EXPECT_THAT(fremd.err, AllOf(HasSubstr(protokoll), HasSubstr("code 610001044")));
 }
 
+TEST_F(ProgramTest, SaysWhereTheInputIsNoDeclarationOrNotInItsEncoding) {
+    const std::string_view unlesbar =
+        "tarvik-host: in.xml: code 610301006: the input is not a readable declaration\n";
+    const std::pair<std::string, std::string> faelle[] = {
+        {"<a/>",
+         "[error] FEHLER: XML Reader: Das Dokument enthält keinen Nutzdatenblock, also keine Erklärung\n"},
+        {util::fromUtf8(beispiel("typical.xml")).value(),
+         "[error] FEHLER: XML Reader: Zeile 17 (Spalte 30) : Das Byte 0xFC ist kein gültiges UTF-8. Die "
+         "Eingabe ist "
+         "nicht in UTF-8 kodiert: geben Sie in ihrer XML-Deklaration die Kodierung an, in der sie "
+         "geschrieben ist\n"},
+    };
+    for (const auto& [xml, meldung] : faelle) {
+        const Lauf lauf = starte("process in.xml", xml);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.err, concat(meldung, unlesbar));
+    }
+}
+
 TEST_F(ProgramTest, GivesTheSameResultInEveryEncodingDialectAndLogLevel) {
     for (const char* name : {"typical.xml", "largest.xml", "faulty.xml"}) {
         const std::string xml = beispiel(name);
