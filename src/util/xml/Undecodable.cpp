@@ -205,7 +205,10 @@ std::optional<Undecodable> undecodableBehind(std::string_view xml, std::uint64_t
     std::size_t start = byte->lineStart;
     for (std::uint64_t lines = byte->line; lines > line && start > 0 && byte->offset - start <= READ_AHEAD;
          --lines) {
-        start = xml.rfind('\n', start - 2) + 1;
+        // Back over the break that ends the line before, a CR LF as one.
+        std::size_t end = start - 1;
+        end -= end > 0 && xml[end] == '\n' && xml[end - 1] == '\r' ? 1 : 0;
+        start = end == 0 ? 0 : xml.find_last_of("\r\n", end - 1) + 1;
     }
     if (byte->offset - start > READ_AHEAD) {
         return std::nullopt;

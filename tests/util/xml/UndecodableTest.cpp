@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "util/Strings.h"
 #include "util/text/Concat.h"
 #include "util/xml/Undecodable.h"
 
@@ -53,6 +54,11 @@ TEST(Undecodable, BlamesTheByteOnlyWithinWhatTheParserDecodesAhead) {
     fern += "\xE4</a>";
     EXPECT_FALSE(undecodableBehind(fern, 1));
     EXPECT_TRUE(undecodableBehind(fern, 1800));
+    for (const char* umbruch : {"\r", "\r\n"}) {
+        const std::string anders = util::replaceAll(fern, "\n", umbruch);
+        EXPECT_FALSE(undecodableBehind(anders, 1)) << umbruch;
+        EXPECT_TRUE(undecodableBehind(anders, 1800)) << umbruch;
+    }
 }
 
 }  // namespace
