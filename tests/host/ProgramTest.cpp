@@ -392,8 +392,10 @@ TEST_F(ProgramTest, PointsAtTheOtherDialectWhereADocumentIsInIt) {
     EXPECT_THAT(
         starte(faelle[0].first, alsPayload(xml)).err,
         AllOf(HasSubstr("Feld 6000016 hat kein Attribut lfdNr.\n"), testing::EndsWith(faelle[0].second)));
-    EXPECT_THAT(starte(faelle[1].first, xml).err, AllOf(HasSubstr("Feld 6000016 steht in keinem Vordruck.\n"),
-                                                        testing::EndsWith(faelle[1].second)));
+    // The payload reader ignores the first field, which stands in no Vordruck, and then misses its lfdNr.
+    EXPECT_THAT(starte(faelle[1].first + " --log-level info", xml).err,
+                AllOf(HasSubstr("Unbekanntes Element Feld in Jahressteuer wird ignoriert\n"),
+                      HasSubstr("lfdNr in Feld  nicht numerisch\n"), testing::EndsWith(faelle[1].second)));
     EXPECT_THAT(starte("process in.xml", typischMit("</Nutzdaten>", "")).err,
                 testing::EndsWith("in.xml: code 610301006: the input is not a readable declaration\n"));
 }

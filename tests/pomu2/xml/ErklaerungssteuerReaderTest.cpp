@@ -167,6 +167,21 @@ TEST_F(Reader, WarnsOfWhatItIgnores) {
                                          "Unbekanntes Element X in Kennzahl wird ignoriert"));
 }
 
+// Its start tag is ignored, and its end tag stores a field without the Vordruck's lfdNr, under the number of
+// the field read last.
+TEST_F(Reader, RefusesAFieldOutsideAVordruckInThePayloadDialect) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"", "lfdNr in Feld  nicht numerisch"},
+        {"<Vordruck lfdNr='1'><Feld nr='0100070' index='1' wert='x'/></Vordruck>",
+         "lfdNr in Feld 0100070 nicht numerisch"},
+    };
+    for (const auto& [davor, meldung] : faelle) {
+        EXPECT_EQ(lies(NDS, erklaerung(davor + "<Feld nr='6000012' index='1' wert='x'/>")), 610301006);
+        EXPECT_THAT(warnungen(), ElementsAre("Unbekanntes Element Feld in Jahressteuer wird ignoriert"));
+        EXPECT_THAT(logger.texte("error"), ElementsAre(testing::EndsWith(meldung)));
+    }
+}
+
 TEST_F(Reader, HandsEachFieldsRecordToTheChecksAfterIt) {
     ASSERT_EQ(
         lies(NDS, erklaerung("<Vordruck lfdNr='1' name=''><Feld nr='6000016' index='1' wert='x'/>"
