@@ -16,6 +16,7 @@ namespace tarvik::print2 {
     F(GetError)                  \
     F(SetCompressionMode)        \
     F(SetInfoAttr)               \
+    F(SetInfoDateAttr)           \
     F(UseUTFEncodings)           \
     F(MemStream_New)             \
     F(Stream_Write)              \
