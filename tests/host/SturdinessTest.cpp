@@ -135,6 +135,43 @@ TEST_F(Sturdiness, DoesNotRepeatAHugeTicketInEachOfManyFindings) {
     EXPECT_LT(ergebnis.size(), 1000U * VIELE);
 }
 
+// A document that the parser refuses takes the kept parser with it, so that the next is read by a new one.
+TEST_F(Sturdiness, AnswersEachDeclarationAsANewParserWould) {
+    const std::string typisch = beispiel("typical.xml");
+    const std::string version11 = typischMit("version=\"1.0\"", "version=\"1.1\"");
+    const std::string ohneDeklaration = typisch.substr(typisch.find("?>") + 2);
+    const struct {
+        std::string erste;
+        std::string zweite;
+    } paare[] = {
+        {version11, ersetze(ohneDeklaration, "Jörg", "J\u2028örg")},
+        {version11, ersetze(ohneDeklaration, "Jörg", "J\u0085örg")},
+        {version11, ersetze(ohneDeklaration, "Jörg", "J\u0080örg")},
+        {version11, ersetze(ohneDeklaration, "Jörg", "J\r\u0085örg")},
+        {typischUnd(reihe(VIELE, [](int i) { return concat("<n", i, "/>"); })), typisch},
+        {typischUnd(concat("<a", reihe(10'000, [](int i) { return concat(" a", i, "=''"); }), "/>")),
+         typisch},
+    };
+    for (const auto& [erste, zweite] : paare) {
+        SCOPED_TRACE(zweite.substr(0, 300));
+        code(erste);
+        const int danach = code(zweite);
+        const std::string ergebnisDanach = ergebnis;
+        ASSERT_EQ(code("<"), LESEFEHLER);
+        EXPECT_EQ(danach, code(zweite));
+        EXPECT_EQ(ergebnisDanach, ergebnis);
+    }
+}
+
+TEST_F(Sturdiness, KeepsNoElementNamesOfARequest) {
+    benutze(host);
+    const std::size_t vorher = belegterSpeicher();
+    for (int runde = 0; runde < 3; ++runde) {
+        code(typischUnd(reihe(VIELE, [&](int i) { return concat("<n", runde * VIELE + i, "/>"); })));
+    }
+    EXPECT_LT(belegterSpeicher(), vorher + 1'000'000);
+}
+
 TEST_F(Sturdiness, KeepsNothingOfARequest) {
     constexpr std::size_t RUNDEN = 50;
     // The allocator's caches count as memory in use, so one block lost in each round may hide among them in
