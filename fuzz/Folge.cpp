@@ -6,6 +6,7 @@
 
 #include "Fuzzer.h"
 #include "host/Host.h"
+#include "util/Strings.h"
 #include "util/text/Concat.h"
 
 namespace tarvik::fuzz {
@@ -20,12 +21,23 @@ host::Host& theHost() {
     return instance;
 }
 
-/// The telephone number of an enrichment is drawn at random.
+/// The telephone number of an enrichment is drawn at random. It ends the values that hold it: that of its
+/// own element, of a field, and of the tax number of a new case.
 std::string ohneTelenummer(std::string text) {
-    constexpr std::string_view START = "<Telenummer>";
-    for (std::size_t at = text.find(START); at != std::string::npos; at = text.find(START, at + 1)) {
-        const std::size_t wert = at + START.size();
-        text.erase(wert, text.find('<', wert) - wert);
+    for (const std::string_view element : {"<TeleNummer>", "<Telenummer>"}) {
+        const std::size_t at = text.find(element);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const std::size_t start = at + element.size();
+        const std::string nummer = text.substr(start, text.find('<', start) - start);
+        if (nummer.empty()) {
+            return text;
+        }
+        for (const std::string_view nach : {"<", "\""}) {
+            text = util::replaceAll(text, concat(nummer, nach), nach);
+        }
+        return text;
     }
     return text;
 }
@@ -58,14 +70,20 @@ void run(std::string_view input) {
     const std::string_view zweite = trenner == std::string_view::npos ? input : input.substr(trenner + 1);
     vorige = zweite;
 
-    // The second document's length chooses the dialect and the options, so that it stays a plain document.
-    const auto bit = [&](int nummer) { return (zweite.size() >> nummer & 1) != 0; };
-    const Dialekt dialekt = bit(4) ? Dialekt::PAYLOAD : Dialekt::ENTRY;
-    const host::Anfrageparameter parameter{
-        .authentifiziert = bit(0), .erfolgsangaben = bit(1), .vorschau = bit(2), .testfall = bit(3)};
+    // Each document's length chooses its dialect, and the second's the options, so that they stay plain
+    // documents.
+    const auto bit = [](std::string_view xml, int nummer) { return (xml.size() >> nummer & 1) != 0; };
+    const auto dialektVon = [&](std::string_view xml) {
+        return bit(xml, 4) ? Dialekt::PAYLOAD : Dialekt::ENTRY;
+    };
+    const host::Anfrageparameter parameter{.authentifiziert = bit(zweite, 0),
+                                           .erfolgsangaben = bit(zweite, 1),
+                                           .vorschau = bit(zweite, 2),
+                                           .testfall = bit(zweite, 3)};
+    const Dialekt dialekt = dialektVon(zweite);
 
     vergissDenParser();
-    antwortenAuf(erste, bit(5) ? Dialekt::PAYLOAD : Dialekt::ENTRY, parameter);
+    antwortenAuf(erste, dialektVon(erste), parameter);
     const std::string danach = antwortenAuf(zweite, dialekt, parameter);
     vergissDenParser();
     const std::string neu = antwortenAuf(zweite, dialekt, parameter);
