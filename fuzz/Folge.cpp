@@ -6,7 +6,6 @@
 
 #include "Fuzzer.h"
 #include "host/Host.h"
-#include "util/Strings.h"
 #include "util/text/Concat.h"
 
 namespace tarvik::fuzz {
@@ -21,23 +20,26 @@ host::Host& theHost() {
     return instance;
 }
 
-/// The telephone number of an enrichment is drawn at random. It ends the values that hold it: that of its
-/// own element, of a field, and of the tax number of a new case.
+/// The telephone number of an enrichment is drawn at random. It ends the values that hold it: its own
+/// elements, a field, and the tax number of a new case.
 std::string ohneTelenummer(std::string text) {
-    for (const std::string_view element : {"<TeleNummer>", "<Telenummer>"}) {
-        const std::size_t at = text.find(element);
-        if (at == std::string::npos) {
-            continue;
+    constexpr std::size_t STELLEN = 3;
+    constexpr struct {
+        std::string_view vor;
+        char nach;
+    } WERTE[] = {{"<TeleNummer>", '<'},
+                 {"<Telenummer>", '<'},
+                 {"<StNr>", '<'},
+                 {"<Ordnungsbegriff>", '<'},
+                 {R"(nr="0100070" wert=")", '"'}};
+    for (const auto& [vor, nach] : WERTE) {
+        for (std::size_t at = text.find(vor); at != std::string::npos; at = text.find(vor, at + 1)) {
+            const std::size_t start = at + vor.size();
+            const std::size_t ende = text.find(nach, start);
+            if (ende != std::string::npos && ende - start >= STELLEN) {
+                text.erase(ende - STELLEN, STELLEN);
+            }
         }
-        const std::size_t start = at + element.size();
-        const std::string nummer = text.substr(start, text.find('<', start) - start);
-        if (nummer.empty()) {
-            return text;
-        }
-        for (const std::string_view nach : {"<", "\""}) {
-            text = util::replaceAll(text, concat(nummer, nach), nach);
-        }
-        return text;
     }
     return text;
 }
