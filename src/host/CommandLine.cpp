@@ -39,8 +39,8 @@ constexpr ParameterOption<bool> FLAGS[] = {
      "Put Telenummer and Ordnungsbegriff into the result's Erfolg"},
     {"--preview", &Anfrageparameter::vorschau, "A printout is a draft, and says so", Scope::PRINT},
     {"--first-page-only", &Anfrageparameter::ersteSeiteValidierung,
-     "Check only the first page's fields: no plausibility rule runs, so a faulty declaration may pass. "
-     "Printing refuses it"},
+     "Check the header and every value's format; no plausibility rule runs, so a faulty declaration "
+     "may pass. Printing refuses it"},
     {"--test-case", &Anfrageparameter::testfall, "A printout is marked as a test case", Scope::PRINT},
     {"--allow-test-ids", &Anfrageparameter::testIdNrErlaubt,
      "Accept the identification numbers that are reserved for tests"},
@@ -85,9 +85,10 @@ std::string checkPrefix(const std::string& prefix) {
 std::string checkTime(const std::string& time) {
     constexpr std::size_t DATE_LENGTH = 8;
     const auto below = [&](std::size_t at, int limit) { return util::toInt(time.substr(at, 2)) < limit; };
+    // The calendar check takes any four digits for a year, and there is no year 0.
     const bool valid =
         time.empty()
-        || (time.size() == DATE_LENGTH + 6 && ascii::allDigits(time)
+        || (time.size() == DATE_LENGTH + 6 && ascii::allDigits(time) && !time.starts_with("0000")
             && vaduravozu_22_0::istDatumGueltig(time.substr(0, DATE_LENGTH), "yyyyMMdd")
             && below(DATE_LENGTH, 24) && below(DATE_LENGTH + 2, 60) && below(DATE_LENGTH + 4, 60));
     return valid ? "" : "14 digits of a real date and time, YYYYMMDDhhmmss, are expected";

@@ -55,7 +55,9 @@ class TARVIK_EXPORT Host {
 public:
     explicit Host(HostOptions options = {});
     ~Host();
-    Host(const Host&) = delete;
+    // The deleted copy takes a reference to a Host that may change, so that `Host host({})` means the
+    // options: a `{}` would make a temporary Host for a `const Host&` as well.
+    Host(Host&) = delete;
     Host& operator=(const Host&) = delete;
 
     Antwort read(Anfrage& anfrage, Dialekt dialekt = Dialekt::ENTRY);

@@ -3,6 +3,8 @@
 
 #include "host/Beispiele.h"
 #include "host/Host.h"
+#include "host/Meldungen.h"
+#include "util/Utf8.h"
 #include "util/text/Latin9.h"
 
 namespace tarvik::host {
@@ -110,6 +112,65 @@ TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {
         ASSERT_EQ(welcher->process(anfrage).code, BEFUNDE);
         EXPECT_EQ(befundIds(anfrage.getErgebnisXml()).size(), anzahl);
     }
+}
+
+/// Keeps every line that it is given, at every level.
+class Zeilen final : public iface::ILogger {
+public:
+    std::vector<std::string> zeilen;
+
+    void debug(std::string_view text) override { behalte(text); }
+    void infoMeldung(std::string_view text) override { behalte(text); }
+    void info(std::string_view text, int /*nummer*/, std::string_view zusatz, int /*zusatzNummer*/) override {
+        behalte(concat(text, ": ", zusatz));
+    }
+    void warn(std::string_view text) override { behalte(text); }
+    void error(std::string_view text) override { behalte(text); }
+    void fatal(std::string_view text) override { behalte(text); }
+    bool isDebugEnabled() const override { return true; }
+    bool isInfoEnabled() const override { return true; }
+    bool isErrorEnabled() const override { return true; }
+    bool isFatalEnabled() const override { return true; }
+    void traceMethodeBeginn(std::string_view name) override { behalte(name); }
+    void traceMethodeEnde(std::string_view name) override { behalte(name); }
+    void traceKonstruktorBeginn(std::string_view name) override { behalte(name); }
+    void traceKonstruktorEnde(std::string_view name) override { behalte(name); }
+    void traceDestruktorBeginn(std::string_view name) override { behalte(name); }
+    void traceDestruktorEnde(std::string_view name) override { behalte(name); }
+
+private:
+    void behalte(std::string_view text) { zeilen.emplace_back(text); }
+};
+
+TEST(HostLog, GivesTheCallersLogEachLineInUtf8) {
+    Zeilen log;
+    Host host({.logger = &log});
+    const std::string xml = typischMit("20150531", "Ärger");
+    Anfrage anfrage(xml);
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    host.process(anfrage);
+    EXPECT_THAT(log.zeilen, testing::Contains(HasSubstr("Ärger")));
+    for (const std::string& zeile : log.zeilen) {
+        EXPECT_TRUE(util::fromUtf8(zeile)) << zeile;
+    }
+}
+
+TEST(HostLog, KeepsAReasonInUtf8AlsoWhereItCutsItShort) {
+    Zeilen log;
+    Meldungen meldungen(&log);
+    const std::string lang = concat(std::string(4095, 'x'), "\xC4rger");
+    meldungen.error(lang);
+    EXPECT_THAT(log.zeilen, ElementsAre(util::toUtf8(lang)));
+    EXPECT_EQ(meldungen.getFehler(), std::string(4095, 'x'));
+}
+
+template <typename T>
+constexpr bool ausLeerenKlammern = requires {
+    T({});
+};
+
+TEST(HostOptions, MayBeEmptyBraces) {
+    EXPECT_TRUE(ausLeerenKlammern<Host>);
 }
 
 }  // namespace

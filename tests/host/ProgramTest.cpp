@@ -179,7 +179,8 @@ TEST_F(ProgramTest, DescribesThePluginAndItself) {
     EXPECT_LT(hilfe.out.size(), 2000U);
     EXPECT_THAT(starte("print --help").out, AllOf(HasSubstr("--no-process"), HasSubstr("--footer")));
     EXPECT_THAT(starte("process --help").out,
-                AllOf(HasSubstr("no plausibility rule runs"), testing::Not(HasSubstr("--footer"))));
+                AllOf(HasSubstr("every value's format; no plausibility rule runs"),
+                      testing::Not(HasSubstr("--footer"))));
     const Lauf ohne = starte("");
     EXPECT_EQ(ohne.status, 2);
     EXPECT_THAT(ohne.err, AllOf(HasSubstr("\n  process "), HasSubstr("a command is required (see --help)")));
@@ -189,6 +190,8 @@ TEST_F(ProgramTest, SaysThatTheFirstPageAloneRunsNoRuleAndDoesNotPrintIt) {
     const Lauf lauf = starte("process in.xml --first-page-only", beispiel("faulty.xml"));
     EXPECT_THAT(lauf.err, HasSubstr("tarvik-host: --first-page-only: no plausibility rule of this form ran"));
     EXPECT_EQ(starte("process in.xml").err.find("plausibility"), std::string::npos);
+    // It checks every value's format all the same.
+    EXPECT_THAT(lauf.err, HasSubstr("zahlHatUngueltigeZeichen field 6001601 row 1"));
 
     const Lauf druck = starte("print in.xml --first-page-only --output-dir pdf");
     EXPECT_EQ(druck.status, 2);
@@ -298,6 +301,26 @@ TEST_F(ProgramTest, ExitsWithTwoWhenItsReaderIsGone) {
     EXPECT_EQ(lauf.status, 2);
     EXPECT_THAT(lauf.err, HasSubstr("Broken pipe"));
     close(enden[1]);
+}
+
+TEST_F(ProgramTest, TakesOnlyARealDateAndTimeOfTransmission) {
+    const std::pair<std::string_view, bool> faelle[] = {
+        {"20141231235959", true},  {"20160229000000", true},  {"20000229120000", true},
+        {"00010101000000", true},  {"00000101000000", false}, {"00001231235959", false},
+        {"20141301000000", false}, {"20140001000000", false}, {"20140132000000", false},
+        {"20140100000000", false}, {"20140230000000", false}, {"20150229000000", false},
+        {"19000229000000", false}, {"20141231240000", false}, {"20141231236000", false},
+        {"20141231235960", false}, {"2014123123595", false},  {"201412312359590", false},
+        {"2014123123595a", false}, {"+2014123123595", false},
+    };
+    for (const auto& [zeit, echt] : faelle) {
+        const Lauf lauf = starte(concat("print in.xml --output-dir pdf --transmission-time '", zeit, "'"));
+        EXPECT_EQ(lauf.status, echt ? 0 : 2) << zeit;
+        if (!echt) {
+            EXPECT_THAT(lauf.err, HasSubstr("--transmission-time: 14 digits of a real date and time"))
+                << zeit;
+        }
+    }
 }
 
 }  // namespace
