@@ -1,6 +1,6 @@
 // Pairs of declarations through one kept Host: the second of each pair must get the answers that it gets from
 // a parser that has read nothing before. An input holds both documents, split at its first NUL byte; one
-// without a NUL is paired with the input before it.
+// without a NUL is paired with the input before it, and a find shows both, so that they can be joined.
 
 #include <string>
 
