@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
@@ -101,6 +104,67 @@ TEST_F(HostTest, ChecksAndFormatsTaxNumbersWithItsOwnData) {
     ASSERT_EQ(verarbeite(abgelehnt).code, BEFUNDE);
     EXPECT_THAT(befundIds(abgelehnt.getErgebnisXml()), ElementsAre("5"));
     EXPECT_THAT(abgelehnt.getErgebnisXml(), HasSubstr("Prüfziffer"_latin9));
+}
+
+TEST_F(HostTest, PrintsTheFinalFormOnlyFromDataThatAWholeCheckHasPassed) {
+    const auto lies = [](Host& host, Anfrage& anfrage) { EXPECT_EQ(host.read(anfrage).code, OK); };
+    const auto pruefe = [](int code) {
+        return [code](Host& host, Anfrage& anfrage) {
+            EXPECT_EQ(host.read(anfrage).code, OK);
+            EXPECT_EQ(host.process(anfrage).code, code);
+        };
+    };
+    struct Fall {
+        const char* wie;
+        std::string xml;
+        Anfrageparameter parameter;
+        std::function<void(Host&, Anfrage&)> schritte;
+        std::optional<print2::Druckmodus> druckmodus;
+        bool entwurf;
+    };
+    const std::string typisch = beispiel("typical.xml");
+    const Fall faelle[] = {
+        {"checked", typisch, {}, pruefe(OK), std::nullopt, false},
+        {"checked, the final print asked for", typisch, {}, pruefe(OK), print2::Druckmodus::LIVE, false},
+        {"checked, a preview asked for", typisch, {.vorschau = true}, pruefe(OK), std::nullopt, true},
+        {"read only", typisch, {}, lies, std::nullopt, true},
+        {"read only, the final print asked for", typisch, {}, lies, print2::Druckmodus::LIVE, true},
+        {"with findings", beispiel("faulty.xml"), {}, pruefe(BEFUNDE), std::nullopt, true},
+        {"the check failed",
+         typischMit(">9181<", ">9981<"),
+         {},
+         pruefe(UNGUELTIGER_EMPFAENGER),
+         std::nullopt,
+         true},
+        {"only the first page's checks",
+         typisch,
+         {.ersteSeiteValidierung = true},
+         pruefe(OK),
+         std::nullopt,
+         true},
+        {"read again after the check",
+         typisch,
+         {},
+         [&](Host& host, Anfrage& anfrage) {
+             pruefe(OK)(host, anfrage);
+             lies(host, anfrage);
+         },
+         std::nullopt,
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        Anfrage anfrage(fall.xml, fall.parameter);
+        fall.schritte(host, anfrage);
+        const test::TempOrdner ordner;
+        print2::Druckauftrag auftrag;
+        auftrag.ordner = ordner.pfad;
+        auftrag.druckmodus = fall.druckmodus;
+        ASSERT_EQ(host.print(anfrage, auftrag).code, OK) << fall.wie;
+        ASSERT_EQ(auftrag.dateien.size(), 1U) << fall.wie;
+        EXPECT_EQ(istEntwurf(auftrag.dateien[0]), fall.entwurf) << fall.wie;
+        // The job is the caller's, and asks the same of the next print.
+        EXPECT_EQ(auftrag.druckmodus, fall.druckmodus) << fall.wie;
+    }
 }
 
 TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {
