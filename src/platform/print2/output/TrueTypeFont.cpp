@@ -311,7 +311,8 @@ void TrueTypeFont::checkCharacterMap(std::size_t at) const {
 
 /// The names lie inside their table. The embedding calls the font by its PostScript name, in Macintosh
 /// Roman for English or else in UTF-16 for American English, which must be there, and which, as each of its
-/// other forms, has at most 63 characters and no NUL among them.
+/// other forms, has at most 63 characters and no NUL among them. The library's name of the font holds the
+/// PostScript name and the style's name, of at most 119 characters together.
 void TrueTypeFont::checkNames() const {
     const Table names = table("name");
     constexpr std::size_t HEADER_SIZE = 6;
@@ -330,7 +331,12 @@ void TrueTypeFont::checkNames() const {
     if (names.length < HEADER_SIZE + RECORD_SIZE * count || strings > names.length) {
         damaged("name");
     }
+    constexpr std::uint16_t STYLE_NAME = 2;
+    constexpr std::size_t LONGEST_NAME_AND_STYLE = 119;
     bool named = false;
+    // The longest of each, in Macintosh Roman and in UTF-16.
+    std::array<std::size_t, 2> longestNames{};
+    std::array<std::size_t, 2> longestStyles{};
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t record = names.offset + HEADER_SIZE + RECORD_SIZE * i;
         const std::uint16_t platform = u16(record);
@@ -342,7 +348,14 @@ void TrueTypeFont::checkNames() const {
             damaged("name");
         }
         const bool wide = platform == WINDOWS && encoding == WINDOWS_UNICODE;
-        if (u16(record + 6) != POSTSCRIPT_NAME || length == 0 || (platform != MACINTOSH && !wide)) {
+        if (platform != MACINTOSH && !wide) {
+            continue;
+        }
+        if (u16(record + 6) == STYLE_NAME) {
+            longestStyles.at(wide ? 1 : 0) =
+                std::max(longestStyles.at(wide ? 1 : 0), length / (wide ? 2 : 1));
+        }
+        if (u16(record + 6) != POSTSCRIPT_NAME || length == 0) {
             continue;
         }
         const std::string_view name =
@@ -357,8 +370,10 @@ void TrueTypeFont::checkNames() const {
         }
         named = named || (platform == MACINTOSH && encoding == 0 && language == 0)
                 || (wide && language == AMERICAN_ENGLISH);
+        longestNames.at(wide ? 1 : 0) = std::max(longestNames.at(wide ? 1 : 0), length / width);
     }
-    if (!named) {
+    if (!named || longestNames[0] + longestStyles[0] > LONGEST_NAME_AND_STYLE
+        || longestNames[1] + longestStyles[1] > LONGEST_NAME_AND_STYLE) {
         damaged("name");
     }
 }
