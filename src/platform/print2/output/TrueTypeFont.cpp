@@ -1,6 +1,7 @@
 #include "platform/print2/output/TrueTypeFont.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,20 @@ TrueTypeFont::TrueTypeFont(std::string bytes, std::string name)
     metricCount_ = u16(hhea.offset + METRICS_AT);
     if (unitsPerEm_ < FEWEST_UNITS || unitsPerEm_ > MOST_UNITS || locaFormat > 1) {
         damaged("head");
+    }
+    // The PDF gives the box of all glyphs and the line's heights in thousandths of the em, as numbers of
+    // at most 32767.
+    constexpr std::size_t BOX_AT = 36;
+    constexpr std::size_t HEIGHTS_AT = 4;
+    constexpr long LARGEST_NUMBER = 32767;
+    constexpr long PER_EM = 1000;
+    const auto fits = [&](std::size_t at) {
+        return std::abs(long{s16(at)}) * PER_EM / unitsPerEm_ <= LARGEST_NUMBER;
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!fits(head.offset + BOX_AT + 2 * i) || (i < 3 && !fits(hhea.offset + HEIGHTS_AT + 2 * i))) {
+            damaged("head, hhea");
+        }
     }
     if (glyphCount_ == 0 || metricCount_ == 0 || metricCount_ > glyphCount_) {
         damaged("maxp, hhea");
