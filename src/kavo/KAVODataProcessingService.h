@@ -13,18 +13,20 @@
 namespace tarvik::kavo {
 
 /// Reads, processes, writes and prints declarations of this form. It keeps no request's data from call to
-/// call: only what it looks up once in the metadata, which no call changes, and the step trees that
-/// processing builds, each of which serves one call at a time and takes all it works on from that call, so
-/// calls that overlap each have a tree of their own.
+/// call: only the step trees that processing builds, each of which serves one call at a time and takes all
+/// it works on from that call, so calls that overlap each have a tree of their own. The blocks that it reads
+/// refer to nothing of its own, so they may outlive it and go on with another service.
 class KAVODataProcessingService final : public pomu2::BaseDataProcessingService {
 public:
-    /// All but `objekt` is borrowed.
-    KAVODataProcessingService(vaduravozu_22_0::IVRValidator& validator, const Druckvorlage& druckvorlage,
-                              iface::ILogger* logger, std::unique_ptr<iface::IHostObjekt> objekt)
+    /// All but `objekt` is borrowed. `felder` must be the directory of the validator's metadata, and must
+    /// outlive every block that the service reads, as the one of getFeldVerzeichnis does.
+    KAVODataProcessingService(vaduravozu_22_0::IVRValidator& validator, const pomu2::FeldVerzeichnis& felder,
+                              const Druckvorlage& druckvorlage, iface::ILogger* logger,
+                              std::unique_ptr<iface::IHostObjekt> objekt)
         : BaseDataProcessingService(logger, std::move(objekt)),
           validator_(validator),
-          druckvorlage_(druckvorlage),
-          felder_(validator.getMetaDaten()) {}
+          felder_(felder),
+          druckvorlage_(druckvorlage) {}
 
     int readEds(iface::IVerarbeitungsKontext& anfrage, const iface::IDefdaten* defdaten,
                 iface::IFortschritt* fortschritt) override;
@@ -43,8 +45,9 @@ private:
     void gibZurueck(std::unique_ptr<KAVOProcessingSteps> schritte);
 
     vaduravozu_22_0::IVRValidator& validator_;
+    /// The blocks that it reads refer into it.
+    const pomu2::FeldVerzeichnis& felder_;
     const Druckvorlage& druckvorlage_;
-    const pomu2::FeldVerzeichnis felder_;
     std::mutex schritteMutex_;
     /// Never more than the calls that have processed at once. A call that throws drops its tree.
     std::vector<std::unique_ptr<KAVOProcessingSteps>> freieSchritte_;
