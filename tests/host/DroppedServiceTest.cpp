@@ -18,8 +18,8 @@ namespace {
 
 using Service = iface::IVelkaDataProcessingService;
 
-/// The operations after the read, in the order that a host calls them.
-enum class Schritt { WRITE, PROCESS, PRINT, KEINER };
+/// The operations after the read, in the order that a host calls them; before which the service goes.
+enum class Schritt { WRITE, PROCESS, PRINT, KEINER, JEDER };
 
 /// What each operation answered, and what it left.
 struct Antworten {
@@ -61,8 +61,8 @@ struct DroppedService : testing::Test {
         return plugin.createService<Service>(iface::Servicetyp::DATENVERARBEITUNG, nullptr);
     }
 
-    /// Reads `xml` with one service and calls the other operations with a service that stays, after the
-    /// reading one has gone before `abschied` (or stays itself with KEINER).
+    /// Reads `xml` with one service, and calls the other operations with the service of the moment, which
+    /// goes and gives way to a new one before `abschied`, or before each with JEDER.
     Antworten bearbeite(const std::string& xml, bool nds, Schritt abschied) const {
         std::unique_ptr<Service> service = neuerService();
         Anfrage anfrage(xml);
@@ -70,7 +70,7 @@ struct DroppedService : testing::Test {
                                 : service->readEds(anfrage, &defdaten, nullptr);
         EXPECT_EQ(gelesen, iface::ergebniscode::OK);
         const auto vielleichtWechseln = [&](Schritt schritt) {
-            if (schritt == abschied) {
+            if (schritt == abschied || abschied == Schritt::JEDER) {
                 service.reset();
                 // Services made meanwhile take the memory that the first one gave back.
                 std::vector<std::unique_ptr<Service>> andere;
@@ -107,7 +107,7 @@ TEST_F(DroppedService, TheBlocksThatItReadAnswerAsIfItStayed) {
         ASSERT_EQ(erwartet.write, iface::ergebniscode::OK) << name;
         ASSERT_EQ(erwartet.print, iface::ergebniscode::OK) << name;
         ASSERT_FALSE(erwartet.pdf.empty()) << name;
-        for (const Schritt abschied : {Schritt::WRITE, Schritt::PROCESS, Schritt::PRINT}) {
+        for (const Schritt abschied : {Schritt::WRITE, Schritt::PROCESS, Schritt::PRINT, Schritt::JEDER}) {
             EXPECT_EQ(bearbeite(xml, nds, abschied), erwartet)
                 << name << ", dropped before step " << static_cast<int>(abschied);
         }
