@@ -79,7 +79,7 @@ foreach(header IN LISTS public_headers)
 endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/generated/tarvik/Version.h DESTINATION include/tarvik)
 
-write_basic_package_version_file(TarvikConfigVersion.cmake COMPATIBILITY SameMinorVersion)
+write_basic_package_version_file(TarvikConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(EXPORT TarvikTargets NAMESPACE Tarvik:: DESTINATION lib/cmake/Tarvik)
 install(FILES cmake/TarvikConfig.cmake ${PROJECT_BINARY_DIR}/TarvikConfigVersion.cmake
         DESTINATION lib/cmake/Tarvik)

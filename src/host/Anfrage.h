@@ -24,6 +24,8 @@ struct Anfrageparameter {
     std::string namespacePraefix{};
     bool authentifiziert = false;
     bool erfolgsangaben = false;
+    /// A printout is a draft. Without it, too, Host::print makes a draft of data that no whole check has
+    /// passed.
     bool vorschau = false;
     bool ersteSeiteValidierung = false;
     bool testfall = false;
@@ -55,11 +57,16 @@ public:
     iface::IVerarbeitungsParameter& getParameter() override { return *this; }
     const iface::IVerarbeitungsOptionen& getOptionen() const override { return *this; }
     iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
-    void setNutzdaten(std::unique_ptr<iface::INutzdaten> daten) override { nutzdaten_ = std::move(daten); }
+    void setNutzdaten(std::unique_ptr<iface::INutzdaten> daten) override {
+        nutzdaten_ = std::move(daten);
+        geprueft_ = false;
+    }
     void setNutzdatenblockBereich(iface::NutzdatenblockBereich bereich) override { bereich_ = bereich; }
     void setAusgabeXml(std::string xml) override { ausgabe_ = std::move(xml); }
 
 private:
+    friend class Host;
+
     const std::string& getDateinamenteil() const override { return parameter_.dateinamenteil; }
     const std::string& getUebermittlungszeitpunkt() const override {
         return parameter_.uebermittlungszeitpunkt;
@@ -73,7 +80,8 @@ private:
     bool isAuthentifiziert() const override { return parameter_.authentifiziert; }
     bool isErfolgsangabenA() const override { return parameter_.erfolgsangaben; }
     bool isErfolgsangabenB() const override { return parameter_.erfolgsangaben; }
-    bool isVorschau() const override { return parameter_.vorschau; }
+    /// Only data that a whole check has passed go to the tax office: a printout of any other is a draft.
+    bool isVorschau() const override { return parameter_.vorschau || !geprueft_; }
     bool isErsteSeiteValidierung() const override { return parameter_.ersteSeiteValidierung; }
     bool isTestfall() const override { return parameter_.testfall; }
     bool isTestIdNrErlaubt() const override { return parameter_.testIdNrErlaubt; }
@@ -85,6 +93,8 @@ private:
     Anfrageparameter parameter_;
     std::unique_ptr<iface::INutzdaten> nutzdaten_;
     iface::NutzdatenblockBereich bereich_;
+    /// Whether the data held have passed a whole process with code 0, as only Host sets it.
+    bool geprueft_ = false;
     std::string ergebnis_;
     std::string ausgabe_;
     std::string empfaengerId_;

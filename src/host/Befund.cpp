@@ -11,12 +11,18 @@
 namespace tarvik::host {
 namespace {
 
+/// In the order of the document's elements.
+// clang-format off
 constexpr std::pair<std::u16string_view, std::string Befund::*> ANGABEN[] = {
-    {u"FachlicheFehlerId", &Befund::id},
     {u"Feldidentifikator", &Befund::feld},
     {u"Mehrfachzeilenindex", &Befund::zeile},
+    {u"LfdNrVordruck", &Befund::lfdNr},
+    {u"PrivateKennnummer", &Befund::alias},
+    {u"RegelName", &Befund::regelName},
+    {u"FachlicheFehlerId", &Befund::id},
     {u"Text", &Befund::text},
 };
+// clang-format on
 
 class BefundHandler final : public util::xml::XmlHandler {
 public:

@@ -21,43 +21,76 @@
 namespace tarvik::host {
 namespace {
 
-/// Whether an option means anything beyond a printout.
-enum class Scope { DECLARATION, PRINT };
+/// What an option acts on. A command takes the options that act on something that it does, and refuses the
+/// others, so that none is taken and does nothing.
+enum Wirkung : unsigned {
+    /// The reading of the declaration.
+    LESEN = 1U,
+    /// The check and its verdict: in process, and in write and print unless --no-process leaves it out.
+    PRUEFUNG = 2U,
+    /// The result document, which process alone shows.
+    ERGEBNIS = 4U,
+    /// The payload XML: in write, and in print with --payload.
+    NUTZDATEN = 8U,
+    /// The PDF.
+    DRUCK = 16U,
+};
 
 template <typename Value>
 struct ParameterOption {
     const char* name;
     Value Anfrageparameter::*member;
     const char* help;
-    Scope scope = Scope::DECLARATION;
+    unsigned wirkung;
 };
 
 constexpr ParameterOption<bool> FLAGS[] = {
     {"--authenticated", &Anfrageparameter::authentifiziert,
-     "The transmission is authenticated, so the signature field must be filled"},
+     "The transmission is authenticated, so the signature field must be filled", PRUEFUNG | DRUCK},
     {"--success-details", &Anfrageparameter::erfolgsangaben,
-     "Put Telenummer and Ordnungsbegriff into the result's Erfolg"},
-    {"--preview", &Anfrageparameter::vorschau, "A printout is a draft, and says so", Scope::PRINT},
+     "Put Telenummer and Ordnungsbegriff into the result's Erfolg", ERGEBNIS},
+    {"--preview", &Anfrageparameter::vorschau, "A printout is a draft, and says so", DRUCK},
     {"--first-page-only", &Anfrageparameter::ersteSeiteValidierung,
-     "Check only the first page's fields: no plausibility rule runs, so a faulty declaration may pass. "
-     "Printing refuses it"},
-    {"--test-case", &Anfrageparameter::testfall, "A printout is marked as a test case", Scope::PRINT},
+     "Check the header and every value's format; no plausibility rule runs, so a faulty declaration "
+     "may pass. Printing refuses it",
+     PRUEFUNG},
+    {"--test-case", &Anfrageparameter::testfall, "A printout is marked as a test case", DRUCK},
     {"--allow-test-ids", &Anfrageparameter::testIdNrErlaubt,
-     "Accept the identification numbers that are reserved for tests"},
+     "Accept the identification numbers that are reserved for tests", PRUEFUNG},
 };
 
+/// The print template gets the manufacturer's id and the test marker too, whether it prints them or not.
 constexpr ParameterOption<std::string> TEXTS[] = {
-    {"--vorgang", &Anfrageparameter::vorgang, "The way of sending, such as send-NoSig or send-Auth"},
-    {"--manufacturer-id", &Anfrageparameter::herstellerId, "The id of the sending software's manufacturer"},
-    {"--test-marker", &Anfrageparameter::testmerker, "The marker of a test transmission, such as 700000004"},
+    {"--vorgang", &Anfrageparameter::vorgang, "The way of sending, such as send-NoSig or send-Auth",
+     PRUEFUNG},
+    {"--manufacturer-id", &Anfrageparameter::herstellerId, "The id of the sending software's manufacturer",
+     PRUEFUNG | DRUCK},
+    {"--test-marker", &Anfrageparameter::testmerker, "The marker of a test transmission, such as 700000004",
+     PRUEFUNG | DRUCK},
     {"--transmission-time", &Anfrageparameter::uebermittlungszeitpunkt,
-     "The time of receipt on a printout, as YYYYMMDDhhmmss", Scope::PRINT},
-    {"--hashcode", &Anfrageparameter::hashcode, "The transmission's hash code, for the printout",
-     Scope::PRINT},
-    {"--footer", &Anfrageparameter::fusstext, "A text for the foot of the printed pages", Scope::PRINT},
+     "The time of receipt on a printout, as YYYYMMDDhhmmss", DRUCK},
+    {"--hashcode", &Anfrageparameter::hashcode, "The transmission's hash code, for the printout", DRUCK},
+    {"--footer", &Anfrageparameter::fusstext, "A text for the foot of the printed pages", DRUCK},
     {"--file-name-part", &Anfrageparameter::dateinamenteil, "Stands in the middle of a printout's file name",
-     Scope::PRINT},
-    {"--namespace-prefix", &Anfrageparameter::namespacePraefix, "The prefix of the written XML's elements"},
+     DRUCK},
+    {"--namespace-prefix", &Anfrageparameter::namespacePraefix,
+     "The prefix of the elements of the payload XML that is written; print writes one with --payload",
+     NUTZDATEN},
+};
+
+/// The options of the declaration's commands that are no request parameters.
+constexpr std::pair<std::string_view, unsigned> OPTIONS[] = {
+    {"--dialect", LESEN},
+    {"--no-process", NUTZDATEN | DRUCK},
+    {"--output-dir", DRUCK},
+    {"--payload", DRUCK},
+};
+
+constexpr std::pair<std::string_view, unsigned> SETTINGS[] = {
+    {FEHLER_MAX, PRUEFUNG},
+    {DRUCKVORLAGE, DRUCK},
+    {FINANZAMTSDATEN, PRUEFUNG | DRUCK},
+    {SCHRIFTORDNER, DRUCK},
 };
 
 std::string toLatin9(const char* option, std::string_view utf8) {
@@ -85,9 +118,10 @@ std::string checkPrefix(const std::string& prefix) {
 std::string checkTime(const std::string& time) {
     constexpr std::size_t DATE_LENGTH = 8;
     const auto below = [&](std::size_t at, int limit) { return util::toInt(time.substr(at, 2)) < limit; };
+    // The calendar check takes any four digits for a year, and there is no year 0.
     const bool valid =
         time.empty()
-        || (time.size() == DATE_LENGTH + 6 && ascii::allDigits(time)
+        || (time.size() == DATE_LENGTH + 6 && ascii::allDigits(time) && !time.starts_with("0000")
             && vaduravozu_22_0::istDatumGueltig(time.substr(0, DATE_LENGTH), "yyyyMMdd")
             && below(DATE_LENGTH, 24) && below(DATE_LENGTH + 2, 60) && below(DATE_LENGTH + 4, 60));
     return valid ? "" : "14 digits of a real date and time, YYYYMMDDhhmmss, are expected";
@@ -111,10 +145,10 @@ CLI::Option* addParameter(CLI::App& command, const char* name, std::string& targ
 }
 
 template <typename Enum>
-void addChoice(CLI::App& command, const char* name, Enum& target, const std::map<std::string, Enum>& choices,
-               const char* help) {
+CLI::Option* addChoice(CLI::App& command, const char* name, Enum& target,
+                       const std::map<std::string, Enum>& choices, const char* help) {
     const auto choose = [&target, choices](const std::string& choice) { target = choices.at(choice); };
-    command.add_option_function<std::string>(name, choose, help)->check(CLI::IsMember(choices));
+    return command.add_option_function<std::string>(name, choose, help)->check(CLI::IsMember(choices));
 }
 
 void addSettings(CLI::App& command, Einstellungen& einstellungen) {
@@ -156,62 +190,153 @@ void addCommonOptions(CLI::App& command, Invocation& invocation) {
         ->type_name("PATH");
 }
 
-void addDeclarationOptions(CLI::App& command, Invocation& invocation, Scope scope) {
-    command.add_option("FILE", invocation.file, "The declaration, or - for standard input")->required();
-    addChoice(command, "--dialect", invocation.dialekt,
-              {{"entry", Dialekt::ENTRY}, {"payload", Dialekt::PAYLOAD}},
-              "The XML dialect of FILE (default: entry)");
+std::string checkPayloadPath(const std::string& path) {
+    return path.empty() || path == "-" ? "the path of a file is expected: standard output shows the PDF's"
+                                       : "";
+}
+
+/// What the option `name` of the tables acts on, or nothing for another.
+std::optional<unsigned> wirkungOf(std::string_view name) {
     for (const auto& flag : FLAGS) {
-        if (flag.scope <= scope) {
-            command.add_flag(flag.name, invocation.parameter.*flag.member, flag.help);
+        if (flag.name == name) {
+            return flag.wirkung;
         }
     }
     for (const auto& text : TEXTS) {
-        if (text.scope <= scope) {
-            addParameter(command, text.name, invocation.parameter.*text.member, text.help);
+        if (text.name == name) {
+            return text.wirkung;
         }
     }
-    command.get_option("--namespace-prefix")->check(checkPrefix);
-    if (scope == Scope::PRINT) {
-        command.get_option("--transmission-time")->check(checkTime);
+    for (const auto& [option, wirkung] : OPTIONS) {
+        if (option == name) {
+            return wirkung;
+        }
     }
+    return std::nullopt;
+}
+
+/// An option's long name, which CLI11 would not tell for a hidden one.
+std::string nameOf(const CLI::Option& option) {
+    return option.get_lnames().empty() ? "" : concat("--", option.get_lnames().front());
+}
+
+/// Every command knows every option of the tables, so that one given where it does nothing is refused by its
+/// name. The help shows those that may act on a part of `wirkung`.
+void addTableOptions(CLI::App& command, Invocation& invocation, unsigned wirkung) {
+    std::vector<CLI::Option*> options;
+    for (const auto& flag : FLAGS) {
+        options.push_back(command.add_flag(flag.name, invocation.parameter.*flag.member, flag.help));
+    }
+    for (const auto& text : TEXTS) {
+        options.push_back(addParameter(command, text.name, invocation.parameter.*text.member, text.help));
+    }
+    command.get_option("--namespace-prefix")->check(checkPrefix);
+    command.get_option("--transmission-time")->check(checkTime);
+    options.push_back(addChoice(command, "--dialect", invocation.dialekt,
+                                {{"entry", Dialekt::ENTRY}, {"payload", Dialekt::PAYLOAD}},
+                                "The XML dialect of FILE (default: entry)"));
+    options.push_back(
+        command.add_flag("--no-process", invocation.noProcess,
+                         "Write or print what was read, unchecked: a printout is then a draft"));
+    options.push_back(command
+                          .add_option("--output-dir", invocation.outputDir,
+                                      "An existing folder for the PDF (default: the current one)")
+                          ->type_name("DIR"));
+    options.push_back(command
+                          .add_option("--payload", invocation.payload,
+                                      "Also write the payload XML to PATH, from the same check as the PDF: "
+                                      "both files are written, or neither")
+                          ->type_name("PATH")
+                          ->check(checkPayloadPath));
+    for (CLI::Option* option : options) {
+        if ((*wirkungOf(nameOf(*option)) & wirkung) == 0) {
+            option->group("");
+        }
+    }
+}
+
+void addFile(CLI::App& command, Invocation& invocation) {
+    command.add_option("FILE", invocation.file, "The declaration, or - for standard input")->required();
 }
 
 struct CommandSpec {
     Command which;
     const char* name;
     const char* help;
+    /// What the command does, as the options act on it: those that act on none of it are refused.
+    unsigned wirkung;
     /// Those of its own, which follow the common ones.
     void (*addOptions)(CLI::App& command, Invocation& invocation);
 };
 
 constexpr CommandSpec COMMANDS[] = {
     {Command::PROCESS, "process", "Check a declaration; the result XML goes to standard output",
-     [](CLI::App& command, Invocation& invocation) {
-         addDeclarationOptions(command, invocation, Scope::DECLARATION);
-     }},
+     LESEN | PRUEFUNG | ERGEBNIS, addFile},
     {Command::WRITE, "write",
      "Check a declaration and, if it is valid, write its payload XML to standard output",
-     [](CLI::App& command, Invocation& invocation) {
-         addDeclarationOptions(command, invocation, Scope::DECLARATION);
-         command.add_flag("--no-process", invocation.noProcess, "Write what was read, unchecked");
-     }},
+     LESEN | PRUEFUNG | NUTZDATEN, addFile},
     {Command::PRINT, "print", "Check a declaration and, if it is valid, write a PDF and show its path",
-     [](CLI::App& command, Invocation& invocation) {
-         addDeclarationOptions(command, invocation, Scope::PRINT);
-         command.add_flag("--no-process", invocation.noProcess, "Print what was read, unchecked");
-         command
-             .add_option("--output-dir", invocation.outputDir,
-                         "An existing folder for the PDF (default: the current one)")
-             ->type_name("DIR");
-     }},
-    {Command::SELECT_LISTS, "select-lists", "Write the codes of the form's open enumerations as XML",
+     LESEN | PRUEFUNG | NUTZDATEN | DRUCK, addFile},
+    {Command::SELECT_LISTS, "select-lists", "Write the codes of the form's open enumerations as XML", 0,
      [](CLI::App& command, Invocation& invocation) {
          addText(command, "FIELD", invocation.feld, "The number of one field (default: all)");
      }},
-    {Command::INFO, "info", "Show the plugin's versions, registrations and processing properties",
+    {Command::INFO, "info", "Show the plugin's versions, registrations and processing properties", 0,
      [](CLI::App& /*command*/, Invocation& /*invocation*/) {}},
 };
+
+[[noreturn]] void refuseOption(std::string_view reason) {
+    throw HostError(
+        concat(reason, " (", describeCode(iface::ergebniscode::ALLGEMEINER_FEHLER), "; see --help)"));
+}
+
+/// The commands that do a part of `wirkung`, as a sentence names them.
+std::string commandsFor(unsigned wirkung) {
+    std::vector<std::string_view> names;
+    for (const CommandSpec& spec : COMMANDS) {
+        if ((spec.wirkung & wirkung) != 0) {
+            names.push_back(spec.name);
+        }
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += concat(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ", names[i]);
+    }
+    return text;
+}
+
+/// Refuses each option that acts on nothing that this call does.
+void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invocation& invocation) {
+    unsigned wirkung = spec.wirkung;
+    if (invocation.noProcess) {
+        wirkung &= ~PRUEFUNG;
+    }
+    if (spec.which == Command::PRINT && invocation.payload.empty()) {
+        wirkung &= ~NUTZDATEN;
+    }
+    const auto check = [&](std::string_view name, unsigned eigene) {
+        if ((eigene & wirkung) != 0) {
+            return;
+        }
+        if ((eigene & spec.wirkung) == 0) {
+            refuseOption(concat(name, " belongs to ", commandsFor(eigene), ", not to ", spec.name));
+        }
+        refuseOption(concat(name, (eigene & spec.wirkung & PRUEFUNG) != 0
+                                      ? " acts on the check, which --no-process leaves out"
+                                      : " acts on the payload, which print writes only with --payload"));
+    };
+    for (const CLI::Option* option : command.get_options()) {
+        const std::string name = nameOf(*option);
+        if (const auto eigene = wirkungOf(name); eigene && option->count() > 0) {
+            check(name, *eigene);
+        }
+    }
+    for (const auto& [key, eigene] : SETTINGS) {
+        if (invocation.einstellungen.count(key) != 0) {
+            check(concat("--set ", key), eigene);
+        }
+    }
+}
 
 /// Options follow the command, so only the command that the first word names needs its own: the others'
 /// would only take time to build.
@@ -222,6 +347,7 @@ void addCommands(CLI::App& app, Invocation& invocation, std::string_view firstWo
         if (firstWord == spec.name) {
             addCommonOptions(command, invocation);
             spec.addOptions(command, invocation);
+            addTableOptions(command, invocation, spec.wirkung);
         }
     }
 }
@@ -249,6 +375,17 @@ void checkCommand(const CLI::App& app, int argc, const char* const* argv) {
         throw HostError(
             concat("unknown command \"", first, "\"; the commands are ", commandNames(app), " (see --help)"));
     }
+    // CLI11 would only miss the command.
+    const std::string name(first.substr(0, first.find('=')));
+    if (first.starts_with('-') && app.get_option_no_throw(name) == nullptr) {
+        CLI::App probe;
+        Invocation ignored;
+        addCommonOptions(probe, ignored);
+        addTableOptions(probe, ignored, 0);
+        refuseOption(probe.get_option_no_throw(name) == nullptr
+                         ? concat("unknown option ", name)
+                         : concat(name, ": options follow the command"));
+    }
 }
 
 }  // namespace
@@ -272,8 +409,12 @@ std::optional<Invocation> parseCommandLine(int argc, const char* const* argv) {
         writeStandardOutput(concat(app.version(), '\n'));
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
-        throw HostError(concat(error.what(), " (", describeCode(iface::ergebniscode::ALLGEMEINER_FEHLER),
-                               "; see --help)"));
+        refuseOption(error.what());
+    }
+    for (const CommandSpec& spec : COMMANDS) {
+        if (spec.which == invocation.command) {
+            checkWirkung(*app.get_subcommand(spec.name), spec, invocation);
+        }
     }
     return invocation;
 }

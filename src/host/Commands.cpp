@@ -54,13 +54,19 @@ int onDeclaration(std::string_view name, const Call& call) {
     throw HostError(concat(subject, ": ", reason, " (", describeCode(code), ')'));
 }
 
-/// Standard output takes the product of a command; where it cannot, nothing else went wrong.
-void emit(std::string_view bytes) {
+/// Runs a step of the host's own, such as writing a file, and gives its failure the code that stands for it.
+template <typename Step>
+void hostStep(const Step& step) {
     try {
-        writeStandardOutput(bytes);
+        step();
     } catch (const HostError& error) {
         throw HostError(concat(error.what(), " (", describeCode(ALLGEMEINER_FEHLER), ')'));
     }
+}
+
+/// Standard output takes the product of a command; where it cannot, nothing else went wrong.
+void emit(std::string_view bytes) {
+    hostStep([&] { writeStandardOutput(bytes); });
 }
 
 std::string readDeclaration(const Invocation& invocation) {
@@ -128,12 +134,68 @@ int write(Host& host, Anfrage& anfrage, std::string_view name) {
     return code;
 }
 
-int print(Host& host, Anfrage& anfrage, std::string_view name, const std::filesystem::path& outputDir) {
+/// Whether two paths name the same place, where both can be resolved.
+bool gleich(const std::filesystem::path& einer, const std::filesystem::path& anderer) {
+    std::error_code fehler;
+    const std::filesystem::path erster = std::filesystem::weakly_canonical(einer, fehler);
+    return !fehler && erster == std::filesystem::weakly_canonical(anderer, fehler) && !fehler;
+}
+
+/// The payload and the printout of a filing are made in folders of their own beside their places, and take
+/// them together at the end, so that any failure on the way leaves neither. Empty unless --payload is given.
+struct Ablage {
+    std::optional<Zwischenordner> druck;
+    std::optional<Zwischenordner> nutzdaten;
+    std::filesystem::path nutzdatenName;
+
+    /// Moves the printout, then the payload, to their places, and answers where the printout is.
+    std::vector<std::filesystem::path> lege(const std::vector<std::filesystem::path>& dateien) const {
+        std::vector<std::filesystem::path> gelegt;
+        hostStep([&] {
+            const std::filesystem::path payload = nutzdaten->getZiel() / nutzdatenName;
+            // What would keep the payload from its place is seen before the printout takes its own.
+            std::error_code ignored;
+            if (std::filesystem::symlink_status(payload, ignored).type()
+                == std::filesystem::file_type::directory) {
+                throw HostError(concat("cannot write ", payload.native(), ": it is a folder"));
+            }
+            try {
+                for (const std::filesystem::path& datei : dateien) {
+                    if (gleich(druck->getZiel() / datei.filename(), payload)) {
+                        throw HostError(concat("cannot write ", payload.native(), ": it is the PDF's path"));
+                    }
+                    gelegt.push_back(druck->verschiebe(datei.filename()));
+                }
+                nutzdaten->verschiebe(nutzdatenName);
+            } catch (const HostError&) {
+                for (const std::filesystem::path& datei : gelegt) {
+                    std::filesystem::remove(datei, ignored);
+                }
+                throw;
+            }
+        });
+        return gelegt;
+    }
+};
+
+int print(Host& host, Anfrage& anfrage, std::string_view name, const std::filesystem::path& outputDir,
+          const Ablage& ablage) {
     print2::Druckauftrag auftrag;
-    auftrag.ordner = outputDir;
+    auftrag.ordner = ablage.druck ? ablage.druck->getPfad() : outputDir;
     const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag).code; });
-    for (const std::filesystem::path& datei : auftrag.dateien) {
+    const std::vector<std::filesystem::path> dateien =
+        ablage.druck && code == OK ? ablage.lege(auftrag.dateien) : auftrag.dateien;
+    for (const std::filesystem::path& datei : dateien) {
         emit(concat(datei.native(), '\n'));
+    }
+    return code;
+}
+
+/// Writes the payload into the folder of the filing, where print is to take it along.
+int writePayload(Host& host, Anfrage& anfrage, std::string_view name, const Ablage& ablage) {
+    const int code = onDeclaration(name, [&] { return host.write(anfrage).code; });
+    if (code == OK) {
+        hostStep([&] { ablage.nutzdaten->schreibe(ablage.nutzdatenName, anfrage.getAusgabeXml()); });
     }
     return code;
 }
@@ -147,8 +209,25 @@ struct Outcome {
     bool replacesLog = false;
 };
 
+/// Where the PDF cannot be written.
+Outcome cannotWritePdf(const Invocation& invocation) {
+    const std::filesystem::path ordner = invocation.outputDir.empty() ? "." : invocation.outputDir;
+    return {print2::druckfehler::AUSGABE, concat("cannot write the PDF into ", ordner.native()), "", true};
+}
+
 Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& invocation) {
     checkFirstPagePrinting(host, invocation);
+    // The folders of a filing are made before anything is read, so that a wrong place costs no check.
+    Ablage ablage;
+    if (!invocation.payload.empty()) {
+        try {
+            ablage.druck.emplace(invocation.outputDir);
+        } catch (const HostError&) {
+            return cannotWritePdf(invocation);
+        }
+        hostStep([&] { ablage.nutzdaten.emplace(invocation.payload.parent_path()); });
+        ablage.nutzdatenName = invocation.payload.filename();
+    }
     const std::string xml = readDeclaration(invocation);
     Anfrage anfrage(xml, invocation.parameter);
     int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt).code; });
@@ -164,14 +243,17 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
         if (invocation.command == Command::WRITE) {
             code = write(host, anfrage, nameOf(invocation));
         } else {
-            code = print(host, anfrage, nameOf(invocation), invocation.outputDir);
+            if (ablage.nutzdaten) {
+                code = writePayload(host, anfrage, nameOf(invocation), ablage);
+            }
+            if (code == OK) {
+                code = print(host, anfrage, nameOf(invocation), invocation.outputDir, ablage);
+            }
             if (code == print2::druckfehler::DRUCKVORLAGE) {
                 return {code, nameOfTemplate(invocation.einstellungen), ""};
             }
             if (code == print2::druckfehler::AUSGABE) {
-                const std::filesystem::path ordner =
-                    invocation.outputDir.empty() ? "." : invocation.outputDir;
-                return {code, concat("cannot write the PDF into ", ordner.native()), "", true};
+                return cannotWritePdf(invocation);
             }
             if (code == print2::druckfehler::SCHRIFT) {
                 const print2::FontFiles fonts{

@@ -26,6 +26,8 @@ struct Invocation {
     Anfrageparameter parameter;
     bool noProcess = false;
     std::filesystem::path outputDir;
+    /// Where print also writes the payload, from the same check; empty for none.
+    std::filesystem::path payload;
     /// Whose select list is wanted.
     std::string feld;
 };

@@ -67,7 +67,12 @@ std::string describeProperties(std::string_view coded) {
     return lines;
 }
 
-/// The UTF-8 `text` with a blank for each control character, C1 ones included.
+}  // namespace
+
+std::string displayLine(std::string_view text) {
+    return blankControls(util::toUtf8(text));
+}
+
 std::string blankControls(std::string_view text) {
     std::string line;
     line.reserve(text.size());
@@ -81,12 +86,6 @@ std::string blankControls(std::string_view text) {
         line += byte < ' ' || byte == 0x7F || c1 ? ' ' : text[i];
     }
     return line;
-}
-
-}  // namespace
-
-std::string displayLine(std::string_view text) {
-    return blankControls(util::toUtf8(text));
 }
 
 std::string describeBefund(const Befund& befund) {

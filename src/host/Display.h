@@ -14,6 +14,10 @@ namespace tarvik::host {
 /// forge a line nor steer the terminal.
 TARVIK_EXPORT std::string displayLine(std::string_view text);
 
+/// The UTF-8 `text` with blanks for its control characters, C1 ones included: displayLine for a text that is
+/// UTF-8 already, such as a line that the host's ILogger receives.
+TARVIK_EXPORT std::string blankControls(std::string_view text);
+
 /// "600014 field 6000024 row 1: ...", without a line break.
 TARVIK_EXPORT std::string describeBefund(const Befund& befund);
 
@@ -24,7 +28,7 @@ TARVIK_EXPORT std::string_view meaningOf(int code);
 TARVIK_EXPORT std::string describeCode(int code);
 
 /// The value of the property `name` in properties coded as IProcessingInfoService describes, or nothing.
-std::optional<std::string> findProperty(std::string_view coded, std::string_view name);
+TARVIK_EXPORT std::optional<std::string> findProperty(std::string_view coded, std::string_view name);
 
 /// Versions, registrations and processing properties, one on each line.
 TARVIK_EXPORT std::string describePlugin(const PluginInfo& info, std::string_view processingInfo);

@@ -24,6 +24,17 @@ namespace {
     throw HostError(concat("cannot read ", name, ": it is larger than ", limit >> 20, " MiB"));
 }
 
+void writeAll(int fd, std::string_view bytes, std::string_view name) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            fail("write", name);
+        }
+    }
+}
+
 struct Descriptor {
     int fd;
 
@@ -99,14 +110,42 @@ std::string readSettingsFile(const std::filesystem::path& path) {
 }
 
 void writeStandardOutput(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written >= 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        } else if (errno != EINTR) {
-            fail("write to", "standard output");
-        }
+    writeAll(STDOUT_FILENO, bytes, "to standard output");
+}
+
+Zwischenordner::Zwischenordner(const std::filesystem::path& ziel) : ziel_(ziel) {
+    const std::filesystem::path ordner = ziel.empty() ? "." : ziel;
+    std::string muster = (ordner / ".tarvik-XXXXXX").native();
+    if (::mkdtemp(muster.data()) == nullptr) {
+        fail("write into", ordner.native());
     }
+    pfad_ = std::move(muster);
+}
+
+Zwischenordner::~Zwischenordner() {
+    std::error_code ignored;
+    std::filesystem::remove_all(pfad_, ignored);
+}
+
+void Zwischenordner::schreibe(const std::filesystem::path& name, std::string_view bytes) const {
+    const std::filesystem::path datei = pfad_ / name;
+    const Descriptor file(::open(datei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const std::string ziel = (ziel_ / name).native();
+    if (file.fd < 0) {
+        fail("write", ziel);
+    }
+    writeAll(file.fd, bytes, ziel);
+    if (::fsync(file.fd) != 0) {
+        fail("write", ziel);
+    }
+}
+
+std::filesystem::path Zwischenordner::verschiebe(const std::filesystem::path& name) const {
+    std::filesystem::path ziel = ziel_ / name;
+    if (::rename((pfad_ / name).c_str(), ziel.c_str()) != 0) {
+        fail("write", ziel.native());
+    }
+    return ziel;
 }
 
 }  // namespace tarvik::host

@@ -24,4 +24,27 @@ std::string readSettingsFile(const std::filesystem::path& path);
 /// Unbuffered, so that a failure is known on return.
 void writeStandardOutput(std::string_view bytes);
 
+/// A new folder in the folder `ziel`, where files are made under their final names and then moved out into
+/// `ziel` together: until then, nothing in `ziel` has changed. The folder goes with all that is still in it.
+class Zwischenordner {
+public:
+    /// Throws HostError where `ziel` has no room for it.
+    explicit Zwischenordner(const std::filesystem::path& ziel);
+    ~Zwischenordner();
+    Zwischenordner(const Zwischenordner&) = delete;
+    Zwischenordner& operator=(const Zwischenordner&) = delete;
+
+    const std::filesystem::path& getZiel() const { return ziel_; }
+    const std::filesystem::path& getPfad() const { return pfad_; }
+    /// Writes a new file of this folder.
+    void schreibe(const std::filesystem::path& name, std::string_view bytes) const;
+    /// Moves the file `name` of this folder into `ziel`, in place of any of that name there, and answers
+    /// where it is now.
+    std::filesystem::path verschiebe(const std::filesystem::path& name) const;
+
+private:
+    std::filesystem::path ziel_;
+    std::filesystem::path pfad_;
+};
+
 }  // namespace tarvik::host

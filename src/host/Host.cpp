@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include <optional>
 #include <utility>
 
 #include "host/Defdaten.h"
@@ -51,6 +52,7 @@ Antwort Host::run(const Operation& operation) {
 }
 
 Antwort Host::read(Anfrage& anfrage, Dialekt dialekt) {
+    anfrage.geprueft_ = false;
     return run([&] {
         return dialekt == Dialekt::ENTRY ? service_->readEds(anfrage, defdaten_.get(), nullptr)
                                          : service_->readNds(anfrage, defdaten_.get(), nullptr);
@@ -60,8 +62,11 @@ Antwort Host::read(Anfrage& anfrage, Dialekt dialekt) {
 Antwort Host::process(Anfrage& anfrage) {
     const Fehlertexte texte;
     std::string ergebnis;
+    anfrage.geprueft_ = false;
     Antwort antwort = run([&] { return service_->process(anfrage, *defdaten_, &texte, nullptr, ergebnis); });
     anfrage.setErgebnisXml(std::move(ergebnis));
+    // The first page's checks alone run no plausibility rule.
+    anfrage.geprueft_ = antwort.code == OK && !anfrage.parameter_.ersteSeiteValidierung;
     return antwort;
 }
 
@@ -73,6 +78,16 @@ Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
     if (!engine_) {
         engine_ = print2::createPrintEngine(meldungen_.get(), einstellungen_->find(SCHRIFTORDNER)->second);
     }
+    // A job that asks for the final print of unchecked data gets a draft, as the request asks for one then.
+    const std::optional<print2::Druckmodus> verlangt = auftrag.druckmodus;
+    if (!anfrage.geprueft_ && verlangt == print2::Druckmodus::LIVE) {
+        auftrag.druckmodus = print2::Druckmodus::PREVIEW;
+    }
+    struct Zuruecksetzen {
+        print2::Druckauftrag& auftrag;
+        std::optional<print2::Druckmodus> modus;
+        ~Zuruecksetzen() { auftrag.druckmodus = modus; }
+    } zuruecksetzen{auftrag, verlangt};
     return run([&] { return service_->print(anfrage, *defdaten_, *engine_, &auftrag); });
 }
 

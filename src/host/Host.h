@@ -55,7 +55,9 @@ class TARVIK_EXPORT Host {
 public:
     explicit Host(HostOptions options = {});
     ~Host();
-    Host(const Host&) = delete;
+    // The deleted copy takes a reference to a Host that may change, so that `Host host({})` means the
+    // options: a `{}` would make a temporary Host for a `const Host&` as well.
+    Host(Host&) = delete;
     Host& operator=(const Host&) = delete;
 
     Antwort read(Anfrage& anfrage, Dialekt dialekt = Dialekt::ENTRY);
@@ -63,7 +65,9 @@ public:
     Antwort process(Anfrage& anfrage);
     /// Leaves the request's data in it as XML of the payload dialect.
     Antwort write(Anfrage& anfrage);
-    /// Writes a PDF into the folder of `auftrag`, and adds its path there.
+    /// Writes a PDF into the folder of `auftrag`, and adds its path there. It is the final print only where
+    /// the request's data, as they are now, have passed a whole `process` with code 0, and the request asks
+    /// for no preview; any other printout is a draft, whatever `auftrag.druckmodus` asks for.
     Antwort print(Anfrage& anfrage, print2::Druckauftrag& auftrag);
 
     /// Appends the select list of one field to `xml`, or all of them where `feld` is empty.

@@ -7,8 +7,9 @@
 
 namespace tarvik::host {
 
-/// The log that a Host gives its plugin: it passes every line on to the caller's log, and keeps the errors
-/// of the running operation, so that the host can answer why it failed even where nobody logs.
+/// The log that a Host gives its plugin: it passes every line on to the caller's log, in UTF-8 as the caller
+/// expects every text of the host, and keeps the errors of the running operation, so that the host can answer
+/// why it failed even where nobody logs.
 class Meldungen final : public iface::ILogger {
 public:
     /// `weiter` may be null, and must outlive this.
@@ -51,10 +52,13 @@ private:
     template <typename... Args>
     void reiche(void (ILogger::*zeile)(Args...), Args... args) {
         if (weiter_ != nullptr) {
-            (weiter_->*zeile)(args...);
+            (weiter_->*zeile)(alsUtf8(args)...);
         }
     }
-    void behalte(std::string_view text);
+    /// The plugin's ISO-8859-15 `text` in UTF-8.
+    static std::string alsUtf8(std::string_view text);
+    static int alsUtf8(int nummer) { return nummer; }
+    void behalte(std::string_view utf8);
 
     iface::ILogger* weiter_;
     std::string fehler_;

@@ -39,10 +39,19 @@ void* load(const std::filesystem::path& library) {
     return handle;
 }
 
+void* findExport(void* handle, const char* name) {
+    void* address = dlsym(handle, name);
+    if (address == nullptr) {
+        throw HostError(concat("the plugin does not export ", name));
+    }
+    return address;
+}
+
 }  // namespace
 
 Plugin::Plugin(const std::filesystem::path& library) : handle_(load(library)) {
-    auto* initialize = reinterpret_cast<iface::InitializeFunc*>(findExport(iface::INITIALIZE_EXPORT));
+    auto* initialize =
+        reinterpret_cast<iface::InitializeFunc*>(findExport(handle_.get(), iface::INITIALIZE_EXPORT));
     PluginKontext kontext(info_);
     if (!guarded([&] { return initialize(&kontext); })) {
         throw HostError("the plugin refused to initialise");
@@ -63,18 +72,10 @@ std::string Plugin::describeCurrentException() {
     }
 }
 
-void* Plugin::findExport(const char* name) const {
-    void* address = dlsym(handle_.get(), name);
-    if (address == nullptr) {
-        throw HostError(concat("the plugin does not export ", name));
-    }
-    return address;
-}
-
 void* Plugin::findFactory(iface::Servicetyp typ) const {
     for (const Registrierung& registrierung : info_.registrierungen) {
         if (registrierung.typ == typ) {
-            return findExport(registrierung.factoryName.c_str());
+            return findExport(handle_.get(), registrierung.factoryName.c_str());
         }
     }
     throw HostError(concat("the plugin registers no service of type ", static_cast<int>(typ)));

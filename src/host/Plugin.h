@@ -27,7 +27,7 @@ struct PluginInfo {
 };
 
 /// A loaded plugin library. Whatever it has made must be destroyed first, since that holds its code.
-class Plugin {
+class TARVIK_EXPORT Plugin {
 public:
     /// Loads and initialises the library. Throws HostError.
     explicit Plugin(const std::filesystem::path& library);
@@ -63,7 +63,6 @@ private:
     };
 
     static std::string describeCurrentException();
-    void* findExport(const char* name) const;
     void* findFactory(iface::Servicetyp typ) const;
 
     std::unique_ptr<void, Unload> handle_;

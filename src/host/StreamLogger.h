@@ -10,7 +10,7 @@ namespace tarvik::host {
 /// Each level includes those after it. Warnings belong to INFO.
 enum class LogLevel { DEBUG, INFO, ERROR, OFF };
 
-/// Writes lines such as "[error] text" in UTF-8.
+/// Writes lines such as "[error] text" of the UTF-8 texts that a Host passes on.
 class StreamLogger final : public iface::ILogger {
 public:
     StreamLogger(std::ostream& stream, LogLevel level) : stream_(stream), level_(level) {}

@@ -65,5 +65,25 @@ TEST(Befund, ComesInUtf8AndRefusesABrokenDocumentWithAHostError) {
     EXPECT_THAT([] { leseBefunde("<Ergebnis>"); }, Throws<HostError>());
 }
 
+TEST(Befund, LeadsBackToTheFieldThatTheDeclarationNamed) {
+    Host host;
+    const std::string xml =
+        ersetze(typischMit(R"(nr="6001601" lfdNr="1" index="1" wert="2578,56")",
+                           R"(nr="6001601" lfdNr="1" index="1" alias="Übertrag Kasse" wert="2578.56")"),
+                R"(wert="80331")", R"(wert="8033")");
+    Anfrage anfrage(xml);
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    ASSERT_EQ(host.process(anfrage).code, BEFUNDE);
+    const std::vector<Befund> befunde = leseBefunde(anfrage.getErgebnisXml());
+    ASSERT_EQ(befunde.size(), 2U);
+    const auto ort = [](const Befund& befund) {
+        return std::vector{befund.feld, befund.zeile, befund.lfdNr, befund.alias, befund.regelName};
+    };
+    EXPECT_THAT(ort(befunde[0]),
+                testing::ElementsAre("6001601", "1", "1", "Übertrag Kasse", "formalePruefung"));
+    EXPECT_THAT(ort(befunde[1]), testing::ElementsAre("6000024", "1", "1", "",
+                                                      "/KAVO/AnlKavo801/AllgemeineAngaben/Kavo_600014"));
+}
+
 }  // namespace
 }  // namespace tarvik::host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "host/Befund.h"
 #include "host/Files.h"
 #include "support/Beispiel.h"
+#include "support/Pdf.h"
 #include "util/Strings.h"
 #include "util/text/Concat.h"
 
@@ -34,6 +36,19 @@ inline std::vector<std::string> befundIds(std::string_view ergebnisXml) {
         ids.push_back(befund.id);
     }
     return ids;
+}
+
+/// Whether the printout of `datei` is a draft; a final one asks to be filed, and has no watermark.
+inline bool istEntwurf(const std::filesystem::path& datei) {
+    const std::string text = test::pdfText(datei);
+    const bool entwurf = text.find("*** Entwurf ***") != std::string::npos;
+    EXPECT_EQ(text.find("Dieser Ausdruck ist für das Finanzamt bestimmt. Bitte reichen Sie ihn dort "
+                        "unterschrieben ein.")
+                  == std::string::npos,
+              entwurf);
+    EXPECT_EQ(test::pdfDurchscheinend(datei), entwurf);
+    EXPECT_EQ(datei.stem().native().ends_with("_Preview"), entwurf);
+    return entwurf;
 }
 
 }  // namespace tarvik::host

@@ -1,8 +1,13 @@
+#include <functional>
+#include <optional>
+
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "host/Beispiele.h"
 #include "host/Host.h"
+#include "host/Meldungen.h"
+#include "util/Utf8.h"
 #include "util/text/Latin9.h"
 
 namespace tarvik::host {
@@ -101,6 +106,67 @@ TEST_F(HostTest, ChecksAndFormatsTaxNumbersWithItsOwnData) {
     EXPECT_THAT(abgelehnt.getErgebnisXml(), HasSubstr("Prüfziffer"_latin9));
 }
 
+TEST_F(HostTest, PrintsTheFinalFormOnlyFromDataThatAWholeCheckHasPassed) {
+    const auto lies = [](Host& host, Anfrage& anfrage) { EXPECT_EQ(host.read(anfrage).code, OK); };
+    const auto pruefe = [](int code) {
+        return [code](Host& host, Anfrage& anfrage) {
+            EXPECT_EQ(host.read(anfrage).code, OK);
+            EXPECT_EQ(host.process(anfrage).code, code);
+        };
+    };
+    struct Fall {
+        const char* wie;
+        std::string xml;
+        Anfrageparameter parameter;
+        std::function<void(Host&, Anfrage&)> schritte;
+        std::optional<print2::Druckmodus> druckmodus;
+        bool entwurf;
+    };
+    const std::string typisch = beispiel("typical.xml");
+    const Fall faelle[] = {
+        {"checked", typisch, {}, pruefe(OK), std::nullopt, false},
+        {"checked, the final print asked for", typisch, {}, pruefe(OK), print2::Druckmodus::LIVE, false},
+        {"checked, a preview asked for", typisch, {.vorschau = true}, pruefe(OK), std::nullopt, true},
+        {"read only", typisch, {}, lies, std::nullopt, true},
+        {"read only, the final print asked for", typisch, {}, lies, print2::Druckmodus::LIVE, true},
+        {"with findings", beispiel("faulty.xml"), {}, pruefe(BEFUNDE), std::nullopt, true},
+        {"the check failed",
+         typischMit(">9181<", ">9981<"),
+         {},
+         pruefe(UNGUELTIGER_EMPFAENGER),
+         std::nullopt,
+         true},
+        {"only the first page's checks",
+         typisch,
+         {.ersteSeiteValidierung = true},
+         pruefe(OK),
+         std::nullopt,
+         true},
+        {"read again after the check",
+         typisch,
+         {},
+         [&](Host& host, Anfrage& anfrage) {
+             pruefe(OK)(host, anfrage);
+             lies(host, anfrage);
+         },
+         std::nullopt,
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        Anfrage anfrage(fall.xml, fall.parameter);
+        fall.schritte(host, anfrage);
+        const test::TempOrdner ordner;
+        print2::Druckauftrag auftrag;
+        auftrag.ordner = ordner.pfad;
+        auftrag.druckmodus = fall.druckmodus;
+        ASSERT_EQ(host.print(anfrage, auftrag).code, OK) << fall.wie;
+        ASSERT_EQ(auftrag.dateien.size(), 1U) << fall.wie;
+        EXPECT_EQ(istEntwurf(auftrag.dateien[0]), fall.entwurf) << fall.wie;
+        // The job is the caller's, and asks the same of the next print.
+        EXPECT_EQ(auftrag.druckmodus, fall.druckmodus) << fall.wie;
+    }
+}
+
 TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {
     Host knapp({.einstellungen = {{"validieren.fehler_max", "2"}}});
     const std::string xml = beispiel("faulty.xml");
@@ -110,6 +176,65 @@ TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {
         ASSERT_EQ(welcher->process(anfrage).code, BEFUNDE);
         EXPECT_EQ(befundIds(anfrage.getErgebnisXml()).size(), anzahl);
     }
+}
+
+/// Keeps every line that it is given, at every level.
+class Zeilen final : public iface::ILogger {
+public:
+    std::vector<std::string> zeilen;
+
+    void debug(std::string_view text) override { behalte(text); }
+    void infoMeldung(std::string_view text) override { behalte(text); }
+    void info(std::string_view text, int /*nummer*/, std::string_view zusatz, int /*zusatzNummer*/) override {
+        behalte(concat(text, ": ", zusatz));
+    }
+    void warn(std::string_view text) override { behalte(text); }
+    void error(std::string_view text) override { behalte(text); }
+    void fatal(std::string_view text) override { behalte(text); }
+    bool isDebugEnabled() const override { return true; }
+    bool isInfoEnabled() const override { return true; }
+    bool isErrorEnabled() const override { return true; }
+    bool isFatalEnabled() const override { return true; }
+    void traceMethodeBeginn(std::string_view name) override { behalte(name); }
+    void traceMethodeEnde(std::string_view name) override { behalte(name); }
+    void traceKonstruktorBeginn(std::string_view name) override { behalte(name); }
+    void traceKonstruktorEnde(std::string_view name) override { behalte(name); }
+    void traceDestruktorBeginn(std::string_view name) override { behalte(name); }
+    void traceDestruktorEnde(std::string_view name) override { behalte(name); }
+
+private:
+    void behalte(std::string_view text) { zeilen.emplace_back(text); }
+};
+
+TEST(HostLog, GivesTheCallersLogEachLineInUtf8) {
+    Zeilen log;
+    Host host({.logger = &log});
+    const std::string xml = typischMit("20150531", "Ärger");
+    Anfrage anfrage(xml);
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    host.process(anfrage);
+    EXPECT_THAT(log.zeilen, testing::Contains(HasSubstr("Ärger")));
+    for (const std::string& zeile : log.zeilen) {
+        EXPECT_TRUE(util::fromUtf8(zeile)) << zeile;
+    }
+}
+
+TEST(HostLog, KeepsAReasonInUtf8AlsoWhereItCutsItShort) {
+    Zeilen log;
+    Meldungen meldungen(&log);
+    const std::string lang = concat(std::string(4095, 'x'), "\xC4rger");
+    meldungen.error(lang);
+    EXPECT_THAT(log.zeilen, ElementsAre(util::toUtf8(lang)));
+    EXPECT_EQ(meldungen.getFehler(), std::string(4095, 'x'));
+}
+
+template <typename T>
+constexpr bool ausLeerenKlammern = requires {
+    T({});
+};
+
+TEST(HostOptions, MayBeEmptyBraces) {
+    EXPECT_TRUE(ausLeerenKlammern<Host>);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -119,6 +121,146 @@ TEST_F(ProgramTest, PrintsAPdfAndShowsItsPath) {
     EXPECT_EQ(lauf.err, "");
 }
 
+TEST_F(ProgramTest, PrintsTheFinalFormOnlyOfAPassedCheck) {
+    const std::tuple<std::string_view, const char*, bool> faelle[] = {
+        {"print in.xml --output-dir pdf", "typical.xml", false},
+        {"print in.xml --output-dir pdf --no-process", "typical.xml", true},
+        {"print in.xml --output-dir pdf --no-process", "faulty.xml", true},
+        {"print in.xml --output-dir pdf --preview", "typical.xml", true},
+    };
+    for (const auto& [argumente, name, entwurf] : faelle) {
+        const Lauf lauf = starte(argumente, beispiel(name));
+        ASSERT_EQ(lauf.status, 0) << argumente << lauf.err;
+        const fs::path datei = ordner / util::trim(lauf.out);
+        EXPECT_EQ(istEntwurf(datei), entwurf) << argumente << name;
+        // The faulty example's postcode has four digits.
+        EXPECT_EQ(test::pdfText(datei).find(" 8033 ") != std::string::npos,
+                  name == std::string_view("faulty.xml"));
+        fs::remove(datei);
+    }
+}
+
+/// The files in `ordner`, by name.
+std::vector<std::string> dateienIn(const fs::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        namen.push_back(eintrag.path().filename());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+TEST_F(ProgramTest, FilesThePayloadAndItsPrintoutFromOneCheck) {
+    fs::create_directory(ordner / "ab");
+    const Lauf lauf = starte("print in.xml --output-dir pdf --payload ab/nutzdaten.xml --namespace-prefix k");
+    ASSERT_EQ(lauf.status, 0) << lauf.err;
+    EXPECT_EQ(lauf.out, "pdf/20149181081508155.pdf\n");
+    EXPECT_THAT(dateienIn(ordner / "pdf"), ElementsAre("20149181081508155.pdf"));
+    EXPECT_THAT(dateienIn(ordner / "ab"), ElementsAre("nutzdaten.xml"));
+
+    const std::string nutzdaten = readFile(ordner / "ab/nutzdaten.xml");
+    EXPECT_THAT(nutzdaten, HasSubstr("<k:Feld "));
+    const std::string nummer = util::before(util::fromFirst(nutzdaten, "<k:TeleNummer>").substr(14), "<");
+    EXPECT_THAT(nummer, MatchesRegex("[0-9A-Z]{3}"));
+    const std::string text = test::pdfText(ordner / "pdf/20149181081508155.pdf");
+    EXPECT_THAT(text, HasSubstr(concat(" Telenummer ", nummer, ' ')));
+    EXPECT_FALSE(istEntwurf(ordner / "pdf/20149181081508155.pdf"));
+}
+
+TEST_F(ProgramTest, WritesBothFilesOfAFilingOrNeither) {
+    fs::create_directory(ordner / "ab");
+    const std::string PDF = "--output-dir pdf";
+    const std::string NUTZDATEN = "--payload ab/nutzdaten.xml";
+    const std::tuple<std::string, std::string, std::string> faelle[] = {
+        {"--output-dir missing", NUTZDATEN, "cannot write the PDF into missing: code 610501004"},
+        {PDF, "--payload missing/nutzdaten.xml",
+         "cannot write into missing: No such file or directory (code 610001001"},
+        {PDF, "--payload ab/ordner", "cannot write ab/ordner: it is a folder (code 610001001"},
+        {PDF, "--payload pdf/20149181081508155.pdf", "it is the PDF's path (code 610001001"},
+        {PDF, concat(NUTZDATEN, " --set test.druckvorlage=in.xml"), "code 610501002"},
+        {PDF, concat(NUTZDATEN, " --set druck.schriftordner=missing"), "code 610501005"},
+        {PDF, concat(NUTZDATEN, " --authenticated"), ""},
+    };
+    for (const auto& [druck, nutzdaten, grund] : faelle) {
+        std::ofstream(ordner / "ab/nutzdaten.xml") << "alt";
+        fs::create_directory(ordner / "ab/ordner");
+        const Lauf lauf = starte(concat("print in.xml ", druck, ' ', nutzdaten));
+        EXPECT_NE(lauf.status, 0) << nutzdaten;
+        EXPECT_THAT(lauf.err, HasSubstr(grund)) << nutzdaten;
+        EXPECT_EQ(lauf.out, "") << nutzdaten;
+        EXPECT_THAT(dateienIn(ordner / "pdf"), ElementsAre()) << nutzdaten;
+        EXPECT_THAT(dateienIn(ordner / "ab"), ElementsAre("nutzdaten.xml", "ordner")) << nutzdaten;
+        EXPECT_EQ(readFile(ordner / "ab/nutzdaten.xml"), "alt") << nutzdaten;
+    }
+}
+
+// Each option, and the calls that it acts on: every other call refuses it, with its name.
+TEST_F(ProgramTest, TakesAnOptionOnlyWhereItActs) {
+    constexpr std::string_view AUFRUFE[] = {"process leer.xml",
+                                            "write leer.xml",
+                                            "write leer.xml --no-process",
+                                            "print leer.xml",
+                                            "print leer.xml --no-process",
+                                            "print leer.xml --payload p.xml",
+                                            "select-lists",
+                                            "info"};
+    const std::set<std::string_view> PRUEFEND = {"process leer.xml", "write leer.xml", "print leer.xml",
+                                                 "print leer.xml --payload p.xml"};
+    const std::set<std::string_view> DRUCKEND = {"print leer.xml", "print leer.xml --no-process",
+                                                 "print leer.xml --payload p.xml"};
+    const std::set<std::string_view> LESEND = {"process leer.xml",
+                                               "write leer.xml",
+                                               "write leer.xml --no-process",
+                                               "print leer.xml",
+                                               "print leer.xml --no-process",
+                                               "print leer.xml --payload p.xml"};
+    std::set<std::string_view> pruefendUndDruckend = PRUEFEND;
+    pruefendUndDruckend.insert(DRUCKEND.begin(), DRUCKEND.end());
+    const std::pair<std::string_view, std::set<std::string_view>> optionen[] = {
+        {"--dialect payload", LESEND},
+        {"--set finanzamtsdaten.datei=leer.xml", pruefendUndDruckend},
+        {"--set validieren.fehler_max=1", PRUEFEND},
+        {"--first-page-only", PRUEFEND},
+        {"--allow-test-ids", PRUEFEND},
+        {"--vorgang send-NoSig", PRUEFEND},
+        {"--authenticated", pruefendUndDruckend},
+        {"--manufacturer-id 74931", pruefendUndDruckend},
+        {"--test-marker 700000004", pruefendUndDruckend},
+        {"--success-details", {"process leer.xml"}},
+        {"--namespace-prefix k",
+         {"write leer.xml", "write leer.xml --no-process", "print leer.xml --payload p.xml"}},
+        {"--no-process", {"write leer.xml", "print leer.xml", "print leer.xml --payload p.xml"}},
+        {"--payload p.xml", {"print leer.xml", "print leer.xml --no-process"}},
+        {"--output-dir pdf", DRUCKEND},
+        {"--preview", DRUCKEND},
+        {"--test-case", DRUCKEND},
+        {"--transmission-time 20150531101500", DRUCKEND},
+        {"--hashcode abc", DRUCKEND},
+        {"--footer x", DRUCKEND},
+        {"--file-name-part x", DRUCKEND},
+        {"--set test.druckvorlage=leer.xml", DRUCKEND},
+        {"--set druck.schriftordner=pdf", DRUCKEND},
+    };
+    std::ofstream(ordner / "leer.xml") << "";
+    for (const auto& [option, wirkt] : optionen) {
+        const std::string name(option.substr(0, option.find_first_of(" =")));
+        for (const std::string_view aufruf : AUFRUFE) {
+            if (aufruf.find(name) != std::string_view::npos) {
+                continue;
+            }
+            const Lauf lauf = starte(concat(aufruf, ' ', option, " --log-level off"));
+            const bool abgelehnt = lauf.err.find(" belongs to ") != std::string::npos
+                                   || lauf.err.find(" acts on the ") != std::string::npos;
+            EXPECT_EQ(abgelehnt, wirkt.count(aufruf) == 0) << aufruf << ' ' << option << ": " << lauf.err;
+            if (abgelehnt) {
+                EXPECT_EQ(lauf.status, 2);
+                EXPECT_THAT(lauf.err, AllOf(StartsWith(concat("tarvik-host: ", name)),
+                                            HasSubstr("(code 610001001: the operation failed; see --help)")));
+            }
+        }
+    }
+}
+
 // The dynamic linker names each library that it maps, and says which were loaded at run time. Only printing
 // needs the PDF library, nothing needs the network, and every command loads the plugin at run time.
 TEST_F(ProgramTest, LoadsOnlyTheLibrariesThatACommandNeeds) {
@@ -179,7 +321,8 @@ TEST_F(ProgramTest, DescribesThePluginAndItself) {
     EXPECT_LT(hilfe.out.size(), 2000U);
     EXPECT_THAT(starte("print --help").out, AllOf(HasSubstr("--no-process"), HasSubstr("--footer")));
     EXPECT_THAT(starte("process --help").out,
-                AllOf(HasSubstr("no plausibility rule runs"), testing::Not(HasSubstr("--footer"))));
+                AllOf(HasSubstr("every value's format; no plausibility rule runs"),
+                      testing::Not(HasSubstr("--footer"))));
     const Lauf ohne = starte("");
     EXPECT_EQ(ohne.status, 2);
     EXPECT_THAT(ohne.err, AllOf(HasSubstr("\n  process "), HasSubstr("a command is required (see --help)")));
@@ -189,6 +332,8 @@ TEST_F(ProgramTest, SaysThatTheFirstPageAloneRunsNoRuleAndDoesNotPrintIt) {
     const Lauf lauf = starte("process in.xml --first-page-only", beispiel("faulty.xml"));
     EXPECT_THAT(lauf.err, HasSubstr("tarvik-host: --first-page-only: no plausibility rule of this form ran"));
     EXPECT_EQ(starte("process in.xml").err.find("plausibility"), std::string::npos);
+    // It checks every value's format all the same.
+    EXPECT_THAT(lauf.err, HasSubstr("zahlHatUngueltigeZeichen field 6001601 row 1"));
 
     const Lauf druck = starte("print in.xml --first-page-only --output-dir pdf");
     EXPECT_EQ(druck.status, 2);
@@ -232,6 +377,13 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
     const std::pair<std::string_view, std::string> faelle[] = {
         {"check in.xml",
          "unknown command \"check\"; the commands are process, write, print, select-lists, info"},
+        {"--frob", concat("unknown option --frob ", ALLGEMEIN)},
+        {"-v", concat("unknown option -v ", ALLGEMEIN)},
+        {"--footer x print in.xml", concat("--footer: options follow the command ", ALLGEMEIN)},
+        {"process in.xml --footer x", concat("--footer belongs to print, not to process ", ALLGEMEIN)},
+        {"print in.xml --namespace-prefix k",
+         "--namespace-prefix acts on the payload, which print writes only with --payload"},
+        {"print in.xml --payload -", "--payload: the path of a file is expected"},
         {"process in.xml --dialect 1", "--dialect"},
         {"process in.xml --set x", "KEY=VALUE"},
         {"process in.xml --set a=b",
@@ -298,6 +450,26 @@ TEST_F(ProgramTest, ExitsWithTwoWhenItsReaderIsGone) {
     EXPECT_EQ(lauf.status, 2);
     EXPECT_THAT(lauf.err, HasSubstr("Broken pipe"));
     close(enden[1]);
+}
+
+TEST_F(ProgramTest, TakesOnlyARealDateAndTimeOfTransmission) {
+    const std::pair<std::string_view, bool> faelle[] = {
+        {"20141231235959", true},  {"20160229000000", true},  {"20000229120000", true},
+        {"00010101000000", true},  {"00000101000000", false}, {"00001231235959", false},
+        {"20141301000000", false}, {"20140001000000", false}, {"20140132000000", false},
+        {"20140100000000", false}, {"20140230000000", false}, {"20150229000000", false},
+        {"19000229000000", false}, {"20141231240000", false}, {"20141231236000", false},
+        {"20141231235960", false}, {"2014123123595", false},  {"201412312359590", false},
+        {"2014123123595a", false}, {"+2014123123595", false},
+    };
+    for (const auto& [zeit, echt] : faelle) {
+        const Lauf lauf = starte(concat("print in.xml --output-dir pdf --transmission-time '", zeit, "'"));
+        EXPECT_EQ(lauf.status, echt ? 0 : 2) << zeit;
+        if (!echt) {
+            EXPECT_THAT(lauf.err, HasSubstr("--transmission-time: 14 digits of a real date and time"))
+                << zeit;
+        }
+    }
 }
 
 }  // namespace

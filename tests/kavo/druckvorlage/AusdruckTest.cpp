@@ -141,6 +141,8 @@ TEST_F(AusdruckTest, CarriesTheNoticesOfItsModeAndNoOthers) {
         {false, false, false, false, {fuerFA, tele, linie}, false},
         {true, false, false, false, {entwurf, linie}, true},
         {false, true, true, false, {tele, stempel, testfall}, true},
+        // A test case is not filed.
+        {false, false, true, false, {tele, linie, testfall}, false},
         {false, false, false, true, {tele, linie}, false},
     };
     erklaerung.setTeleNummer("ABC");
