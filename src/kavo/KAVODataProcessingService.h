@@ -13,13 +13,14 @@
 namespace tarvik::kavo {
 
 /// Reads, processes, writes and prints declarations of this form. It keeps no request's data from call to
-/// call: only the step trees that processing builds, each of which serves one call at a time and takes all
-/// it works on from that call, so calls that overlap each have a tree of their own. The blocks that it reads
-/// refer to nothing of its own, so they may outlive it and go on with another service.
+/// call: only what it looks up once in the metadata, which no call changes, and the step trees that
+/// processing builds, each of which serves one call at a time and takes all it works on from that call, so
+/// calls that overlap each have a tree of their own.
 class KAVODataProcessingService final : public pomu2::BaseDataProcessingService {
 public:
     /// All but `objekt` is borrowed. `felder` must be the directory of the validator's metadata, and must
-    /// outlive every block that the service reads, as the one of getFeldVerzeichnis does.
+    /// outlive every block that the service reads, as the one of getFeldVerzeichnis does: a block refers to
+    /// nothing of the service's own, so it may outlive the service and go on with another.
     KAVODataProcessingService(vaduravozu_22_0::IVRValidator& validator, const pomu2::FeldVerzeichnis& felder,
                               const Druckvorlage& druckvorlage, iface::ILogger* logger,
                               std::unique_ptr<iface::IHostObjekt> objekt)

@@ -21,14 +21,15 @@ std::string_view parse(POMUErklDaten& daten, std::string_view xml, const Felder&
     return handler.getBlock(xml);
 }
 
+constexpr std::string_view KEINE_METADATEN = "XML Reader: Es sind keine Metadaten angegeben";
+constexpr std::string_view KEIN_BLOCK = "XML Reader: Es ist kein Datenblock angegeben";
+
 /// The answer to a read without a block or without metadata, traced as a read.
-int ohne(std::string_view was, iface::ILogger* logger) {
+int ohne(std::string_view meldung, iface::ILogger* logger) {
     const FunktionsTracer tracer(logger, READ_ERKL_XML_DATEN);
-    iface::logFehler(logger, "XML Reader: Es ", was, " angegeben");
+    iface::logFehler(logger, meldung);
     return iface::ergebniscode::LESEFEHLER;
 }
-
-constexpr std::string_view KEINE_METADATEN = "sind keine Metadaten";
 
 }  // namespace
 
@@ -73,7 +74,7 @@ int ErklaerungssteuerReader::read(iface::IVerarbeitungsKontext& anfrage, Dialekt
 int ErklaerungssteuerReader::readErklXmlDaten(POMUErklDaten* daten, bool nds, const std::string& xml,
                                               const IMetaDatenartVZApp* meta, iface::ILogger* logger) {
     if (daten == nullptr) {
-        return ohne("ist kein Datenblock", logger);
+        return ohne(KEIN_BLOCK, logger);
     }
     if (meta == nullptr) {
         return ohne(KEINE_METADATEN, logger);

@@ -44,8 +44,8 @@ public:
           meta_(verzeichnis.meta()),
           protokoll_(protokoll),
           ziele_(verzeichnis.size()) {}
-    /// Asks `meta` about each field, as the directory of `meta` answers without asking. All three must
-    /// outlive it.
+    /// Without a directory: asks `meta` about each field, and fills the block as the directory of `meta`
+    /// would. All three must outlive it.
     FeldAblage(POMUErklDaten& daten, const vaduravozu_22_0::IMetaDatenartVZApp& meta,
                const LeseProtokoll& protokoll)
         : daten_(daten), meta_(meta), protokoll_(protokoll) {}
