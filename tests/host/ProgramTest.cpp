@@ -177,6 +177,8 @@ TEST_F(ProgramTest, WritesBothFilesOfAFilingOrNeither) {
          "cannot write into missing: No such file or directory (code 610001001"},
         {PDF, "--payload ab/ordner", "cannot write ab/ordner: it is a folder (code 610001001"},
         {PDF, "--payload pdf/20149181081508155.pdf", "it is the PDF's path (code 610001001"},
+        {PDF, "--payload in.xml", "cannot write in.xml: it is the declaration's path (code 610001001"},
+        {PDF, "--payload ab/../in.xml", "it is the declaration's path (code 610001001"},
         {PDF, concat(NUTZDATEN, " --set test.druckvorlage=in.xml"), "code 610501002"},
         {PDF, concat(NUTZDATEN, " --set druck.schriftordner=missing"), "code 610501005"},
         {PDF, concat(NUTZDATEN, " --authenticated"), ""},
@@ -191,6 +193,7 @@ TEST_F(ProgramTest, WritesBothFilesOfAFilingOrNeither) {
         EXPECT_THAT(dateienIn(ordner / "pdf"), ElementsAre()) << nutzdaten;
         EXPECT_THAT(dateienIn(ordner / "ab"), ElementsAre("nutzdaten.xml", "ordner")) << nutzdaten;
         EXPECT_EQ(readFile(ordner / "ab/nutzdaten.xml"), "alt") << nutzdaten;
+        EXPECT_EQ(readFile(ordner / "in.xml"), beispiel("typical.xml")) << nutzdaten;
     }
 }
 
