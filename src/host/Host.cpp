@@ -83,11 +83,16 @@ Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
     if (!anfrage.geprueft_ && verlangt == print2::Druckmodus::LIVE) {
         auftrag.druckmodus = print2::Druckmodus::PREVIEW;
     }
+    anfrage.entwurfVerlangt_ = verlangt == print2::Druckmodus::PREVIEW;
     struct Zuruecksetzen {
+        Anfrage& anfrage;
         print2::Druckauftrag& auftrag;
         std::optional<print2::Druckmodus> modus;
-        ~Zuruecksetzen() { auftrag.druckmodus = modus; }
-    } zuruecksetzen{auftrag, verlangt};
+        ~Zuruecksetzen() {
+            auftrag.druckmodus = modus;
+            anfrage.entwurfVerlangt_ = false;
+        }
+    } zuruecksetzen{anfrage, auftrag, verlangt};
     return run([&] { return service_->print(anfrage, *defdaten_, *engine_, &auftrag); });
 }
 

@@ -127,6 +127,7 @@ TEST_F(HostTest, PrintsTheFinalFormOnlyFromDataThatAWholeCheckHasPassed) {
         {"checked", typisch, {}, pruefe(OK), std::nullopt, false},
         {"checked, the final print asked for", typisch, {}, pruefe(OK), print2::Druckmodus::LIVE, false},
         {"checked, a preview asked for", typisch, {.vorschau = true}, pruefe(OK), std::nullopt, true},
+        {"checked, the job asks for a preview", typisch, {}, pruefe(OK), print2::Druckmodus::PREVIEW, true},
         {"read only", typisch, {}, lies, std::nullopt, true},
         {"read only, the final print asked for", typisch, {}, lies, print2::Druckmodus::LIVE, true},
         {"with findings", beispiel("faulty.xml"), {}, pruefe(BEFUNDE), std::nullopt, true},
