@@ -75,6 +75,11 @@ Antwort Host::write(Anfrage& anfrage) {
 }
 
 Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
+    // The plugin takes a mode that it does not know for a print to the tax office, even of a draft.
+    if (auftrag.betriebsmodus != print2::Betriebsmodus::CLIENT
+        && auftrag.betriebsmodus != print2::Betriebsmodus::SERVER) {
+        return {ALLGEMEINER_FEHLER, "the print job's betriebsmodus is neither CLIENT nor SERVER"};
+    }
     if (!engine_) {
         engine_ = print2::createPrintEngine(meldungen_.get(), einstellungen_->find(SCHRIFTORDNER)->second);
     }

@@ -168,6 +168,22 @@ TEST_F(HostTest, PrintsTheFinalFormOnlyFromDataThatAWholeCheckHasPassed) {
     }
 }
 
+// The plugin takes a print of no known operating mode for one to the tax office, and says so on any data.
+TEST_F(HostTest, RefusesAPrintJobOfNoKnownOperatingMode) {
+    Anfrage anfrage(beispiel("typical.xml"));
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    const test::TempOrdner ordner;
+    print2::Druckauftrag auftrag;
+    auftrag.ordner = ordner.pfad;
+    auftrag.druckmodus = print2::Druckmodus::PREVIEW;
+    auftrag.betriebsmodus = static_cast<print2::Betriebsmodus>(0);
+    const Antwort antwort = host.print(anfrage, auftrag);
+    EXPECT_EQ(antwort.code, ALLGEMEINER_FEHLER);
+    EXPECT_THAT(antwort.grund, HasSubstr("betriebsmodus"));
+    EXPECT_THAT(auftrag.dateien, testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.pfad));
+}
+
 TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {
     Host knapp({.einstellungen = {{"validieren.fehler_max", "2"}}});
     const std::string xml = beispiel("faulty.xml");
