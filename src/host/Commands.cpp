@@ -114,8 +114,40 @@ void reportBefunde(std::string_view ergebnisXml) {
     std::cerr << lines;
 }
 
-int process(Host& host, Anfrage& anfrage, const Invocation& invocation) {
-    const int code = onDeclaration(nameOf(invocation), [&] { return host.process(anfrage).code; });
+/// The plugin logs each fault of the header as an error and reports it as a finding too. So at the error
+/// level, the log of a check that ends in findings is left out, since the findings say all that it says;
+/// a more verbose level shows it, and so does any other end.
+class HeldBackLog {
+public:
+    explicit HeldBackLog(StreamLogger& logger) : logger_(logger), stream_(logger.redirect(held_)) {}
+    HeldBackLog(const HeldBackLog&) = delete;
+    HeldBackLog& operator=(const HeldBackLog&) = delete;
+    ~HeldBackLog() {
+        logger_.redirect(stream_);
+        stream_ << held_.str();
+    }
+
+    void endedWithFindings() {
+        if (logger_.getLevel() >= LogLevel::ERROR) {
+            held_.str("");
+        }
+    }
+
+private:
+    StreamLogger& logger_;
+    std::ostringstream held_;
+    std::ostream& stream_;
+};
+
+int process(Host& host, StreamLogger& logger, Anfrage& anfrage, const Invocation& invocation) {
+    int code = OK;
+    {
+        HeldBackLog log(logger);
+        code = onDeclaration(nameOf(invocation), [&] { return host.process(anfrage).code; });
+        if (code == BEFUNDE) {
+            log.endedWithFindings();
+        }
+    }
     if (code == BEFUNDE) {
         reportBefunde(anfrage.getErgebnisXml());
     }
@@ -254,7 +286,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
         return {code, nameOf(invocation), dialectHint(host, logger, invocation, xml)};
     }
     if (code == OK && !invocation.noProcess) {
-        code = process(host, anfrage, invocation);
+        code = process(host, logger, anfrage, invocation);
     }
     if (invocation.command == Command::PROCESS) {
         emit(anfrage.getErgebnisXml());

@@ -24,7 +24,7 @@ void StreamLogger::info(std::string_view text, int nummer, std::string_view zusa
 
 void StreamLogger::log(LogLevel level, std::string_view prefix, std::string_view text) {
     if (level_ <= level) {
-        stream_ << concat(prefix, blankControls(text), '\n');
+        *stream_ << concat(prefix, blankControls(text), '\n');
     }
 }
 

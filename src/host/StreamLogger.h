@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string_view>
+#include <utility>
 
 #include "platform/plugin2/ILogger.h"
 
@@ -13,10 +14,12 @@ enum class LogLevel { DEBUG, INFO, ERROR, OFF };
 /// Writes lines such as "[error] text" of the UTF-8 texts that a Host passes on.
 class StreamLogger final : public iface::ILogger {
 public:
-    StreamLogger(std::ostream& stream, LogLevel level) : stream_(stream), level_(level) {}
+    StreamLogger(std::ostream& stream, LogLevel level) : stream_(&stream), level_(level) {}
 
     LogLevel getLevel() const { return level_; }
     void setLevel(LogLevel level) { level_ = level; }
+    /// Lines go to `stream` from now on; answers where they went before.
+    std::ostream& redirect(std::ostream& stream) { return *std::exchange(stream_, &stream); }
 
     void debug(std::string_view text) override { log(LogLevel::DEBUG, "[debug] ", text); }
     void infoMeldung(std::string_view text) override { log(LogLevel::INFO, "[info] ", text); }
@@ -40,7 +43,7 @@ public:
 private:
     void log(LogLevel level, std::string_view prefix, std::string_view text);
 
-    std::ostream& stream_;
+    std::ostream* stream_;
     LogLevel level_;
 };
 

@@ -38,7 +38,7 @@ TEST_F(HostTest, GivesEachCodeThatADeclarationCanCause) {
     const std::pair<std::string, int> faelle[] = {
         {beispiel("typical.xml"), OK},
         {typischMit("vorgang=\"01\"", "vorgang=\"02\""), BEFUNDE},
-        {"<DatenTeil/>", FALSCHE_DATENART},
+        {"<DatenTeil/>", LESEFEHLER},
         {typischMit(">9181<", ">9981<"), UNGUELTIGER_EMPFAENGER},
         {typischMit(">9181<", ">+2801<"), UNGUELTIGER_EMPFAENGER},
         {typischMit(">2014<", ">2015<"), FALSCHE_DATENART},

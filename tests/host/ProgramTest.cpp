@@ -80,6 +80,45 @@ TEST_F(ProgramTest, ListsTheFindingsOfTheFaultyExample) {
                     StartsWith("608155 field 6007324 row 2: "), ""));
 }
 
+TEST_F(ProgramTest, ShowsEachFindingOfTheHeaderOnceAndThePluginsLogAtAVerboseLevel) {
+    const std::string ohneName =
+        ersetze(beispiel("typical.xml"), "<AbsName>Tischlerei Müller</AbsName>", "<AbsName></AbsName>");
+    const std::string befund = "10100: Der Name des Absenders (AbsName) fehlt.";
+    const std::string protokoll = "[error] FEHLER: \"AbsName\" ist leer";
+    for (const char* befehl : {"process", "write", "print --output-dir pdf"}) {
+        const Lauf lauf = starte(concat(befehl, " in.xml"), ohneName);
+        EXPECT_EQ(lauf.status, 1) << befehl;
+        EXPECT_THAT(util::split(lauf.err, "\n"), ElementsAre(befund, "")) << befehl;
+
+        const Lauf ausfuehrlich = starte(concat(befehl, " in.xml --log-level info"), ohneName);
+        EXPECT_EQ(ausfuehrlich.status, 1) << befehl;
+        EXPECT_THAT(ausfuehrlich.err, AllOf(HasSubstr(concat(protokoll, "\n")), HasSubstr(befund))) << befehl;
+    }
+    // Where the check ends in no findings, its log is all that explains it.
+    const Lauf fremd = starte("process in.xml", ersetze(ohneName, "<Zeitraum>2014<", "<Zeitraum>2013<"));
+    EXPECT_EQ(fremd.status, 2);
+    EXPECT_THAT(fremd.err, AllOf(HasSubstr(protokoll), HasSubstr("code 610001044")));
+}
+
+TEST_F(ProgramTest, SaysWhereTheInputIsNoDeclarationOrNotInItsEncoding) {
+    const std::string_view unlesbar =
+        "tarvik-host: in.xml: code 610301006: the input is not a readable declaration\n";
+    const std::pair<std::string, std::string> faelle[] = {
+        {"<a/>",
+         "[error] FEHLER: XML Reader: Das Dokument enthält keinen Nutzdatenblock, also keine Erklärung\n"},
+        {util::fromUtf8(beispiel("typical.xml")).value(),
+         "[error] FEHLER: XML Reader: Zeile 17 (Spalte 30) : Das Byte 0xFC ist kein gültiges UTF-8. Die "
+         "Eingabe ist "
+         "nicht in UTF-8 kodiert: geben Sie in ihrer XML-Deklaration die Kodierung an, in der sie "
+         "geschrieben ist\n"},
+    };
+    for (const auto& [xml, meldung] : faelle) {
+        const Lauf lauf = starte("process in.xml", xml);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.err, concat(meldung, unlesbar));
+    }
+}
+
 TEST_F(ProgramTest, GivesTheSameResultInEveryEncodingDialectAndLogLevel) {
     for (const char* name : {"typical.xml", "largest.xml", "faulty.xml"}) {
         const std::string xml = beispiel(name);
@@ -356,14 +395,16 @@ TEST_F(ProgramTest, PointsAtTheOtherDialectWhereADocumentIsInIt) {
     EXPECT_THAT(
         starte(faelle[0].first, alsPayload(xml)).err,
         AllOf(HasSubstr("Feld 6000016 hat kein Attribut lfdNr.\n"), testing::EndsWith(faelle[0].second)));
-    EXPECT_THAT(starte(faelle[1].first, xml).err, AllOf(HasSubstr("Feld 6000016 steht in keinem Vordruck.\n"),
-                                                        testing::EndsWith(faelle[1].second)));
+    // The payload reader ignores the first field, which stands in no Vordruck, and then misses its lfdNr.
+    EXPECT_THAT(starte(faelle[1].first + " --log-level info", xml).err,
+                AllOf(HasSubstr("Unbekanntes Element Feld in Jahressteuer wird ignoriert\n"),
+                      HasSubstr("lfdNr in Feld  nicht numerisch\n"), testing::EndsWith(faelle[1].second)));
     EXPECT_THAT(starte("process in.xml", typischMit("</Nutzdaten>", "")).err,
                 testing::EndsWith("in.xml: code 610301006: the input is not a readable declaration\n"));
 }
 
 TEST_F(ProgramTest, KeepsControlCharactersOutOfItsLines) {
-    const Lauf lauf = starte("process in.xml", typischMit("20150531", "1&#10;2&#x9B;3"));
+    const Lauf lauf = starte("process in.xml --log-level info", typischMit("20150531", "1&#10;2&#x9B;3"));
     EXPECT_THAT(lauf.err, HasSubstr("\"1 2 3\""));
 
     // Nor can the name of a file, in the host's own line.

@@ -87,4 +87,41 @@ inline bool pdfDurchscheinend(const std::filesystem::path& datei) {
     return bild.find("opacity:0.") != std::string::npos;
 }
 
+/// The first page in shades of grey, 0 for black, a byte for each pixel, row by row.
+struct Graubild {
+    std::size_t breite = 0;
+    std::size_t hoehe = 0;
+    std::string punkte;
+
+    unsigned char at(std::size_t x, std::size_t y) const {
+        return static_cast<unsigned char>(punkte.at(y * breite + x));
+    }
+};
+
+inline Graubild pdfGraubild(const std::filesystem::path& datei, int punkteJeZoll) {
+    const std::string pgm = ausgabe("pdftoppm -gray -singlefile -f 1 -l 1 -r " + std::to_string(punkteJeZoll)
+                                    + " '" + datei.string() + "'");
+    // "P5", the width, the height and the largest value, each behind one blank or line break.
+    std::size_t stelle = 0;
+    std::vector<std::size_t> kopf;
+    for (int feld = 0; feld < 4; ++feld) {
+        const std::size_t ende = pgm.find_first_of(" \n", stelle);
+        if (ende == std::string::npos) {
+            throw std::runtime_error("no image of " + datei.string());
+        }
+        kopf.push_back(feld == 0 ? 0 : std::stoul(pgm.substr(stelle, ende - stelle)));
+        stelle = ende + 1;
+    }
+    Graubild bild{kopf[1], kopf[2], pgm.substr(stelle)};
+    if (bild.punkte.size() != bild.breite * bild.hoehe) {
+        throw std::runtime_error("a damaged image of " + datei.string());
+    }
+    return bild;
+}
+
+/// What pdfinfo says of the file: "Title:           Anlage" and so on, a line each.
+inline std::string pdfInfo(const std::filesystem::path& datei) {
+    return ausgabe("pdfinfo '" + datei.string() + "'");
+}
+
 }  // namespace tarvik::test

@@ -34,7 +34,10 @@ Printout render(const Template& source, const PrintClasses& classes, const iface
         global.setAll(exports);
     }
 
-    PdfDocument pdf(source.title, fonts);
+    // A reader lists the file by its title, so a draft says there too what it is.
+    const bool entwurf =
+        global.getIntVariable(TARVIKPRINT2_CONTEXT_PRINT_MODE) == static_cast<int>(Druckmodus::PREVIEW);
+    PdfDocument pdf(entwurf ? concat(source.title, " (Entwurf)") : source.title, fonts);
     PageFlow flow(pdf, source.margins);
     FormatTemplateRendererIndexed(classes, values, state, service, flow).render(source);
     if (classes.fixation) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,11 +52,70 @@ struct Stand {
     }
 };
 
-/// A prefix that an element binds while it is open. Xerces tells an element in no namespace (no URI) from
-/// a declaration of the empty one.
-struct Bindung {
-    std::u16string praefix;
-    std::optional<std::u16string> uri;
+/// The prefixes that the open elements bind, each looked up in logarithmic time, and each element's undone in
+/// the time it took to bind them. Xerces tells an element in no namespace (no URI) from a declaration of the
+/// empty one.
+class Bindungen {
+    struct Eintrag {
+        std::size_t ebene;
+        std::optional<std::u16string> uri;
+        /// The innermost entry up to this one that has a URI, or KEINE.
+        std::size_t mitUri;
+    };
+
+public:
+    /// The bindings of one prefix, the innermost last.
+    using Stapel = std::vector<Eintrag>;
+
+    /// The URI of the innermost binding of `praefix` to a URI, or null.
+    const std::u16string* uri(std::u16string_view praefix) const {
+        const Stapel* stapel = finde(praefix);
+        if (stapel == nullptr || stapel->empty() || stapel->back().mitUri == KEINE) {
+            return nullptr;
+        }
+        return &*(*stapel)[stapel->back().mitUri].uri;
+    }
+
+    /// Whether the element at `ebene`, the innermost, binds `praefix` itself.
+    bool bindet(std::u16string_view praefix, std::size_t ebene) const {
+        const Stapel* stapel = finde(praefix);
+        return stapel != nullptr && !stapel->empty() && stapel->back().ebene == ebene;
+    }
+
+    /// Binds `praefix` in the element at `ebene`, the innermost, anew if that binds it already. Where the
+    /// element adds a binding, appends the prefix's bindings to `hinzugefuegt`, for `loese`.
+    void setze(std::u16string_view praefix, std::size_t ebene, std::optional<std::u16string> uri,
+               std::vector<Stapel*>& hinzugefuegt) {
+        auto gefunden = stapel_.find(praefix);
+        if (gefunden == stapel_.end()) {
+            gefunden = stapel_.emplace(std::u16string(praefix), Stapel()).first;
+        }
+        Stapel& stapel = gefunden->second;
+        if (stapel.empty() || stapel.back().ebene != ebene) {
+            stapel.push_back({ebene, {}, KEINE});
+            hinzugefuegt.push_back(&stapel);
+        }
+        const std::size_t oben = stapel.size() - 1;
+        stapel[oben].uri = std::move(uri);
+        stapel[oben].mitUri = stapel[oben].uri ? oben : oben == 0 ? KEINE : stapel[oben - 1].mitUri;
+    }
+
+    /// Undoes what an element has bound, given what `setze` answered for it.
+    static void loese(const std::vector<Stapel*>& hinzugefuegt) {
+        for (Stapel* stapel : hinzugefuegt) {
+            stapel->pop_back();
+        }
+    }
+
+private:
+    static constexpr std::size_t KEINE = static_cast<std::size_t>(-1);
+
+    const Stapel* finde(std::u16string_view praefix) const {
+        const auto gefunden = stapel_.find(praefix);
+        return gefunden == stapel_.end() ? nullptr : &gefunden->second;
+    }
+
+    std::map<std::u16string, Stapel, std::less<>> stapel_;
 };
 
 struct OffenesElement {
@@ -64,7 +124,8 @@ struct OffenesElement {
     std::size_t ebene;
     bool hatKinder = false;
     bool hatElementKind = false;
-    std::vector<Bindung> bindungen;
+    /// The bindings of prefixes that it has added to, to be undone when it closes.
+    std::vector<Bindungen::Stapel*> bindungen;
 };
 
 /// The same test as Xerces makes before it writes a text: the characters of XML 1.0, or of 1.1.
@@ -439,37 +500,12 @@ private:
     }
 
     bool bindungAktiv(std::u16string_view praefix, std::u16string_view uri) const {
-        for (auto element = offen_.rbegin(); element != offen_.rend(); ++element) {
-            for (const Bindung& bindung : element->bindungen) {
-                if (bindung.praefix == praefix && bindung.uri) {
-                    return *bindung.uri == uri;
-                }
-            }
-        }
-        return false;
+        const std::u16string* gebunden = bindungen_.uri(praefix);
+        return gebunden != nullptr && *gebunden == uri;
     }
 
-    bool standardDeklariert() const {
-        return std::any_of(offen_.begin(), offen_.end(), [](const OffenesElement& element) {
-            return std::any_of(element.bindungen.begin(), element.bindungen.end(),
-                               [](const Bindung& bindung) { return bindung.praefix.empty() && bindung.uri; });
-        });
-    }
-
-    static Bindung* finde(std::vector<Bindung>& bindungen, std::u16string_view praefix) {
-        const auto gefunden = std::find_if(bindungen.begin(), bindungen.end(), [&](const Bindung& bindung) {
-            return bindung.praefix == praefix;
-        });
-        return gefunden == bindungen.end() ? nullptr : &*gefunden;
-    }
-
-    static void setze(std::vector<Bindung>& bindungen, std::u16string_view praefix,
-                      std::optional<std::u16string> uri) {
-        if (Bindung* bindung = finde(bindungen, praefix)) {
-            bindung->uri = std::move(uri);
-        } else {
-            bindungen.push_back({std::u16string(praefix), std::move(uri)});
-        }
+    void setze(std::u16string_view praefix, std::optional<std::u16string> uri) {
+        bindungen_.setze(praefix, offen_.back().ebene, std::move(uri), offen_.back().bindungen);
     }
 
     void schreibeDeklaration(std::u16string_view praefix, std::u16string_view uri) {
@@ -499,7 +535,6 @@ private:
         }
         einzug(haupt_, ebene);
         offen_.push_back({std::u16string(tag.qualifiedName), haupt_.zeile, ebene});
-        std::vector<Bindung>& bindungen = offen_.back().bindungen;
 
         aus_.schreibe("<");
         aus_.schreibe(tag.qualifiedName, Maskierung::KEINE);
@@ -507,11 +542,10 @@ private:
         const std::u16string_view praefix = doppelpunkt == std::u16string_view::npos
                                                 ? std::u16string_view()
                                                 : tag.qualifiedName.substr(0, doppelpunkt);
-        if (!tag.namespaceUri.empty() || (praefix.empty() && standardDeklariert())) {
+        if (!tag.namespaceUri.empty() || (praefix.empty() && bindungen_.uri(praefix) != nullptr)) {
             if (!bindungAktiv(praefix, tag.namespaceUri)) {
-                setze(bindungen, praefix,
-                      tag.namespaceUri.empty() ? std::nullopt
-                                               : std::optional(std::u16string(tag.namespaceUri)));
+                setze(praefix, tag.namespaceUri.empty() ? std::nullopt
+                                                        : std::optional(std::u16string(tag.namespaceUri)));
                 schreibeDeklaration(praefix, tag.namespaceUri);
             }
         }
@@ -533,15 +567,15 @@ private:
             const std::u16string_view lokal =
                 trenner == std::u16string_view::npos ? name : name.substr(trenner + 1);
             if (attribut->namespaceUri == XMLNS_URI) {
-                if (finde(bindungen, name == XMLNS ? std::u16string_view() : lokal) != nullptr) {
+                if (bindungen_.bindet(name == XMLNS ? std::u16string_view() : lokal, ebene)) {
                     continue;
                 }
                 // Xerces files the default namespace under "xmlns", where no element looks for it.
-                setze(bindungen, lokal, std::u16string(attribut->value));
+                setze(lokal, std::u16string(attribut->value));
             } else if (!attribut->namespaceUri.empty() && attribut->namespaceUri != XML_URI) {
                 const std::u16string_view eigenes = name.substr(0, trenner);
                 if (!bindungAktiv(eigenes, attribut->namespaceUri)) {
-                    setze(bindungen, eigenes, std::u16string(attribut->namespaceUri));
+                    setze(eigenes, std::u16string(attribut->namespaceUri));
                     schreibeDeklaration(eigenes, attribut->namespaceUri);
                 }
             }
@@ -575,6 +609,7 @@ private:
             aus_.schreibe(element.name, Maskierung::KEINE);
             aus_.schreibe(">");
         }
+        Bindungen::loese(element.bindungen);
         offen_.pop_back();
     }
 
@@ -632,6 +667,7 @@ private:
     std::optional<std::array<Stand, 2>> zweige_;
     Iso885915Ausgabe aus_{haupt_.text, false};
     std::vector<OffenesElement> offen_;
+    Bindungen bindungen_;
 
     std::u16string text_;
     std::u16string cdata_;

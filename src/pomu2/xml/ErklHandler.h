@@ -40,6 +40,8 @@ public:
     /// The part of the parsed document that holds the block: from behind the start tag before it to behind
     /// the last end tag within DatenTeil. Empty, but inside `xml`, where there is no such part.
     std::string_view getBlock(std::string_view xml) const;
+    /// Whether the document held a Nutzdatenblock, which all that a declaration holds stands in.
+    bool hatNutzdatenblock() const { return anzahl_[static_cast<std::size_t>(Struktur::NUTZDATENBLOCK)] > 0; }
 
 protected:
     /// Where a start tag stands with regard to a structural element.

@@ -8,16 +8,6 @@ bool ErklNdsHandler::starteFelder(XmlAttributes attribute) {
         leseVordruckAttribute(attribute);
     } else if (lage == Lage::INNERHALB) {
         starteInVordruck(attribute);
-    } else if (pruefeElement(Struktur::FELD, Anzahl::BELIEBIG) == Lage::BEGINN) {
-        // A field of the entry dialect, which has no Vordruck around it: say which, rather than miss its
-        // lfdNr.
-        Pflichtattribute gesehen;
-        for (const util::xml::XmlAttribute& attribut : attribute) {
-            if (attribut.namespaceUri.empty() && findeAttribut(attribut.localName) == Attribut::NR) {
-                nimmFeldAttribut(Attribut::NR, attribut.value, gesehen);
-            }
-        }
-        protokoll_.fehler(concat("Feld ", feld_.nr, " steht in keinem Vordruck."));
     }
     return lage != Lage::AUSSERHALB;
 }

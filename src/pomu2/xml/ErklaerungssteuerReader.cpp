@@ -4,6 +4,8 @@
 #include "pomu2/services/FunktionsTracer.h"
 #include "pomu2/xml/ErklEdsHandler.h"
 #include "pomu2/xml/ErklNdsHandler.h"
+#include "util/text/Latin9.h"
+#include "util/xml/Undecodable.h"
 
 namespace tarvik::pomu2 {
 namespace {
@@ -13,7 +15,26 @@ std::string_view parse(POMUErklDaten& daten, std::string_view xml, const FeldVer
                        iface::ILogger* logger) {
     Handler handler(daten, felder, logger);
     util::xml::parseXml(xml, "EDS (in memory)", handler);
+    // Without it, every value of the header would be missing, and each be reported as such.
+    if (!handler.hatNutzdatenblock()) {
+        throw ReaderException(
+            iface::ergebniscode::LESEFEHLER,
+            std::string("Das Dokument enthält keinen Nutzdatenblock, also keine Erklärung"_latin9));
+    }
     return handler.getBlock(xml);
+}
+
+/// The parser's message, or where it tells of a byte that does not decode, that byte's own place.
+std::string leseort(const util::xml::XmlParseError& fehler, std::string_view xml) {
+    const auto byte = util::xml::undecodableBehind(xml, fehler.line);
+    if (!byte) {
+        return concat("Zeile ", fehler.line, " (Spalte ", fehler.column, ") : ", fehler.what());
+    }
+    return concat(
+        "Zeile ", byte->line, " (Spalte ", byte->column,
+        ") : ", byte->encoding == "UTF-16" ? "Die Einheit " : "Das Byte ", byte->shown,
+        " ist kein gültiges "_latin9, byte->encoding, ". Die Eingabe ist nicht in ", byte->encoding,
+        " kodiert: geben Sie in ihrer XML-Deklaration die Kodierung an, in der sie geschrieben ist");
 }
 
 }  // namespace
@@ -55,8 +76,7 @@ int ErklaerungssteuerReader::readErklXmlDaten(POMUErklDaten& daten, Dialekt dial
         iface::logFehler(logger, "XML Reader: ", fehler.meldung);
         return fehler.code;
     } catch (const util::xml::XmlParseError& fehler) {
-        iface::logFehler(logger, "XML Reader: Zeile ", fehler.line, " (Spalte ", fehler.column,
-                         ") : ", fehler.what());
+        iface::logFehler(logger, "XML Reader: ", leseort(fehler, xml));
     } catch (const util::xml::XmlOutOfMemory&) {
         iface::logFehler(logger, OPERATION, ": Nicht genuegend Arbeitsspeicher ");
         throw;

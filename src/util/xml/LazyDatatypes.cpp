@@ -12,7 +12,12 @@
 #include <mutex>
 
 #include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/XercesVersion.hpp>
 #include <xercesc/validators/datatype/DatatypeValidatorFactory.hpp>
+
+static_assert(
+    XERCES_VERSION_MAJOR == 3 && XERCES_VERSION_MINOR == 2,
+    "the link routes symbols of Xerces 3.2 by name: see \"Upgrading Xerces\" in docs/architecture.md");
 
 namespace tarvik::util::xml::lazy {
 

@@ -3,13 +3,21 @@
 // (util/CMakeLists.txt) routes the initialisation of that table and the one accessor of it through the
 // functions below, so that it is built where it is first read.
 //
-// The symbols name Xerces 3.2: with another version the link fails on them, and these files need a look
-// before the build is pointed at it.
+// It saves some 0.4 million instructions of each process, which no timing of a whole `process` of a typical
+// declaration can tell; but without it, a read and check of the largest one through a kept Host took 1 to 5 %
+// longer, which is what keeps it.
+//
+// The symbols name Xerces 3.2, which the build requires (docs/architecture.md, "Upgrading Xerces").
 
 #include <mutex>
 #include <new>
 
 #include <xercesc/util/EncodingValidator.hpp>
+#include <xercesc/util/XercesVersion.hpp>
+
+static_assert(
+    XERCES_VERSION_MAJOR == 3 && XERCES_VERSION_MINOR == 2,
+    "the link routes symbols of Xerces 3.2 by name: see \"Upgrading Xerces\" in docs/architecture.md");
 
 namespace tarvik::util::xml::lazy {
 

@@ -6,14 +6,18 @@
 // first asks for it, and the set-up of the regular expressions, which only looks up the class of word
 // characters to keep it in a member that nothing reads, is left out.
 //
-// The symbols name Xerces 3.2: with another version the link fails on them, and these files need a look
-// before the build is pointed at it.
+// The symbols name Xerces 3.2, which the build requires (docs/architecture.md, "Upgrading Xerces").
 
 #include <mutex>
 
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMemory.hpp>
+#include <xercesc/util/XercesVersion.hpp>
 #include <xercesc/util/regx/RangeTokenMap.hpp>
+
+static_assert(
+    XERCES_VERSION_MAJOR == 3 && XERCES_VERSION_MINOR == 2,
+    "the link routes symbols of Xerces 3.2 by name: see \"Upgrading Xerces\" in docs/architecture.md");
 
 namespace tarvik::util::xml::lazy {
 

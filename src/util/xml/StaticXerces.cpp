@@ -13,6 +13,11 @@
 #include <cstdlib>
 
 #include <xercesc/util/DefaultPanicHandler.hpp>
+#include <xercesc/util/XercesVersion.hpp>
+
+static_assert(XERCES_VERSION_MAJOR == 3 && XERCES_VERSION_MINOR == 2,
+              "this stands in for what the archive of Xerces 3.2 takes from outside: see \"Upgrading "
+              "Xerces\" in docs/architecture.md");
 
 namespace XERCES_CPP_NAMESPACE {
 

@@ -47,10 +47,10 @@ bool isPlain(const XmlAttribute& attribute) {
 }  // namespace
 
 std::u16string_view XmlNamespaces::enter(std::u16string_view qualifiedName,
-                                         std::vector<XmlAttribute>& attributes) {
+                                         std::vector<XmlAttribute>& attributes, bool xml11) {
     ++depth_;
     if (!std::all_of(attributes.begin(), attributes.end(), isPlain)) {
-        resolveAttributes(attributes);
+        resolveAttributes(attributes, xml11);
     }
     const Name name = split(qualifiedName);
     if (!name.prefix.empty()) {
@@ -68,15 +68,15 @@ std::u16string_view XmlNamespaces::leave(std::u16string_view qualifiedName) {
     return split(qualifiedName).local;
 }
 
-void XmlNamespaces::resolveAttributes(std::vector<XmlAttribute>& attributes) {
+void XmlNamespaces::resolveAttributes(std::vector<XmlAttribute>& attributes, bool xml11) {
     // A declaration holds for the whole tag, so also for the attributes before it.
     std::vector<XmlAttribute> others;
     for (const XmlAttribute& attribute : attributes) {
         const Name name = split(attribute.localName);
         if (name.prefix == XMLNS) {
-            declare(name.local, attribute.value);
+            declare(name.local, attribute.value, xml11);
         } else if (attribute.localName == XMLNS) {
-            declare({}, attribute.value);
+            declare({}, attribute.value, xml11);
         } else {
             others.push_back(attribute);
         }
@@ -104,9 +104,9 @@ std::u16string_view XmlNamespaces::uriOf(std::u16string_view prefix) const {
     return resolve(prefix);
 }
 
-void XmlNamespaces::declare(std::u16string_view prefix, std::u16string_view uri) {
+void XmlNamespaces::declare(std::u16string_view prefix, std::u16string_view uri, bool xml11) {
     if (prefix == XMLNS || uri == XMLNS_URI || (prefix == XML) != (uri == XML_URI)
-        || (uri.empty() && !prefix.empty())) {
+        || (uri.empty() && !prefix.empty() && !xml11)) {
         fail("prefix", prefix, "can not be bound to this namespace URI");
     }
     Bindings& bindings = prefixes_[std::u16string(prefix)];
@@ -119,7 +119,9 @@ std::u16string_view XmlNamespaces::resolve(std::u16string_view prefix) const {
         return XML_URI;
     }
     const auto found = prefixes_.find(prefix);
-    if (found == prefixes_.end() || found->second.empty()) {
+    // Xerces itself takes an attribute of an undeclared prefix for one in no namespace, but its tree refuses
+    // it, as Namespaces 1.1 do.
+    if (found == prefixes_.end() || found->second.empty() || found->second.back().empty()) {
         fail("prefix", prefix, "can not be resolved to namespace URI");
     }
     return found->second.back();

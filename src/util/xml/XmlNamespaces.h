@@ -22,8 +22,10 @@ public:
     };
 
     /// Opens an element and answers its local name. `attributes` come with their qualified names; they are
-    /// left with local name and namespace, and without the declarations. Throws Error.
-    std::u16string_view enter(std::u16string_view qualifiedName, std::vector<XmlAttribute>& attributes);
+    /// left with local name and namespace, and without the declarations. In XML 1.1 (`xml11`), a declaration
+    /// with an empty URI undeclares its prefix, which is then unbound within the element. Throws Error.
+    std::u16string_view enter(std::u16string_view qualifiedName, std::vector<XmlAttribute>& attributes,
+                              bool xml11);
     /// As enter, for a tag whose name and attributes have no colon and none of which is named xmlns.
     void enterPlain() { ++depth_; }
     /// Closes the innermost element and answers its local name.
@@ -33,7 +35,7 @@ public:
     std::u16string_view uriOf(std::u16string_view prefix) const;
 
 private:
-    /// The URIs that a prefix is bound to, the innermost last.
+    /// The URIs that a prefix is bound to, the innermost last; an empty one undeclares a prefix.
     using Bindings = std::vector<std::u16string_view>;
 
     struct Declaration {
@@ -41,8 +43,8 @@ private:
         Bindings* bindings;
     };
 
-    void resolveAttributes(std::vector<XmlAttribute>& attributes);
-    void declare(std::u16string_view prefix, std::u16string_view uri);
+    void resolveAttributes(std::vector<XmlAttribute>& attributes, bool xml11);
+    void declare(std::u16string_view prefix, std::u16string_view uri, bool xml11);
     std::u16string_view resolve(std::u16string_view prefix) const;
 
     /// Each URI once, so that its address tells it from the others however long it is.

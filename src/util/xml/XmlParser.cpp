@@ -272,7 +272,7 @@ public:
         }
         std::u16string_view localName;
         try {
-            localName = namespaces_.enter(qualifiedName, attributes_);
+            localName = namespaces_.enter(qualifiedName, attributes_, reader_.isXml11());
             if (handler_.wantsTags()) {
                 reportTag(qualifiedName, localName);
             }

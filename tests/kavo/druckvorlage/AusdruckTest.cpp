@@ -1,6 +1,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <tarvik/Version.h>
 
 #include "kavo/KAVODataProcessingService.h"
 #include "platform/print2/PrintEngine.h"
@@ -119,6 +120,34 @@ TEST_F(AusdruckTest, ReachesEachLayoutOfAField) {
           "Vordruck KAVO Nr. 2", "99 | 40 Kz 400 10 Summe 7,00",
           "Feld 6000901, Vordruck Nr. 1, Eintrag 9 8,00"}) {
         EXPECT_THAT(text, HasSubstr(zeile));
+    }
+}
+
+TEST_F(AusdruckTest, TellsApartTheFieldsThatShareTheLabelOfALine) {
+    for (const char* nummer :
+         {"6006902", "6006903", "6003101", "6005102", "6005901", "6005902", "6005401", "6005402"}) {
+        setze(nummer, "1,00");
+    }
+    const std::string text = drucke();
+
+    for (const char* beschriftung :
+         {"KStG gilt (Summe) 261", "KStG gilt (Korrekturbetrag) 262", "Schuldzinsen) (abziehbar)",
+          "Schuldzinsen) (nicht abziehbar)", "EStR (Bildung/", "EStR (Auflösung)", "4g EStG (Bildung)",
+          "4g EStG (Auflösung)"}) {
+        EXPECT_THAT(text, HasSubstr(beschriftung));
+    }
+}
+
+TEST_F(AusdruckTest, NamesItsCreatorAndDateAndWhetherItIsADraft) {
+    for (const bool vorschau : {false, true}) {
+        anfrage.parameter.vorschau = vorschau;
+        drucke();
+        const std::string info = test::pdfInfo(auftrag.dateien.back());
+        EXPECT_THAT(info, testing::ContainsRegex(vorschau ? "Title: +Anlage Kavo 2014 \\(Entwurf\\)\n"
+                                                          : "Title: +Anlage Kavo 2014\n"));
+        EXPECT_THAT(info, testing::ContainsRegex("Creator: +Tarvik " TARVIK_VERSION "\n"));
+        EXPECT_THAT(info, testing::ContainsRegex("Producer: +Haru Free PDF Library"));
+        EXPECT_THAT(info, testing::ContainsRegex("CreationDate: +[A-Z][a-z]{2} .* 20[0-9]{2} UTC\n"));
     }
 }
 

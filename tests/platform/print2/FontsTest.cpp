@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -60,6 +61,29 @@ TEST_F(FontsTest, DrawsTheWatermarkAsAShapeThatIsNoPartOfTheText) {
     auftrag.dateien.clear();
     ASSERT_EQ(drucke(vorlage(zeile("s", "Wert"), STILE)), 0);
     EXPECT_FALSE(test::pdfDurchscheinend(datei()));
+}
+
+TEST_F(FontsTest, DrawsTheWatermarkOverADarkGroundAsPlainlyAsOverWhite) {
+    // A bar of the watermark's own colour over the upper half of the page, which the mark crosses.
+    const std::string balken = R"(<stil name="balken" groesse="10" farbe="#1F3A5F" hintergrund="#1F3A5F"
+        polster="180"/><stil name="d" groesse="44" schrift="fett" farbe="#1F3A5F"/>)";
+    ASSERT_EQ(drucke(vorlage(concat(zeile("balken", "x"), WASSERZEICHEN), balken)), 0);
+
+    const test::Graubild bild = test::pdfGraubild(datei(), 24);
+    const auto spanne = [&](double oben, double unten) {
+        int hellste = 0;
+        int dunkelste = 255;
+        for (auto y = static_cast<std::size_t>(oben * bild.hoehe); y < unten * bild.hoehe; ++y) {
+            for (std::size_t x = bild.breite / 5; x < bild.breite * 4 / 5; ++x) {
+                hellste = std::max<int>(hellste, bild.at(x, y));
+                dunkelste = std::min<int>(dunkelste, bild.at(x, y));
+            }
+        }
+        return hellste - dunkelste;
+    };
+    // Within the bar, and on white below it.
+    EXPECT_GT(spanne(0.3, 0.45), 25);
+    EXPECT_GT(spanne(0.6, 0.75), 15);
 }
 
 TEST_F(FontsTest, RefusesToPrintWhereAFontIsMissingOrDamaged) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -108,6 +109,46 @@ const Fall FAELLE[] = {
     {"WrongRootAndMalformed", "<a/><"},
     {"Malformed", wurzel("<a>")},
 };
+
+std::string deklarationen(int von, int bis, std::string_view uri) {
+    std::string text;
+    for (int i = von; i < bis; ++i) {
+        text += concat(" xmlns:p", i, "='", uri, i, "'");
+    }
+    return text;
+}
+
+/// Many prefixes in scope: bound again, unbound, bound to the URIs of others, used on elements and
+/// attributes.
+const Fall BINDUNGEN[] = {
+    {"ManyPrefixesAcrossLevels",
+     wurzel(concat("<a", deklarationen(0, 300, "u"), "><b", deklarationen(100, 200, "v"),
+                   "><p150:c p5:x='1' p299:y='2'/><c xmlns='' p150:z='3'><p1:d/></c></b><p150:c/>"
+                   "<b xmlns:p7='u150'><p7:c/><p150:c p7:x='1'/></b></a>"))},
+    {"DefaultBoundAndUnbound",
+     wurzel("<a xmlns='u'><b xmlns=''><c/><d xmlns='v'><e/></d></b><f/></a><g xmlns=''><h/></g>")},
+};
+
+/// In XML 1.1 a declaration may undeclare its prefix.
+const Fall UNDEKLARATIONEN[] = {
+    {"UndeclaredInChild",
+     "<?xml version='1.1'?>" + wurzel("<a xmlns:p='u'><b xmlns:p=''><c/></b><p:d/></a>")},
+    {"UndeclaredAndBoundAgain",
+     "<?xml version='1.1'?>" + wurzel("<p:a xmlns:p='u'><b xmlns:p=''><p:c xmlns:p='v' p:x='1'/></b></p:a>")},
+    {"UndeclaredOnRoot", "<?xml version='1.1'?>" + wurzel("<a/>", " xmlns:p=''")},
+    {"UsedWhenUndeclared", "<?xml version='1.1'?>" + wurzel("<a xmlns:p='u'><b xmlns:p=''><p:c/></b></a>")},
+    {"UndeclaredIn10", wurzel("<a xmlns:p='u'><b xmlns:p=''/></a>")},
+};
+
+TEST(Mischer, TakesAPrefixUndeclaredInXml11) {
+    const ErgebnisInhalt erfolg{.erfolg = {{{"Telenummer", "ABC"}}}};
+    const std::set<std::string> angenommen = {"UndeclaredInChild", "UndeclaredAndBoundAgain",
+                                              "UndeclaredOnRoot"};
+    for (const Fall& fall : UNDEKLARATIONEN) {
+        EXPECT_EQ(antwort(fall.bisher, erfolg, false) != "error", angenommen.contains(fall.name))
+            << fall.name;
+    }
+}
 
 std::string verschachtelt(std::size_t tiefe) {
     std::string text;
@@ -315,6 +356,10 @@ INSTANTIATE_TEST_SUITE_P(Teilmenge, GleicheBytes, testing::ValuesIn(TEILMENGEN),
 INSTANTIATE_TEST_SUITE_P(FehlerhafteTeilmenge, GleicheBytes, testing::ValuesIn(FEHLERHAFTE_TEILMENGEN),
                          [](const auto& fall) { return fall.param.name; });
 INSTANTIATE_TEST_SUITE_P(Puffer, GleicheBytes, testing::ValuesIn(FAELLE),
+                         [](const auto& fall) { return fall.param.name; });
+INSTANTIATE_TEST_SUITE_P(Bindungen, GleicheBytes, testing::ValuesIn(BINDUNGEN),
+                         [](const auto& fall) { return fall.param.name; });
+INSTANTIATE_TEST_SUITE_P(Undeklarationen, GleicheBytes, testing::ValuesIn(UNDEKLARATIONEN),
                          [](const auto& fall) { return fall.param.name; });
 INSTANTIATE_TEST_SUITE_P(Tiefe, GleicheBytes, testing::ValuesIn(TIEFE),
                          [](const auto& fall) { return fall.param.name; });

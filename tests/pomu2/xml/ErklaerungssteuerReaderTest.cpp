@@ -5,6 +5,7 @@
 #include "pomu2/xml/LeseFixture.h"
 #include "rules/base/meta/IMetaFeld.h"
 #include "util/Strings.h"
+#include "util/Utf8.h"
 #include "util/text/Latin9.h"
 
 namespace tarvik::pomu2 {
@@ -166,6 +167,21 @@ TEST_F(Reader, WarnsOfWhatItIgnores) {
                                          "Unbekanntes Element X in Kennzahl wird ignoriert"));
 }
 
+// Its start tag is ignored, and its end tag stores a field without the Vordruck's lfdNr, under the number of
+// the field read last.
+TEST_F(Reader, RefusesAFieldOutsideAVordruckInThePayloadDialect) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"", "lfdNr in Feld  nicht numerisch"},
+        {"<Vordruck lfdNr='1'><Feld nr='0100070' index='1' wert='x'/></Vordruck>",
+         "lfdNr in Feld 0100070 nicht numerisch"},
+    };
+    for (const auto& [davor, meldung] : faelle) {
+        EXPECT_EQ(lies(NDS, erklaerung(davor + "<Feld nr='6000012' index='1' wert='x'/>")), 610301006);
+        EXPECT_THAT(warnungen(), ElementsAre("Unbekanntes Element Feld in Jahressteuer wird ignoriert"));
+        EXPECT_THAT(logger.texte("error"), ElementsAre(testing::EndsWith(meldung)));
+    }
+}
+
 TEST_F(Reader, HandsEachFieldsRecordToTheChecksAfterIt) {
     ASSERT_EQ(
         lies(NDS, erklaerung("<Vordruck lfdNr='1' name=''><Feld nr='6000016' index='1' wert='x'/>"
@@ -202,7 +218,7 @@ TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
     struct Fall {
         Dialekt dialekt;
         std::string xml;
-        std::string meldung;
+        std::string_view meldung;
         int code = 610301006;
     };
     const std::string feld = "<Feld nr='7' lfdNr='1' index='01' wert='' alias='K'/>";
@@ -211,6 +227,10 @@ TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
     for (int i = 0; i < 20; ++i) {
         vieleFelder += "<Feld nr='7' lfdNr='1' index='1' wert=''/>";
     }
+    // Still declared as UTF-8.
+    const std::string latin1 = util::fromUtf8(beispiel("typical.xml")).value();
+    std::string einByte = beispiel("largest.xml");
+    einByte.replace(einByte.find("Anlagegut 10-6"), 6, "Anlag\xE4");
     const Fall faelle[] = {
         {EDS, "\n<a></b>", "FEHLER: XML Reader: Zeile 2 (Spalte 6) : "},
         {EDS, "<a><Nutzdatenblock/><Nutzdatenblock/></a>",
@@ -257,6 +277,19 @@ TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
          "Element Feld darf nicht in ProduktName stehen"},
         {NDS, erklaerung("<Vorsatz><TeleNummer><TeleNummer/>"),
          "Element TeleNummer darf nicht in TeleNummer"},
+        // Well formed, but no declaration: its header would be reported as missing, value by value.
+        {EDS, "<a/>", "XML Reader: Das Dokument enthält keinen Nutzdatenblock, also keine Erklärung"_latin9},
+        {NDS, "<DatenTeil><Nutzdaten><Jahressteuererklaerung/></Nutzdaten></DatenTeil>",
+         "keinen Nutzdatenblock"},
+        // The parser tells of a byte that does not decode lines before it; the reader names its place.
+        {EDS, latin1,
+         "XML Reader: Zeile 17 (Spalte 30) : Das Byte 0xFC ist kein gültiges UTF-8. Die Eingabe "
+         "ist nicht in UTF-8 kodiert: geben Sie in ihrer XML-Deklaration die Kodierung an"_latin9},
+        {EDS, einByte, "XML Reader: Zeile 3385 (Spalte 57) : Das Byte 0xE4 ist kein"},
+        {EDS, util::replaceAll(latin1, "UTF-8", "US-ASCII"),
+         "Zeile 17 (Spalte 30) : Das Byte 0xFC ist kein gültiges US-ASCII"_latin9},
+        // A fault that the parser meets before it decodes the byte stays its own.
+        {EDS, concat("<a>\n</b>", std::string(100'000, ' '), "\xE4"), "XML Reader: Zeile 2 (Spalte 3) : "},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.meldung);

@@ -61,10 +61,30 @@ std::string spalte(const Feld& feld) {
     throw std::runtime_error(concat("no column fits the label of field ", feld.name));
 }
 
+/// The form gives two fields of one line one label and tells them apart by their columns, which a printout
+/// of one field to a line does not show; so each says which it is.
+constexpr std::pair<std::string_view, std::string_view> SPALTENTITEL[] = {
+    {"6003101", "abziehbar"},
+    {"6005102", "nicht abziehbar"},
+    {"6006902", "Summe"},
+    {"6006903", "Korrekturbetrag"},
+    {"6005901", "Bildung/Übertragung"_latin9},
+    {"6005902", "Auflösung"_latin9},
+    {"6005401", "Bildung"},
+    {"6005402", "Auflösung"_latin9},
+};
+
 /// The table calls a field "Zeile n" where it does not know the form's own words.
 std::string beschriftung(const Feld& feld) {
     const bool unbekannt = feld.druckText == concat("Zeile ", feld.vordruckZeilennummer);
-    return unbekannt ? concat("Angabe laut ", feld.druckText, " des Vordrucks") : util::trim(feld.druckText);
+    std::string text =
+        unbekannt ? concat("Angabe laut ", feld.druckText, " des Vordrucks") : util::trim(feld.druckText);
+    for (const auto& [name, spalte] : SPALTENTITEL) {
+        if (feld.name == name) {
+            text = concat(text, " (", spalte, ")");
+        }
+    }
+    return text;
 }
 
 /// By line, and within a line as the table has them.

@@ -13,6 +13,7 @@ namespace tarvik::print2 {
     F(Free)                      \
     F(SetCompressionMode)        \
     F(SetInfoAttr)               \
+    F(SetInfoDateAttr)           \
     F(UseUTFEncodings)           \
     F(LoadTTFontFromFile)        \
     F(GetFont)                   \

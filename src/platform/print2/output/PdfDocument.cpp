@@ -1,13 +1,18 @@
 #include "platform/print2/output/PdfDocument.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <hpdf_objects.h>
 #include <hpdf_streams.h>
+#include <tarvik/Version.h>
 
 #include "platform/print2/output/Haru.h"
 #include "platform/print2/output/TrueTypeFont.h"
@@ -22,6 +27,11 @@ constexpr char ENCODING[] = "UTF-8";
 constexpr float UNITS_PER_POINT = 1000;
 constexpr float RULE_WIDTH = 0.5F;
 constexpr float DIAGONAL_OPACITY = 0.11F;
+/// Of the light pass below the watermark's colour: on a dark ground, such as a table's heading, the colour
+/// alone would vanish, while on white the light pass changes nothing. So the mark shows alike on both.
+constexpr float DIAGONAL_LIGHT_OPACITY = 0.25F;
+constexpr Colour WHITE = 0xFFFFFF;
+constexpr char CREATOR[] = "Tarvik " TARVIK_VERSION;
 
 /// The codes of a UTF-8 font are the characters' own Unicode values, so mapping each code to itself is exact;
 /// these are the blocks that ISO-8859-15 draws from.
@@ -62,6 +72,23 @@ void replaceToUnicode(HPDF_Font font) {
         haru().MemStream_FreeData(map->stream);
         haru().Stream_WriteStr(map->stream, TO_UNICODE);
     }
+}
+
+/// Now, in UTC.
+HPDF_Date now() {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    constexpr int FIRST_YEAR = 1900;
+    return HPDF_Date{.year = utc.tm_year + FIRST_YEAR,
+                     .month = utc.tm_mon + 1,
+                     .day = utc.tm_mday,
+                     .hour = utc.tm_hour,
+                     .minutes = utc.tm_min,
+                     .seconds = std::min(utc.tm_sec, 59),
+                     .ind = 'Z',
+                     .off_hour = 0,
+                     .off_minutes = 0};
 }
 
 CharacterWidths measure(HPDF_Font font) {
@@ -166,6 +193,7 @@ struct PdfDocument::Haru {
     std::array<std::optional<LoadedFont>, FONT_COUNT> loadedFonts;
     std::array<std::optional<TrueTypeFont>, FONT_COUNT> outlineFonts;
     HPDF_ExtGState translucent = nullptr;
+    HPDF_ExtGState light = nullptr;
     std::vector<HPDF_Page> pages;
     HPDF_Page page = nullptr;
 };
@@ -179,11 +207,16 @@ PdfDocument::PdfDocument(std::string_view title, const FontFiles& fonts) : haru_
     haru_->files = fonts;
     haru().SetCompressionMode(document, HPDF_COMP_ALL);
     haru().SetInfoAttr(document, HPDF_INFO_TITLE, std::string(title).c_str());
+    haru().SetInfoAttr(document, HPDF_INFO_CREATOR, CREATOR);
+    haru().SetInfoDateAttr(document, HPDF_INFO_CREATION_DATE, now());
     haru().UseUTFEncodings(document);
     haru_->check();
     haru_->translucent = haru().CreateExtGState(document);
     haru_->check();
     haru().ExtGState_SetAlphaFill(haru_->translucent, DIAGONAL_OPACITY);
+    haru_->light = haru().CreateExtGState(document);
+    haru_->check();
+    haru().ExtGState_SetAlphaFill(haru_->light, DIAGONAL_LIGHT_OPACITY);
 }
 
 PdfDocument::~PdfDocument() = default;
@@ -237,11 +270,14 @@ void PdfDocument::drawDiagonalText(const Pen& pen, std::string_view text) {
     const float below = pen.size / 3;
 
     haru().Page_GSave(haru_->page);
-    haru().Page_SetExtGState(haru_->page, haru_->translucent);
-    setFillColour(haru_->page, pen.colour);
     haru().Page_Concat(haru_->page, cos * scale, sin * scale, -sin * scale, cos * scale,
                        along * cos + below * sin, along * sin - below * cos);
-    haru_->fillContours(contours);
+    for (const auto& [state, colour] :
+         {std::pair{haru_->light, WHITE}, std::pair{haru_->translucent, pen.colour}}) {
+        haru().Page_SetExtGState(haru_->page, state);
+        setFillColour(haru_->page, colour);
+        haru_->fillContours(contours);
+    }
     haru().Page_GRestore(haru_->page);
 }
 

@@ -27,6 +27,7 @@ struct Box {
 /// library has failed, addPage and toBytes throw std::runtime_error.
 class PdfDocument {
 public:
+    /// The information dictionary names `title`, this library as its creator and now as its creation date.
     /// Throws FontError where a font file is missing or unusable, and std::runtime_error where the PDF
     /// library cannot be loaded.
     PdfDocument(std::string_view title, const FontFiles& fonts);
@@ -43,8 +44,8 @@ public:
 
     /// `text` holds no control character.
     void drawText(float left, float baseline, const Pen& pen, std::string_view text);
-    /// Translucent, through the middle of the page. Drawn as shapes, so that it is no part of the page's
-    /// text. Throws FontError.
+    /// Translucent, through the middle of the page, over whatever the page holds, and as plain on a dark
+    /// ground as on white. Drawn as shapes, so that it is no part of the page's text. Throws FontError.
     void drawDiagonalText(const Pen& pen, std::string_view text);
     void fill(const Box& box, Colour colour);
     void drawRule(float left, float right, float y, Colour colour);

@@ -52,8 +52,11 @@ TEST(Meldungen, Placeholders) {
         {"a$$b", "a$b"},
         {"$#0$/$ #1", "1/3"},
         {"$#Zeile+1$ $#-5$ $#+2147483647$", "4 0 2147483650"},
-        // Only leading digits count, so a sign or a blank after the first one reads as 0.
-        {"$#+-3$ $#+ 2$ $#-x1$", "3 3 3"},
+        // The distance is read as strtol reads it: blanks, a sign, digits; the row is 3.
+        {"$#+-3$ $#+ 2$ $#- 1$", "0 5 2"},
+        {"$#+\t2x$ $#+ -5$ $#-x1$ $#+$", "5 0 3 3"},
+        // Split at every '+', or else at every '-': the distance is what stands between the first two.
+        {"$#-+1$ $#--1$ $#+ +2$ $#+2-1$", "4 3 3 5"},
         {"$#LfdNr.AnlageNBez$", "steuerpflichtige Person/Ehemann/Lebenspartner(in) A"},
         {"$posten@e@e@z.Wert$ $betrag@e@e@1.Wert$", "4,50 0"},
         {"$posten@e@e@2-4$", "$/Haupt/Liste/posten/1.2$"}};

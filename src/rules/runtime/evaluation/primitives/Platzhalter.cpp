@@ -18,13 +18,8 @@ constexpr std::array<std::string_view, 2> PERSONEN = {
     "Ehefrau/Lebenspartner(in) B",
 };
 
-/// The digits that `text` begins with, as a number: a blank or a sign is no digit, so "-3" and " 2" give 0.
-std::int64_t fuehrendeZiffern(std::string_view text) {
-    const auto ende = std::find_if_not(text.begin(), text.end(), ascii::isDigit);
-    return toInt(text.substr(0, static_cast<std::size_t>(ende - text.begin())));
-}
-
-/// "#n" is the index at position n; "#+n" and "#-n" count from the row.
+/// "#n" is the index at position n; "#+n" and "#-n" count from the row, with n read as strtol reads it, so
+/// "#+-3" counts back.
 std::string indexText(std::string_view platzhalter, const IIdentifier& feld) {
     const char vorzeichen = contains(platzhalter, "+") ? '+' : '-';
     const std::vector<std::string> teile = split(platzhalter, vorzeichen);
@@ -32,7 +27,7 @@ std::string indexText(std::string_view platzhalter, const IIdentifier& feld) {
         return RegelKontext::zuText(
             feld.getIndices().at(static_cast<std::size_t>(toInt(platzhalter.substr(1)))));
     }
-    const std::int64_t abstand = fuehrendeZiffern(teile[1]);
+    const std::int64_t abstand = toInt(teile[1]);
     const std::int64_t zeile = getLetzterIndex(feld) + (vorzeichen == '+' ? abstand : -abstand);
     return std::to_string(std::max<std::int64_t>(zeile, 0));
 }

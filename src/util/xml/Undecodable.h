@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvik::util::xml {
+
+/// Where a document stops being text in its encoding.
+struct Undecodable {
+    /// As the parser counts them: from 1, the column in characters.
+    std::uint64_t line;
+    std::uint64_t column;
+    /// In bytes from the start of the document.
+    std::size_t offset;
+    /// Where its line begins, in bytes from the start of the document.
+    std::size_t lineStart;
+    /// "UTF-8", "US-ASCII" or "UTF-16".
+    std::string_view encoding;
+    /// The byte that does not decode, such as "0xE4"; for UTF-16 the unit, such as "0xD800".
+    std::string shown;
+};
+
+/// The first byte that does not decode in the encoding that the document's first bytes or its XML
+/// declaration name, or UTF-8 where neither does. Nothing for an encoding other than UTF-8, US-ASCII and
+/// UTF-16, and for a document that decodes.
+std::optional<Undecodable> firstUndecodable(std::string_view xml);
+
+/// The parser decodes a buffer ahead of where it reads, and tells of a byte that does not decode at the
+/// position where it filled the buffer, which can lie many lines before the byte. So for a fault that the
+/// parser reports at `line`, this is the byte that caused it: the first that does not decode, where it stands
+/// on that line or behind it within the reach of that buffer. Otherwise nothing, as the fault lies elsewhere.
+std::optional<Undecodable> undecodableBehind(std::string_view xml, std::uint64_t line);
+
+}  // namespace tarvik::util::xml
