@@ -200,9 +200,17 @@ struct Ablage {
             const std::filesystem::path payload = nutzdaten->getZiel() / nutzdatenName;
             // What would keep the payload from its place is seen before the printout takes its own.
             std::error_code ignored;
-            if (std::filesystem::symlink_status(payload, ignored).type()
-                == std::filesystem::file_type::directory) {
+            const std::filesystem::file_type art = std::filesystem::symlink_status(payload, ignored).type();
+            if (art == std::filesystem::file_type::directory) {
                 throw HostError(concat("cannot write ", payload.native(), ": it is a folder"));
+            }
+            // The payload takes the place of what is there: a device or a pipe would be gone, not written to.
+            // Where the place cannot be seen, the move says why.
+            constexpr std::filesystem::file_type ERSETZBAR[] = {
+                std::filesystem::file_type::none, std::filesystem::file_type::not_found,
+                std::filesystem::file_type::regular, std::filesystem::file_type::symlink};
+            if (std::find(std::begin(ERSETZBAR), std::end(ERSETZBAR), art) == std::end(ERSETZBAR)) {
+                throw HostError(concat("cannot write ", payload.native(), ": it is no regular file"));
             }
             try {
                 for (const std::filesystem::path& datei : dateien) {
