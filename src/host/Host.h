@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,8 @@ struct Antwort {
     std::string grund;
 };
 
-/// A loaded plugin with all that it needs around it, for any number of requests, one at a time and on one
-/// thread at a time (docs/api.md says why):
+/// A loaded plugin with all that it needs around it, for any number of requests. Its operations may be called
+/// from any thread: those of every Host in the process take turns (docs/reference.md, Requests at once).
 ///
 ///     Host host;
 ///     Anfrage anfrage(xml);  // a copy: xml may go at once
@@ -75,17 +76,20 @@ public:
     int getSelectList(std::string_view feld, std::string& xml) const;
     /// Coded as IProcessingInfoService describes.
     std::string getProcessingInfo() const;
-    const PluginInfo& getPluginInfo() const { return plugin_.getInfo(); }
+    const PluginInfo& getPluginInfo() const { return plugin_->getInfo(); }
 
 private:
+    Host(HostOptions options, std::unique_lock<std::recursive_mutex> sperre);
+
     template <typename Operation>
-    Antwort run(const Operation& operation);
+    Antwort run(Anfrage& anfrage, const Operation& operation);
 
     std::unique_ptr<Meldungen> meldungen_;
     std::shared_ptr<const Einstellungen> einstellungen_;
     std::unique_ptr<const iface::IDefdaten> defdaten_;
-    // The members below the plugin hold its code, and are destroyed before it is unloaded.
-    Plugin plugin_;
+    // The members below the plugin hold its code, and are destroyed before it is released. A request that a
+    // Host has worked on shares the plugin, so that its data keep their code while the request lives.
+    std::shared_ptr<const Plugin> plugin_;
     std::unique_ptr<iface::IVelkaDataProcessingService> service_;
     std::unique_ptr<print2::IPrintEngine> engine_;
 };

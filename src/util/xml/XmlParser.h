@@ -135,7 +135,9 @@ inline constexpr std::size_t MAX_XML_DEPTH = 200'000;
 /// Reports `xml`, in whichever encoding it names, to `handler`, in time linear in its size. `name` stands
 /// for the document in messages. Throws XmlParseError, also for elements nested deeper than MAX_XML_DEPTH,
 /// XmlOutOfMemory and whatever the handler throws.
-/// Safe from several threads at once: it takes a reader that another parse has finished with, or a new one.
+/// Each parse takes a reader that another parse has finished with, or a new one, so parses at once never
+/// share a reader, and Xerces builds its lazily made tables under a lock. That is all it promises of parses
+/// on several threads: the plugin's callers let one operation run at a time.
 void parseXml(std::string_view xml, const char* name, XmlHandler& handler);
 
 }  // namespace tarvik::util::xml
