@@ -79,6 +79,8 @@ public:
     const PluginInfo& getPluginInfo() const { return plugin_->getInfo(); }
 
 private:
+    // Hidden: no caller outside the library can reach it, so the library does not offer it.
+    __attribute__((visibility("hidden")))
     Host(HostOptions options, std::unique_lock<std::recursive_mutex> sperre);
 
     template <typename Operation>
