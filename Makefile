@@ -1,5 +1,5 @@
 # The front door. The build itself is CMake's: see CMakePresets.json.
-.PHONY: all run test bench sanitize fuzz lint clean
+.PHONY: all run test bench sanitize threads fuzz lint clean
 
 all:
 	@scripts/install-packages build
@@ -25,6 +25,14 @@ sanitize:
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 
+# The tests of hosts on several threads, under the thread sanitizer. They need only the host's tests and
+# what those run, so that is all that is built.
+threads:
+	@scripts/install-packages build checks
+	cmake --preset tsan
+	cmake --build --preset tsan --target host_test
+	build-tsan/tests/host_test --gtest_filter='Threads.*'
+
 # All fuzzers side by side. An input that fails is saved in build-sanitize/fuzz.
 FUZZ_SECONDS ?= 600
 fuzz:
@@ -38,4 +46,4 @@ lint:
 	scripts/lint
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-tsan

@@ -22,7 +22,7 @@ set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 # A release build is optimised at link time, so that calls between the files of a library are inlined and
 # laid out together: reading and checking a declaration takes about 5 % less time. The sanitizer build keeps
 # its plain links, which its tools read best.
-if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TARVIK_SANITIZE)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TARVIK_SANITIZE AND NOT TARVIK_SANITIZE_THREADS)
     include(CheckIPOSupported)
     check_ipo_supported(RESULT TARVIK_LINK_TIME_OPTIMISATION LANGUAGES CXX)
     set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ${TARVIK_LINK_TIME_OPTIMISATION})
@@ -53,10 +53,29 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict)
 endif()
 
+# An embedder may call the library on a thread with a small stack, so no function of it may take more than
+# 16 KiB. g++ measures each function's frame where it generates the code, which an optimisation at link time
+# does during the link. clang's measure differs under the sanitizers, which enlarge the frames, so only g++
+# builds check it.
+function(tarvik_limit_stack target)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Werror=stack-usage=16384)
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "STATIC_LIBRARY")
+            target_link_options(${target} PRIVATE -Werror=stack-usage=16384)
+        endif()
+    endif()
+endfunction()
+
 if(TARVIK_SANITIZE)
     # The fuzzers share this build: fuzzer-no-link adds the counters that guide them.
     add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer
                         -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TARVIK_SANITIZE_THREADS)
+    add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=thread)
+    add_link_options(-fsanitize=thread)
 endif()

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "host/HostError.h"
+#include "host/Prozesssperre.h"
 #include "util/Utf8.h"
 #include "util/text/Concat.h"
 
@@ -36,5 +37,12 @@ Anfrageparameter inLatin9(Anfrageparameter parameter) {
 
 Anfrage::Anfrage(std::string_view xml, Anfrageparameter parameter)
     : eingabe_(xml), parameter_(inLatin9(std::move(parameter))) {}
+
+Anfrage::~Anfrage() {
+    const auto sperre = sperreProzess();
+    nutzdaten_.reset();
+    // Where this request was the last to hold the plugin, that unloads it, which runs its destructors.
+    plugin_.reset();
+}
 
 }  // namespace tarvik::host

@@ -32,8 +32,9 @@ struct Anfrageparameter {
     bool testIdNrErlaubt = false;
 };
 
-/// One declaration on its way through a Host. It holds the plugin's data once it has been read, so it must
-/// be destroyed before that Host.
+/// One declaration on its way through a Host. Once a Host has worked on it, it holds the plugin's data, and
+/// keeps the plugin loaded until it is destroyed itself, so it may outlive that Host. It may be destroyed on
+/// any thread: it takes its turn with the operations of every Host (docs/reference.md, Requests at once).
 class TARVIK_EXPORT Anfrage final : public iface::IVerarbeitungsKontext,
                                     private iface::IVerarbeitungsParameter,
                                     private iface::IVerarbeitungsOptionen {
@@ -42,6 +43,11 @@ public:
     /// is fine. Converts the texts of `parameter` to ISO-8859-15 once, here. Throws HostError, naming the
     /// parameter, where one is not UTF-8 or has a character that ISO-8859-15 lacks.
     explicit Anfrage(std::string_view xml, Anfrageparameter parameter = {});
+    /// A request may move into a new one; it is not assigned to, since what it held would be released in
+    /// the wrong order.
+    Anfrage(Anfrage&&) = default;
+    Anfrage& operator=(Anfrage&&) = delete;
+    ~Anfrage() override;
 
     /// The result document of the last Host::process, or empty where that stopped with another code.
     const std::string& getErgebnisXml() const { return ergebnis_; }
@@ -81,7 +87,7 @@ private:
     bool isErfolgsangabenA() const override { return parameter_.erfolgsangaben; }
     bool isErfolgsangabenB() const override { return parameter_.erfolgsangaben; }
     /// Only data that a whole check has passed go to the tax office: a printout of any other is a draft.
-    bool isVorschau() const override { return parameter_.vorschau || !geprueft_; }
+    bool isVorschau() const override { return parameter_.vorschau || !geprueft_ || entwurfVerlangt_; }
     bool isErsteSeiteValidierung() const override { return parameter_.ersteSeiteValidierung; }
     bool isTestfall() const override { return parameter_.testfall; }
     bool isTestIdNrErlaubt() const override { return parameter_.testIdNrErlaubt; }
@@ -91,10 +97,14 @@ private:
     std::string eingabe_;
     /// In ISO-8859-15.
     Anfrageparameter parameter_;
+    /// The plugin whose code the data below runs, which Host sets. Declared before them, so destroyed after.
+    std::shared_ptr<const void> plugin_;
     std::unique_ptr<iface::INutzdaten> nutzdaten_;
     iface::NutzdatenblockBereich bereich_;
     /// Whether the data held have passed a whole process with code 0, as only Host sets it.
     bool geprueft_ = false;
+    /// Whether the print job at hand asks for a draft, so that its file is named as a draft is.
+    bool entwurfVerlangt_ = false;
     std::string ergebnis_;
     std::string ausgabe_;
     std::string empfaengerId_;

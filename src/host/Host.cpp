@@ -8,6 +8,7 @@
 #include "host/Fehlertexte.h"
 #include "host/Installation.h"
 #include "host/Meldungen.h"
+#include "host/Prozesssperre.h"
 #include "platform/print2/PrintEngine.h"
 
 namespace tarvik::host {
@@ -26,22 +27,45 @@ Finanzamtstabelle ladeFinanzamtstabelle(const Einstellungen& einstellungen) {
                                                          : Finanzamtstabelle::eingebaut();
 }
 
+/// The creators belong to the whole process, and another host may have set its own meanwhile.
+template <typename Make>
+auto mitEigenenObjekten(const std::shared_ptr<const Einstellungen>& einstellungen, const Make& make) {
+    offerHostObjekte(einstellungen);
+    return make();
+}
+
 }  // namespace
 
-Host::Host(HostOptions options)
+std::unique_lock<std::recursive_mutex> sperreProzess() {
+    static std::recursive_mutex sperre;
+    return std::unique_lock(sperre);
+}
+
+// The lock is an argument, so that it is held until the last member has been made, or has been destroyed
+// again where one throws.
+Host::Host(HostOptions options) : Host(std::move(options), sperreProzess()) {}
+
+Host::Host(HostOptions options, std::unique_lock<std::recursive_mutex> /*sperre*/)
     : meldungen_(std::make_unique<Meldungen>(options.logger)),
       einstellungen_(std::make_shared<const Einstellungen>(withDefaults(std::move(options.einstellungen)))),
       defdaten_(std::make_unique<Defdaten>(ladeFinanzamtstabelle(*einstellungen_))),
-      plugin_(options.plugin.empty() ? defaultPluginPath() : options.plugin),
-      service_(plugin_.createService<iface::IVelkaDataProcessingService>(Servicetyp::DATENVERARBEITUNG,
-                                                                         meldungen_.get())) {}
+      plugin_(std::make_shared<const Plugin>(options.plugin.empty() ? defaultPluginPath() : options.plugin)),
+      service_(mitEigenenObjekten(einstellungen_, [&] {
+          return plugin_->createService<iface::IVelkaDataProcessingService>(Servicetyp::DATENVERARBEITUNG,
+                                                                            meldungen_.get());
+      })) {}
 
-Host::~Host() = default;
+Host::~Host() {
+    const auto sperre = sperreProzess();
+    engine_.reset();
+    service_.reset();
+    plugin_.reset();
+}
 
 template <typename Operation>
-Antwort Host::run(const Operation& operation) {
-    // The creators belong to the whole process, and another host may have set its own meanwhile.
+Antwort Host::run(Anfrage& anfrage, const Operation& operation) {
     offerHostObjekte(einstellungen_);
+    anfrage.plugin_ = plugin_;
     meldungen_->beginne();
     Antwort antwort{Plugin::guarded(operation), {}};
     if (antwort.code != OK && antwort.code != BEFUNDE) {
@@ -52,18 +76,21 @@ Antwort Host::run(const Operation& operation) {
 }
 
 Antwort Host::read(Anfrage& anfrage, Dialekt dialekt) {
+    const auto sperre = sperreProzess();
     anfrage.geprueft_ = false;
-    return run([&] {
+    return run(anfrage, [&] {
         return dialekt == Dialekt::ENTRY ? service_->readEds(anfrage, defdaten_.get(), nullptr)
                                          : service_->readNds(anfrage, defdaten_.get(), nullptr);
     });
 }
 
 Antwort Host::process(Anfrage& anfrage) {
+    const auto sperre = sperreProzess();
     const Fehlertexte texte;
     std::string ergebnis;
     anfrage.geprueft_ = false;
-    Antwort antwort = run([&] { return service_->process(anfrage, *defdaten_, &texte, nullptr, ergebnis); });
+    Antwort antwort =
+        run(anfrage, [&] { return service_->process(anfrage, *defdaten_, &texte, nullptr, ergebnis); });
     anfrage.setErgebnisXml(std::move(ergebnis));
     // The first page's checks alone run no plausibility rule.
     anfrage.geprueft_ = antwort.code == OK && !anfrage.parameter_.ersteSeiteValidierung;
@@ -71,10 +98,17 @@ Antwort Host::process(Anfrage& anfrage) {
 }
 
 Antwort Host::write(Anfrage& anfrage) {
-    return run([&] { return service_->write(anfrage, nullptr); });
+    const auto sperre = sperreProzess();
+    return run(anfrage, [&] { return service_->write(anfrage, nullptr); });
 }
 
 Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
+    // The plugin takes a mode that it does not know for a print to the tax office, even of a draft.
+    if (auftrag.betriebsmodus != print2::Betriebsmodus::CLIENT
+        && auftrag.betriebsmodus != print2::Betriebsmodus::SERVER) {
+        return {ALLGEMEINER_FEHLER, "the print job's betriebsmodus is neither CLIENT nor SERVER"};
+    }
+    const auto sperre = sperreProzess();
     if (!engine_) {
         engine_ = print2::createPrintEngine(meldungen_.get(), einstellungen_->find(SCHRIFTORDNER)->second);
     }
@@ -83,23 +117,33 @@ Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
     if (!anfrage.geprueft_ && verlangt == print2::Druckmodus::LIVE) {
         auftrag.druckmodus = print2::Druckmodus::PREVIEW;
     }
+    anfrage.entwurfVerlangt_ = verlangt == print2::Druckmodus::PREVIEW;
     struct Zuruecksetzen {
+        Anfrage& anfrage;
         print2::Druckauftrag& auftrag;
         std::optional<print2::Druckmodus> modus;
-        ~Zuruecksetzen() { auftrag.druckmodus = modus; }
-    } zuruecksetzen{auftrag, verlangt};
-    return run([&] { return service_->print(anfrage, *defdaten_, *engine_, &auftrag); });
+        ~Zuruecksetzen() {
+            auftrag.druckmodus = modus;
+            anfrage.entwurfVerlangt_ = false;
+        }
+    } zuruecksetzen{anfrage, auftrag, verlangt};
+    return run(anfrage, [&] { return service_->print(anfrage, *defdaten_, *engine_, &auftrag); });
 }
 
 int Host::getSelectList(std::string_view feld, std::string& xml) const {
-    const auto service =
-        plugin_.createService<iface::ISelectListService>(Servicetyp::AUSWAHLLISTEN, meldungen_.get());
+    const auto sperre = sperreProzess();
+    const auto service = mitEigenenObjekten(einstellungen_, [&] {
+        return plugin_->createService<iface::ISelectListService>(Servicetyp::AUSWAHLLISTEN, meldungen_.get());
+    });
     return Plugin::guarded([&] { return service->getSelectList(feld, xml); });
 }
 
 std::string Host::getProcessingInfo() const {
-    const auto service = plugin_.createService<iface::IProcessingInfoService>(
-        Servicetyp::VERARBEITUNGSINFORMATION, meldungen_.get());
+    const auto sperre = sperreProzess();
+    const auto service = mitEigenenObjekten(einstellungen_, [&] {
+        return plugin_->createService<iface::IProcessingInfoService>(Servicetyp::VERARBEITUNGSINFORMATION,
+                                                                     meldungen_.get());
+    });
     std::string text;
     if (!Plugin::guarded([&] { return service->getProcessingInfo(text); })) {
         throw HostError("the plugin gave no processing properties");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,8 @@ struct Antwort {
     std::string grund;
 };
 
-/// A loaded plugin with all that it needs around it, for any number of requests, one at a time and on one
-/// thread at a time (docs/api.md says why):
+/// A loaded plugin with all that it needs around it, for any number of requests. Its operations may be called
+/// from any thread: those of every Host in the process take turns (docs/reference.md, Requests at once).
 ///
 ///     Host host;
 ///     Anfrage anfrage(xml);  // a copy: xml may go at once
@@ -67,24 +68,30 @@ public:
     Antwort write(Anfrage& anfrage);
     /// Writes a PDF into the folder of `auftrag`, and adds its path there. It is the final print only where
     /// the request's data, as they are now, have passed a whole `process` with code 0, and the request asks
-    /// for no preview; any other printout is a draft, whatever `auftrag.druckmodus` asks for.
+    /// for no preview; any other printout is a draft, whatever `auftrag.druckmodus` asks for. A job whose
+    /// `betriebsmodus` is neither CLIENT nor SERVER is refused with ALLGEMEINER_FEHLER.
     Antwort print(Anfrage& anfrage, print2::Druckauftrag& auftrag);
 
     /// Appends the select list of one field to `xml`, or all of them where `feld` is empty.
     int getSelectList(std::string_view feld, std::string& xml) const;
     /// Coded as IProcessingInfoService describes.
     std::string getProcessingInfo() const;
-    const PluginInfo& getPluginInfo() const { return plugin_.getInfo(); }
+    const PluginInfo& getPluginInfo() const { return plugin_->getInfo(); }
 
 private:
+    // Hidden: no caller outside the library can reach it, so the library does not offer it.
+    __attribute__((visibility("hidden")))
+    Host(HostOptions options, std::unique_lock<std::recursive_mutex> sperre);
+
     template <typename Operation>
-    Antwort run(const Operation& operation);
+    Antwort run(Anfrage& anfrage, const Operation& operation);
 
     std::unique_ptr<Meldungen> meldungen_;
     std::shared_ptr<const Einstellungen> einstellungen_;
     std::unique_ptr<const iface::IDefdaten> defdaten_;
-    // The members below the plugin hold its code, and are destroyed before it is unloaded.
-    Plugin plugin_;
+    // The members below the plugin hold its code, and are destroyed before it is released. A request that a
+    // Host has worked on shares the plugin, so that its data keep their code while the request lives.
+    std::shared_ptr<const Plugin> plugin_;
     std::unique_ptr<iface::IVelkaDataProcessingService> service_;
     std::unique_ptr<print2::IPrintEngine> engine_;
 };

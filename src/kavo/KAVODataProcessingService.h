@@ -14,8 +14,10 @@ namespace tarvik::kavo {
 
 /// Reads, processes, writes and prints declarations of this form. It keeps no request's data from call to
 /// call: only what it looks up once in the metadata, which no call changes, and the step trees that
-/// processing builds, each of which serves one call at a time and takes all it works on from that call, so
-/// calls that overlap each have a tree of their own.
+/// processing builds, each of which serves one call at a time and takes all it works on from that call.
+/// Its calls must not overlap with each other or with any other call into the plugin, since the validator
+/// builds its rules when first used and transmission numbers come from one generator for the process: the
+/// host lets one operation run at a time. The trees are taken and given back under a lock all the same.
 class KAVODataProcessingService final : public pomu2::BaseDataProcessingService {
 public:
     /// All but `objekt` is borrowed. `felder` must be the directory of the validator's metadata, and must

@@ -6,7 +6,9 @@
 
 #include "host/Beispiele.h"
 #include "host/Host.h"
+#include "host/Installation.h"
 #include "host/Meldungen.h"
+#include "support/Pdf.h"
 #include "util/Utf8.h"
 #include "util/text/Latin9.h"
 
@@ -127,6 +129,7 @@ TEST_F(HostTest, PrintsTheFinalFormOnlyFromDataThatAWholeCheckHasPassed) {
         {"checked", typisch, {}, pruefe(OK), std::nullopt, false},
         {"checked, the final print asked for", typisch, {}, pruefe(OK), print2::Druckmodus::LIVE, false},
         {"checked, a preview asked for", typisch, {.vorschau = true}, pruefe(OK), std::nullopt, true},
+        {"checked, the job asks for a preview", typisch, {}, pruefe(OK), print2::Druckmodus::PREVIEW, true},
         {"read only", typisch, {}, lies, std::nullopt, true},
         {"read only, the final print asked for", typisch, {}, lies, print2::Druckmodus::LIVE, true},
         {"with findings", beispiel("faulty.xml"), {}, pruefe(BEFUNDE), std::nullopt, true},
@@ -167,6 +170,22 @@ TEST_F(HostTest, PrintsTheFinalFormOnlyFromDataThatAWholeCheckHasPassed) {
     }
 }
 
+// The plugin takes a print of no known operating mode for one to the tax office, and says so on any data.
+TEST_F(HostTest, RefusesAPrintJobOfNoKnownOperatingMode) {
+    Anfrage anfrage(beispiel("typical.xml"));
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    const test::TempOrdner ordner;
+    print2::Druckauftrag auftrag;
+    auftrag.ordner = ordner.pfad;
+    auftrag.druckmodus = print2::Druckmodus::PREVIEW;
+    auftrag.betriebsmodus = static_cast<print2::Betriebsmodus>(0);
+    const Antwort antwort = host.print(anfrage, auftrag);
+    EXPECT_EQ(antwort.code, ALLGEMEINER_FEHLER);
+    EXPECT_THAT(antwort.grund, HasSubstr("betriebsmodus"));
+    EXPECT_THAT(auftrag.dateien, testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.pfad));
+}
+
 TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {
     Host knapp({.einstellungen = {{"validieren.fehler_max", "2"}}});
     const std::string xml = beispiel("faulty.xml");
@@ -175,6 +194,43 @@ TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {
         ASSERT_EQ(welcher->read(anfrage).code, OK);
         ASSERT_EQ(welcher->process(anfrage).code, BEFUNDE);
         EXPECT_EQ(befundIds(anfrage.getErgebnisXml()).size(), anzahl);
+    }
+}
+
+TEST(HostOrder, RequestsMayOutliveTheirHost) {
+    const std::string xml = beispiel("typical.xml");
+    const test::TempOrdner ordner;
+    print2::Druckauftrag auftrag;
+    auftrag.ordner = ordner.pfad;
+    const std::vector<std::function<int(Host&, Anfrage&)>> schritte = {
+        [](Host& host, Anfrage& anfrage) { return host.read(anfrage).code; },
+        [](Host& host, Anfrage& anfrage) { return host.process(anfrage).code; },
+        [](Host& host, Anfrage& anfrage) { return host.write(anfrage).code; },
+        [&](Host& host, Anfrage& anfrage) { return host.print(anfrage, auftrag).code; },
+    };
+    // The host is dropped after each of the steps in turn, with several requests that it has worked on.
+    for (std::size_t bis = 1; bis <= schritte.size(); ++bis) {
+        std::vector<std::unique_ptr<Anfrage>> anfragen;
+        {
+            Host host;
+            for (int i = 0; i < 3; ++i) {
+                anfragen.push_back(std::make_unique<Anfrage>(xml));
+                for (std::size_t schritt = 0; schritt < bis; ++schritt) {
+                    ASSERT_EQ(schritte[schritt](host, *anfragen.back()), OK) << bis << ' ' << schritt;
+                }
+            }
+        }
+        EXPECT_FALSE(anfragen[0]->getErgebnisXml().empty() && bis > 1);
+        {
+            // A new host, made while the old requests live, takes them on; one goes while it lives.
+            Host neuer;
+            for (const auto& schritt : schritte) {
+                EXPECT_EQ(schritt(neuer, *anfragen[0]), OK) << bis;
+            }
+            anfragen[1].reset();
+        }
+        anfragen.clear();
+        EXPECT_EQ(dlopen(defaultPluginPath().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << bis;
     }
 }
 

@@ -77,9 +77,9 @@ struct Sturdiness : testing::Test {
     Host host;
     std::string ergebnis;
 
-    int code(std::string_view xml) {
+    int code(std::string_view xml, Dialekt dialekt = Dialekt::ENTRY) {
         Anfrage anfrage(xml);
-        const int gelesen = host.read(anfrage).code;
+        const int gelesen = host.read(anfrage, dialekt).code;
         const int antwort = gelesen == OK ? host.process(anfrage).code : gelesen;
         ergebnis = anfrage.getErgebnisXml();
         return antwort;
@@ -133,6 +133,51 @@ TEST_F(Sturdiness, DoesNotRepeatAHugeTicketInEachOfManyFindings) {
               BEFUNDE);
     EXPECT_GT(ergebnis.size(), 256U * VIELE);
     EXPECT_LT(ergebnis.size(), 1000U * VIELE);
+}
+
+// A document that the parser refuses takes the kept parser with it, so that the next is read by a new one.
+TEST_F(Sturdiness, AnswersEachDeclarationAsANewParserWould) {
+    const auto version11 = [](std::string_view xml) {
+        return ersetze(xml, "version=\"1.0\"", "version=\"1.1\"");
+    };
+    const auto ohneDeklaration = [](std::string_view xml, std::string_view zeichen) {
+        return ersetze(xml.substr(xml.find("?>") + 2), "Müller\"", concat("Mü", zeichen, "ller\""));
+    };
+    const std::string typisch = beispiel("typical.xml");
+    const std::string nutzdaten = beispiel("typical-payload.xml");
+    const struct {
+        std::string erste;
+        std::string zweite;
+        Dialekt dialekt = Dialekt::ENTRY;
+    } paare[] = {
+        {version11(typisch), ohneDeklaration(typisch, "\u2028")},
+        {version11(typisch), ohneDeklaration(typisch, "\u0085")},
+        {version11(typisch), ohneDeklaration(typisch, "\u0080")},
+        {version11(typisch), ohneDeklaration(typisch, "\r\u0085")},
+        {version11(nutzdaten), ohneDeklaration(nutzdaten, "\u2028"), Dialekt::PAYLOAD},
+        {version11(nutzdaten), ohneDeklaration(nutzdaten, "\u0085"), Dialekt::PAYLOAD},
+        {typischUnd(reihe(VIELE, [](int i) { return concat("<n", i, "/>"); })), typisch},
+        {typischUnd(concat("<a", reihe(10'000, [](int i) { return concat(" a", i, "=''"); }), "/>")),
+         typisch},
+    };
+    for (const auto& [erste, zweite, dialekt] : paare) {
+        SCOPED_TRACE(zweite.substr(0, 300));
+        code(erste, dialekt);
+        const int danach = code(zweite, dialekt);
+        const std::string ergebnisDanach = ergebnis;
+        ASSERT_EQ(code("<"), LESEFEHLER);
+        EXPECT_EQ(danach, code(zweite, dialekt));
+        EXPECT_EQ(ergebnisDanach, ergebnis);
+    }
+}
+
+TEST_F(Sturdiness, KeepsNoElementNamesOfARequest) {
+    benutze(host);
+    const std::size_t vorher = belegterSpeicher();
+    for (int runde = 0; runde < 3; ++runde) {
+        code(typischUnd(reihe(VIELE, [&](int i) { return concat("<n", runde * VIELE + i, "/>"); })));
+    }
+    EXPECT_LT(belegterSpeicher(), vorher + 1'000'000);
 }
 
 TEST_F(Sturdiness, KeepsNothingOfARequest) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Writes UTF-16 into ISO-8859-15 as the formatter of Xerces does, with the transcoder of Xerces (that of
 /// ICU): a character that it cannot hold becomes a hexadecimal character reference; what the transcoder
@@ -48,14 +48,9 @@ private:
     std::string* ziel_;
     bool xml11_;
     bool fehlgeschlagen_ = false;
-    /// Filled as characters turn up, since asking the transcoder costs a call each.
-    std::array<std::int16_t, 0x10000> abbilder_ = leer();
-
-    static std::array<std::int16_t, 0x10000> leer() {
-        std::array<std::int16_t, 0x10000> abbilder{};
-        abbilder.fill(UNBEKANNT);
-        return abbilder;
-    }
+    /// Filled as characters turn up, since asking the transcoder costs a call each. On the heap: at 128 KiB
+    /// it would take most of a small thread's stack.
+    std::vector<std::int16_t> abbilder_ = std::vector<std::int16_t>(0x10000, UNBEKANNT);
 };
 
 }  // namespace tarvik::pomu2

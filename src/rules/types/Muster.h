@@ -7,7 +7,9 @@
 namespace vaduravozu_22_0 {
 
 /// A compiled regular expression in ECMAScript syntax, for patterns that come as data.
-/// Immutable, cheap to copy, independent of the locale, and usable from several threads at once.
+/// Cheap to copy, since copies share the compiled pattern, and independent of the locale. A match takes the
+/// kept match state under a lock, or a state of its own where another match holds it, so matches at once
+/// never share one.
 class Muster {
 public:
     /// Matching a repeated group takes stack for every repetition. A pattern that has one therefore

@@ -16,6 +16,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLChar.hpp>
+#include <xercesc/validators/common/Grammar.hpp>
 
 #include "util/xml/ExpansionGuard.h"
 #include "util/xml/InternalSubset.h"
@@ -30,8 +31,20 @@ using xercesc::XMLUni;
 
 constexpr std::u16string_view XMLNS = u"xmlns";
 
-/// After a tag with many attributes, Xerces clears a table of that size at every further tag.
 constexpr std::size_t MAX_ATTRIBUTES = 10'000;
+
+// What a kept parser may hold of the documents it has read. Beyond that it is dropped, since Xerces gives
+// none of it back: a declaration stays far below each bound.
+
+/// After a tag with many attributes, Xerces clears a table of that size at every further tag.
+constexpr std::size_t MAX_KEPT_ATTRIBUTES = 100;
+/// Xerces keeps each element name that no DOCTYPE declares, for as long as the parser lives.
+constexpr std::size_t MAX_KEPT_NAMES = 1'000;
+constexpr std::size_t MAX_KEPT_NAME_LENGTH = 100'000;
+/// Xerces keeps some 140 bytes for each level that has been open.
+constexpr std::size_t MAX_KEPT_DEPTH = 1'000;
+/// Its buffers keep the size of the longest name, value or declaration that they have held.
+constexpr std::size_t MAX_KEPT_DOCUMENT_SIZE = 1 << 20;
 
 std::size_t bomSize(std::string_view xml) {
     using namespace std::string_view_literals;
@@ -72,6 +85,8 @@ public:
                  const XMLCh* actualEncoding) override {
         guard_->setEncoding(viewOf(actualEncoding));
         xml11_ = viewOf(version) == u"1.1";
+        // Xerces reads every later document that declares no version as this one.
+        spoilt_ = spoilt_ || xml11_;
         handler_->xmlDeclaration(viewOf(version), viewOf(standalone));
     }
 
@@ -141,6 +156,9 @@ public:
     void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId, const XMLCh* prefix,
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t count, bool isEmpty,
                       bool isRoot) override {
+        if (element.getId() > lastUndeclaredName_) [[unlikely]] {
+            noteName(element);
+        }
         attributes_ = &attributes;
         attributeCount_ = count;
         SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, count, isEmpty, isRoot);
@@ -155,6 +173,14 @@ public:
     /// Of the document that is being read.
     bool isXml11() const { return xml11_; }
 
+    /// The document just read leaves this parser with state that a new one would not have.
+    void spoil() { spoilt_ = true; }
+    /// Whether it reads the next document as a new parser would, in the same time and memory.
+    bool isWorthKeeping() const {
+        return !spoilt_ && undeclaredNames_ <= MAX_KEPT_NAMES
+               && undeclaredNameLength_ <= MAX_KEPT_NAME_LENGTH;
+    }
+
     /// What holds for the document that is read next. The guard is null once it has been read.
     void setDocument(ExpansionGuard* guard, XmlHandler* handler) {
         guard_ = guard;
@@ -164,6 +190,19 @@ public:
     }
 
 private:
+    /// Counts the names that Xerces adds to its pool of undeclared elements. That pool numbers its names
+    /// from one and is never emptied, while those of a DOCTYPE belong to its grammar, which each document
+    /// makes anew.
+    void noteName(const xercesc::XMLElementDecl& element) {
+        xercesc::Grammar* grammar = getRootGrammar();
+        if (grammar != nullptr && grammar->getElemDecl(0, nullptr, element.getFullName(), 0) == &element) {
+            return;
+        }
+        lastUndeclaredName_ = element.getId();
+        ++undeclaredNames_;
+        undeclaredNameLength_ += viewOf(element.getFullName()).size();
+    }
+
     /// Once it has seen an external subset or a parameter entity, Xerces supposes that an unknown entity is
     /// declared there, and silently drops the reference from the text.
     void requireDeclaredEntities() { scanner().setHasNoDTD(true); }
@@ -173,6 +212,10 @@ private:
     XmlHandler* handler_ = nullptr;
     bool allowsAttributeLists_ = false;
     bool xml11_ = false;
+    bool spoilt_ = false;
+    XMLSize_t lastUndeclaredName_ = 0;
+    std::size_t undeclaredNames_ = 0;
+    std::size_t undeclaredNameLength_ = 0;
     /// Those of the element that is being started; null outside its startElement.
     const xercesc::RefVectorOf<xercesc::XMLAttr>* attributes_ = nullptr;
     std::size_t attributeCount_ = 0;
@@ -220,11 +263,17 @@ public:
     void startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* name,
                       const xercesc::Attributes& /*attributes*/) override {
         const std::size_t count = reader_.attributeCount();
-        if (count > MAX_ATTRIBUTES) {
-            throw XmlParseError("an element has too many attributes", line(), column());
+        if (count > MAX_KEPT_ATTRIBUTES) [[unlikely]] {
+            if (count > MAX_ATTRIBUTES) {
+                throw XmlParseError("an element has too many attributes", line(), column());
+            }
+            reader_.spoil();
         }
-        if (++depth_ > MAX_XML_DEPTH) {
-            throw XmlParseError("elements are nested too deeply", line(), column());
+        if (++depth_ > MAX_KEPT_DEPTH) [[unlikely]] {
+            if (depth_ > MAX_XML_DEPTH) {
+                throw XmlParseError("elements are nested too deeply", line(), column());
+            }
+            reader_.spoil();
         }
         attributes_.resize(count);
         bool plain = true;
@@ -419,12 +468,17 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
             reader = std::make_unique<ClosedReader>();
         }
         Parse(xml, handler, *reader).run(name);
+        if (xml.size() > MAX_KEPT_DOCUMENT_SIZE) {
+            reader->spoil();
+        }
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
     } catch (const xercesc::XMLException& exception) {
         throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), 0, 0);
     }
-    reader_ = std::move(reader);
+    if (reader->isWorthKeeping()) {
+        reader_ = std::move(reader);
+    }
 }
 
 void parseXml(std::string_view xml, const char* name, XmlHandler& handler) {

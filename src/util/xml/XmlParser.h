@@ -111,8 +111,10 @@ public:
 class ClosedReader;
 
 /// A parser that is kept for further documents, since making one costs as much as reading a small document.
-/// Each document is read as a new parser would read it: a parse that ends in an exception takes its parser
-/// with it, and the next one makes another. For one thread at a time.
+/// Each document is read as a new parser would read it, in the same time and memory: a parse that ends in an
+/// exception takes its parser with it, and so does one whose document leaves in it what Xerces cannot forget
+/// (its XML version 1.1, many element names, a tag with many attributes, a deep nesting, a large size). The
+/// next one makes another. For one thread at a time.
 class XmlReader {
 public:
     XmlReader();
@@ -122,20 +124,24 @@ public:
 
     /// As parseXml.
     void parse(std::string_view xml, const char* name, XmlHandler& handler);
+    /// Whether a parser is kept for the next document.
+    bool holdsParser() const { return reader_ != nullptr; }
 
 private:
     /// Null until the first parse, and after one that failed.
     std::unique_ptr<ClosedReader> reader_;
 };
 
-/// Xerces keeps some 140 bytes for each level that has been open, and a kept parser keeps them, so a document
-/// of nothing but start tags would take 45 times its size. A declaration needs a handful of levels.
+/// Xerces keeps some 140 bytes for each level that has been open, so a document of nothing but start tags
+/// takes 45 times its size while it is read. A declaration needs a handful of levels.
 inline constexpr std::size_t MAX_XML_DEPTH = 200'000;
 
 /// Reports `xml`, in whichever encoding it names, to `handler`, in time linear in its size. `name` stands
 /// for the document in messages. Throws XmlParseError, also for elements nested deeper than MAX_XML_DEPTH,
 /// XmlOutOfMemory and whatever the handler throws.
-/// Safe from several threads at once: it takes a reader that another parse has finished with, or a new one.
+/// Each parse takes a reader that another parse has finished with, or a new one, so parses at once never
+/// share a reader, and Xerces builds its lazily made tables under a lock. That is all it promises of parses
+/// on several threads: the plugin's callers let one operation run at a time.
 void parseXml(std::string_view xml, const char* name, XmlHandler& handler);
 
 }  // namespace tarvik::util::xml

@@ -136,6 +136,15 @@ struct PositionRecorder : Recorder {
     }
 };
 
+/// `count` times `before` and `after` with a number of its own between them, for names that differ.
+std::string numbered(std::string_view before, std::string_view after, int count, int first = 0) {
+    std::string result;
+    for (int i = first; i < first + count; ++i) {
+        result += concat(before, i, after);
+    }
+    return result;
+}
+
 std::string outcomeOf(XmlReader& reader, std::string_view xml, bool attributeLists = true) {
     PositionRecorder recorder;
     recorder.attributeLists = attributeLists;
@@ -167,9 +176,24 @@ TEST(XmlReader, ReadsEachDocumentAsANewReaderWould) {
         "<!DOCTYPE a [<!ENTITY e 'x'><!ATTLIST a d CDATA 'v'>]><a b='&e;'>&e;</a>",
         "<p:a xmlns:p='u'><p:b/></p:a>",
         "<?xml version='1.0' encoding='ISO-8859-15'?><a>\xA4</a>",
+        // Line ends and characters that the versions read differently.
+        "<?xml version='1.1'?><a/>",
+        "<?xml version='1.1' encoding='UTF-8'?><a b='\xE2\x80\xA8'>\xC2\x85&#x80;</a>",
+        "<?xml version='1.0'?><a/>",
+        // Much for Xerces to keep.
+        concat("<m>", numbered("<n", "/>", 2'000), "</m>"),
+        concat('<', std::string(200'000, 'n'), "/>"),
+        concat("<a", numbered(" a", "='1'", 10'000), "/>"),
+        repeat("<a>", 2'000) + repeat("</a>", 2'000),
     };
     // Each refusal takes the kept parser away, so the documents that could show what it keeps come first.
     const std::initializer_list<std::string> after = {
+        "<a b='\xE2\x80\xA8'>\xE2\x80\xA8</a>",
+        "<a>\xC2\x85</a>",
+        "<a>\xC2\x80</a>",
+        "<?xml version='1.1'?><a>\xC2\x85</a>",
+        "<a>\xC2\x85\r\n</a>",
+        "<?xml version='1.0'?><a>\xE2\x80\xA8</a>",
         "<!DOCTYPE a [<!ATTLIST a d CDATA 'v'>]><a/>",
         "\xEF\xBB\xBF<a x='1'>\n<b>text</b><c/></a>",
         "<!DOCTYPE a [<!ENTITY e 'x'><!ENTITY f '&e;&e;'>]><a>&f;</a>",
@@ -193,6 +217,52 @@ TEST(XmlReader, ReadsEachDocumentAsANewReaderWould) {
             }
         }
     }
+}
+
+// Xerces gives back nothing that a document leaves in its parser, so a reader drops the parser after one that
+// would make later reads slower or hold on to memory.
+TEST(XmlReader, KeepsItsParserOnlyWhereThatCostsNothingLater) {
+    const struct {
+        std::string document;
+        bool kept;
+    } cases[] = {
+        {"<?xml version='1.0' encoding='UTF-8'?><a b='1'>text</a>", true},
+        {concat("<m>", repeat("<a><b c='1' d='2'>text</b><e/></a>", 10'000), "</m>"), true},
+        {concat("<a", numbered(" a", "='1'", 100), "/>"), true},
+        {repeat("<a>", 1'000) + repeat("</a>", 1'000), true},
+        // The names of a DOCTYPE are forgotten with it.
+        {concat("<!DOCTYPE m [", numbered("<!ELEMENT n", " ANY>", 2'000), "]><m>",
+                numbered("<n", "/>", 2'000), "</m>"),
+         true},
+        {"<?xml version='1.1'?><a/>", false},
+        {concat("<a", numbered(" a", "='1'", 101), "/>"), false},
+        {concat("<m>", numbered("<n", "/>", 2'000), "</m>"), false},
+        {concat('<', std::string(200'000, 'n'), "/>"), false},
+        {repeat("<a>", 1'001) + repeat("</a>", 1'001), false},
+        {concat("<a>", std::string(2 << 20, 't'), "</a>"), false},
+    };
+    for (const auto& [document, kept] : cases) {
+        SCOPED_TRACE(document.substr(0, 80));
+        XmlReader reader;
+        outcomeOf(reader, "<a/>");
+        ASSERT_TRUE(reader.holdsParser());
+        outcomeOf(reader, document);
+        EXPECT_EQ(reader.holdsParser(), kept);
+    }
+}
+
+TEST(XmlReader, DropsItsParserOnceItsDocumentsTogetherHaveManyNames) {
+    XmlReader reader;
+    int documents = 0;
+    for (; documents < 10 && (documents == 0 || reader.holdsParser()); ++documents) {
+        outcomeOf(reader, concat("<m>", numbered("<n", "/>", 300, documents * 300), "</m>"));
+    }
+    EXPECT_FALSE(reader.holdsParser()) << documents;
+    // The same names again cost nothing.
+    for (int i = 0; i < 10; ++i) {
+        outcomeOf(reader, concat("<m>", numbered("<n", "/>", 300), "</m>"));
+    }
+    EXPECT_TRUE(reader.holdsParser());
 }
 
 TEST(XmlParser, ReadsAnyDepthButBuildsNoTreeOfIt) {

@@ -1,0 +1,108 @@
+// Pairs of declarations through one kept Host: the second of each pair must get the answers that it gets from
+// a parser that has read nothing before. An input holds both documents, split at its first NUL byte; one
+// without a NUL is paired with the input before it, and a find shows both, so that they can be joined.
+
+#include <string>
+
+#include "Fuzzer.h"
+#include "host/Host.h"
+#include "util/text/Concat.h"
+
+namespace tarvik::fuzz {
+namespace {
+
+using host::Anfrage;
+using host::Dialekt;
+using iface::ergebniscode::OK;
+
+host::Host& theHost() {
+    static host::Host instance;
+    return instance;
+}
+
+/// The telephone number of an enrichment is drawn at random. It ends the values that hold it: its own
+/// elements, a field, and the tax number of a new case.
+std::string ohneTelenummer(std::string text) {
+    constexpr std::size_t STELLEN = 3;
+    constexpr struct {
+        std::string_view vor;
+        char nach;
+    } WERTE[] = {{"<TeleNummer>", '<'},
+                 {"<Telenummer>", '<'},
+                 {"<StNr>", '<'},
+                 {"<Ordnungsbegriff>", '<'},
+                 {R"(nr="0100070" wert=")", '"'}};
+    for (const auto& [vor, nach] : WERTE) {
+        for (std::size_t at = text.find(vor); at != std::string::npos; at = text.find(vor, at + 1)) {
+            const std::size_t start = at + vor.size();
+            const std::size_t ende = text.find(nach, start);
+            if (ende != std::string::npos && ende - start >= STELLEN) {
+                text.erase(ende - STELLEN, STELLEN);
+            }
+        }
+    }
+    return text;
+}
+
+/// What read, process and write answer, with the result and the document written.
+std::string antwortenAuf(std::string_view xml, Dialekt dialekt, const host::Anfrageparameter& parameter) {
+    Anfrage anfrage(std::string(xml), parameter);
+    const host::Antwort gelesen = theHost().read(anfrage, dialekt);
+    std::string antworten = concat("read: ", gelesen.code, ' ', gelesen.grund);
+    if (gelesen.code != OK) {
+        return antworten;
+    }
+    const host::Antwort geprueft = theHost().process(anfrage);
+    const host::Antwort geschrieben = theHost().write(anfrage);
+    return ohneTelenummer(concat(antworten, "\nprocess: ", geprueft.code, ' ', geprueft.grund, '\n',
+                                 anfrage.getErgebnisXml(), "\nwrite: ", geschrieben.code, ' ',
+                                 geschrieben.grund, '\n', anfrage.getAusgabeXml()));
+}
+
+/// A document that the parser refuses takes the kept parser with it, so that the next is read by a new one.
+void vergissDenParser() {
+    Anfrage anfrage("<");
+    require(theHost().read(anfrage).code != OK, "a broken document is refused");
+}
+
+void run(std::string_view input) {
+    static std::string vorige;
+    const std::size_t trenner = input.find('\0');
+    const std::string erste(trenner == std::string_view::npos ? vorige : input.substr(0, trenner));
+    const std::string_view zweite = trenner == std::string_view::npos ? input : input.substr(trenner + 1);
+    vorige = zweite;
+
+    // Each document's length chooses its dialect, and the second's the options, so that they stay plain
+    // documents.
+    const auto bit = [](std::string_view xml, int nummer) { return (xml.size() >> nummer & 1) != 0; };
+    const auto dialektVon = [&](std::string_view xml) {
+        return bit(xml, 4) ? Dialekt::PAYLOAD : Dialekt::ENTRY;
+    };
+    const host::Anfrageparameter parameter{.authentifiziert = bit(zweite, 0),
+                                           .erfolgsangaben = bit(zweite, 1),
+                                           .vorschau = bit(zweite, 2),
+                                           .testfall = bit(zweite, 3)};
+    const Dialekt dialekt = dialektVon(zweite);
+
+    vergissDenParser();
+    antwortenAuf(erste, dialektVon(erste), parameter);
+    const std::string danach = antwortenAuf(zweite, dialekt, parameter);
+    vergissDenParser();
+    const std::string neu = antwortenAuf(zweite, dialekt, parameter);
+    require(danach == neu, "a kept parser answers as a new one", "after:", erste, "the answers to:", zweite,
+            "were:", danach, "where a new parser gives:", neu);
+}
+
+}  // namespace
+}  // namespace tarvik::fuzz
+
+/// libFuzzer sees into the plugin only if that is loaded before the first input.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    tarvik::fuzz::theHost();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tarvik::fuzz::run(tarvik::fuzz::asText(data, size));
+    return 0;
+}
