@@ -87,7 +87,7 @@ private:
     bool isErfolgsangabenA() const override { return parameter_.erfolgsangaben; }
     bool isErfolgsangabenB() const override { return parameter_.erfolgsangaben; }
     /// Only data that a whole check has passed go to the tax office: a printout of any other is a draft.
-    bool isVorschau() const override { return parameter_.vorschau || !geprueft_; }
+    bool isVorschau() const override { return parameter_.vorschau || !geprueft_ || entwurfVerlangt_; }
     bool isErsteSeiteValidierung() const override { return parameter_.ersteSeiteValidierung; }
     bool isTestfall() const override { return parameter_.testfall; }
     bool isTestIdNrErlaubt() const override { return parameter_.testIdNrErlaubt; }
@@ -103,6 +103,8 @@ private:
     iface::NutzdatenblockBereich bereich_;
     /// Whether the data held have passed a whole process with code 0, as only Host sets it.
     bool geprueft_ = false;
+    /// Whether the print job at hand asks for a draft, so that its file is named as a draft is.
+    bool entwurfVerlangt_ = false;
     std::string ergebnis_;
     std::string ausgabe_;
     std::string empfaengerId_;

@@ -173,6 +173,19 @@ bool gleich(const std::filesystem::path& einer, const std::filesystem::path& and
     return !fehler && erster == std::filesystem::weakly_canonical(anderer, fehler) && !fehler;
 }
 
+/// Whether writing `payload` would take the place of the file that `file` reads, which a rename into a
+/// symlink's place would not.
+bool ersetztEingabe(const std::filesystem::path& payload, std::string_view file) {
+    std::error_code fehler;
+    const std::filesystem::path eingabe = std::filesystem::canonical(file, fehler);
+    if (fehler || file == "-") {
+        return false;
+    }
+    const std::filesystem::path ordner = std::filesystem::weakly_canonical(
+        payload.parent_path().empty() ? "." : payload.parent_path(), fehler);
+    return !fehler && eingabe == ordner / payload.filename();
+}
+
 /// The payload and the printout of a filing are made in folders of their own beside their places, and take
 /// them together at the end, so that any failure on the way leaves neither. Empty unless --payload is given.
 struct Ablage {
@@ -187,9 +200,17 @@ struct Ablage {
             const std::filesystem::path payload = nutzdaten->getZiel() / nutzdatenName;
             // What would keep the payload from its place is seen before the printout takes its own.
             std::error_code ignored;
-            if (std::filesystem::symlink_status(payload, ignored).type()
-                == std::filesystem::file_type::directory) {
+            const std::filesystem::file_type art = std::filesystem::symlink_status(payload, ignored).type();
+            if (art == std::filesystem::file_type::directory) {
                 throw HostError(concat("cannot write ", payload.native(), ": it is a folder"));
+            }
+            // The payload takes the place of what is there: a device or a pipe would be gone, not written to.
+            // Where the place cannot be seen, the move says why.
+            constexpr std::filesystem::file_type ERSETZBAR[] = {
+                std::filesystem::file_type::none, std::filesystem::file_type::not_found,
+                std::filesystem::file_type::regular, std::filesystem::file_type::symlink};
+            if (std::find(std::begin(ERSETZBAR), std::end(ERSETZBAR), art) == std::end(ERSETZBAR)) {
+                throw HostError(concat("cannot write ", payload.native(), ": it is no regular file"));
             }
             try {
                 for (const std::filesystem::path& datei : dateien) {
@@ -252,6 +273,12 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
     // The folders of a filing are made before anything is read, so that a wrong place costs no check.
     Ablage ablage;
     if (!invocation.payload.empty()) {
+        if (ersetztEingabe(invocation.payload, invocation.file)) {
+            hostStep([&] {
+                throw HostError(
+                    concat("cannot write ", invocation.payload.native(), ": it is the declaration's path"));
+            });
+        }
         try {
             ablage.druck.emplace(invocation.outputDir);
         } catch (const HostError&) {

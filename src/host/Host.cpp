@@ -103,6 +103,11 @@ Antwort Host::write(Anfrage& anfrage) {
 }
 
 Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
+    // The plugin takes a mode that it does not know for a print to the tax office, even of a draft.
+    if (auftrag.betriebsmodus != print2::Betriebsmodus::CLIENT
+        && auftrag.betriebsmodus != print2::Betriebsmodus::SERVER) {
+        return {ALLGEMEINER_FEHLER, "the print job's betriebsmodus is neither CLIENT nor SERVER"};
+    }
     const auto sperre = sperreProzess();
     if (!engine_) {
         engine_ = print2::createPrintEngine(meldungen_.get(), einstellungen_->find(SCHRIFTORDNER)->second);
@@ -112,11 +117,16 @@ Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
     if (!anfrage.geprueft_ && verlangt == print2::Druckmodus::LIVE) {
         auftrag.druckmodus = print2::Druckmodus::PREVIEW;
     }
+    anfrage.entwurfVerlangt_ = verlangt == print2::Druckmodus::PREVIEW;
     struct Zuruecksetzen {
+        Anfrage& anfrage;
         print2::Druckauftrag& auftrag;
         std::optional<print2::Druckmodus> modus;
-        ~Zuruecksetzen() { auftrag.druckmodus = modus; }
-    } zuruecksetzen{auftrag, verlangt};
+        ~Zuruecksetzen() {
+            auftrag.druckmodus = modus;
+            anfrage.entwurfVerlangt_ = false;
+        }
+    } zuruecksetzen{anfrage, auftrag, verlangt};
     return run(anfrage, [&] { return service_->print(anfrage, *defdaten_, *engine_, &auftrag); });
 }
 

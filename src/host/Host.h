@@ -68,7 +68,8 @@ public:
     Antwort write(Anfrage& anfrage);
     /// Writes a PDF into the folder of `auftrag`, and adds its path there. It is the final print only where
     /// the request's data, as they are now, have passed a whole `process` with code 0, and the request asks
-    /// for no preview; any other printout is a draft, whatever `auftrag.druckmodus` asks for.
+    /// for no preview; any other printout is a draft, whatever `auftrag.druckmodus` asks for. A job whose
+    /// `betriebsmodus` is neither CLIENT nor SERVER is refused with ALLGEMEINER_FEHLER.
     Antwort print(Anfrage& anfrage, print2::Druckauftrag& auftrag);
 
     /// Appends the select list of one field to `xml`, or all of them where `feld` is empty.
@@ -78,6 +79,8 @@ public:
     const PluginInfo& getPluginInfo() const { return plugin_->getInfo(); }
 
 private:
+    // Hidden: no caller outside the library can reach it, so the library does not offer it.
+    __attribute__((visibility("hidden")))
     Host(HostOptions options, std::unique_lock<std::recursive_mutex> sperre);
 
     template <typename Operation>

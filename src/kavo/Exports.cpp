@@ -31,8 +31,8 @@ TARVIK_EXPORT bool tarvik_plugin2_initialize(iface::IPluginKontext* kontext) {
 TARVIK_EXPORT iface::IVelkaDataProcessingService* tarvik_plugin_get_dataprocessing_service_kavo(
     iface::ILogger* logger, iface::IHostObjekt* objekt) {
     HostObjekt eigenes(objekt);
-    return new kavo::KAVODataProcessingService(kavo::getVRValidator(), kavo::eingebetteteDruckvorlage(),
-                                               logger, std::move(eigenes));
+    return new kavo::KAVODataProcessingService(kavo::getVRValidator(), kavo::getFeldVerzeichnis(),
+                                               kavo::eingebetteteDruckvorlage(), logger, std::move(eigenes));
 }
 
 TARVIK_EXPORT iface::IProcessingInfoService* tarvik_plugin_get_processinginformation_service_kavo(

@@ -20,13 +20,16 @@ namespace tarvik::kavo {
 /// host lets one operation run at a time. The trees are taken and given back under a lock all the same.
 class KAVODataProcessingService final : public pomu2::BaseDataProcessingService {
 public:
-    /// All but `objekt` is borrowed.
-    KAVODataProcessingService(vaduravozu_22_0::IVRValidator& validator, const Druckvorlage& druckvorlage,
-                              iface::ILogger* logger, std::unique_ptr<iface::IHostObjekt> objekt)
+    /// All but `objekt` is borrowed. `felder` must be the directory of the validator's metadata, and must
+    /// outlive every block that the service reads, as the one of getFeldVerzeichnis does: a block refers to
+    /// nothing of the service's own, so it may outlive the service and go on with another.
+    KAVODataProcessingService(vaduravozu_22_0::IVRValidator& validator, const pomu2::FeldVerzeichnis& felder,
+                              const Druckvorlage& druckvorlage, iface::ILogger* logger,
+                              std::unique_ptr<iface::IHostObjekt> objekt)
         : BaseDataProcessingService(logger, std::move(objekt)),
           validator_(validator),
-          druckvorlage_(druckvorlage),
-          felder_(validator.getMetaDaten()) {}
+          felder_(felder),
+          druckvorlage_(druckvorlage) {}
 
     int readEds(iface::IVerarbeitungsKontext& anfrage, const iface::IDefdaten* defdaten,
                 iface::IFortschritt* fortschritt) override;
@@ -45,8 +48,9 @@ private:
     void gibZurueck(std::unique_ptr<KAVOProcessingSteps> schritte);
 
     vaduravozu_22_0::IVRValidator& validator_;
+    /// The blocks that it reads refer into it.
+    const pomu2::FeldVerzeichnis& felder_;
     const Druckvorlage& druckvorlage_;
-    const pomu2::FeldVerzeichnis felder_;
     std::mutex schritteMutex_;
     /// Never more than the calls that have processed at once. A call that throws drops its tree.
     std::vector<std::unique_ptr<KAVOProcessingSteps>> freieSchritte_;

@@ -9,4 +9,9 @@ vaduravozu_22_0::IVRValidator& getVRValidator() {
     return validator;
 }
 
+const pomu2::FeldVerzeichnis& getFeldVerzeichnis() {
+    static const pomu2::FeldVerzeichnis verzeichnis(getVRValidator().getMetaDaten());
+    return verzeichnis;
+}
+
 }  // namespace tarvik::kavo

@@ -129,6 +129,7 @@ TEST_F(HostTest, PrintsTheFinalFormOnlyFromDataThatAWholeCheckHasPassed) {
         {"checked", typisch, {}, pruefe(OK), std::nullopt, false},
         {"checked, the final print asked for", typisch, {}, pruefe(OK), print2::Druckmodus::LIVE, false},
         {"checked, a preview asked for", typisch, {.vorschau = true}, pruefe(OK), std::nullopt, true},
+        {"checked, the job asks for a preview", typisch, {}, pruefe(OK), print2::Druckmodus::PREVIEW, true},
         {"read only", typisch, {}, lies, std::nullopt, true},
         {"read only, the final print asked for", typisch, {}, lies, print2::Druckmodus::LIVE, true},
         {"with findings", beispiel("faulty.xml"), {}, pruefe(BEFUNDE), std::nullopt, true},
@@ -167,6 +168,22 @@ TEST_F(HostTest, PrintsTheFinalFormOnlyFromDataThatAWholeCheckHasPassed) {
         // The job is the caller's, and asks the same of the next print.
         EXPECT_EQ(auftrag.druckmodus, fall.druckmodus) << fall.wie;
     }
+}
+
+// The plugin takes a print of no known operating mode for one to the tax office, and says so on any data.
+TEST_F(HostTest, RefusesAPrintJobOfNoKnownOperatingMode) {
+    Anfrage anfrage(beispiel("typical.xml"));
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    const test::TempOrdner ordner;
+    print2::Druckauftrag auftrag;
+    auftrag.ordner = ordner.pfad;
+    auftrag.druckmodus = print2::Druckmodus::PREVIEW;
+    auftrag.betriebsmodus = static_cast<print2::Betriebsmodus>(0);
+    const Antwort antwort = host.print(anfrage, auftrag);
+    EXPECT_EQ(antwort.code, ALLGEMEINER_FEHLER);
+    EXPECT_THAT(antwort.grund, HasSubstr("betriebsmodus"));
+    EXPECT_THAT(auftrag.dateien, testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.pfad));
 }
 
 TEST_F(HostTest, KeepsItsSettingsApartFromThoseOfAnotherHost) {

@@ -247,7 +247,10 @@ TEST_F(ProgramTest, WritesBothFilesOfAFilingOrNeither) {
         {PDF, "--payload missing/nutzdaten.xml",
          "cannot write into missing: No such file or directory (code 610001001"},
         {PDF, "--payload ab/ordner", "cannot write ab/ordner: it is a folder (code 610001001"},
+        {PDF, "--payload ab/fifo", "cannot write ab/fifo: it is no regular file (code 610001001"},
         {PDF, "--payload pdf/20149181081508155.pdf", "it is the PDF's path (code 610001001"},
+        {PDF, "--payload in.xml", "cannot write in.xml: it is the declaration's path (code 610001001"},
+        {PDF, "--payload ab/../in.xml", "it is the declaration's path (code 610001001"},
         {PDF, concat(NUTZDATEN, " --set test.druckvorlage=in.xml"), "code 610501002"},
         {PDF, concat(NUTZDATEN, " --set druck.schriftordner=missing"), "code 610501005"},
         {PDF, concat(NUTZDATEN, " --authenticated"), ""},
@@ -255,13 +258,16 @@ TEST_F(ProgramTest, WritesBothFilesOfAFilingOrNeither) {
     for (const auto& [druck, nutzdaten, grund] : faelle) {
         std::ofstream(ordner / "ab/nutzdaten.xml") << "alt";
         fs::create_directory(ordner / "ab/ordner");
+        ::mkfifo((ordner / "ab/fifo").c_str(), 0600);
         const Lauf lauf = starte(concat("print in.xml ", druck, ' ', nutzdaten));
         EXPECT_NE(lauf.status, 0) << nutzdaten;
         EXPECT_THAT(lauf.err, HasSubstr(grund)) << nutzdaten;
         EXPECT_EQ(lauf.out, "") << nutzdaten;
         EXPECT_THAT(dateienIn(ordner / "pdf"), ElementsAre()) << nutzdaten;
-        EXPECT_THAT(dateienIn(ordner / "ab"), ElementsAre("nutzdaten.xml", "ordner")) << nutzdaten;
+        EXPECT_THAT(dateienIn(ordner / "ab"), ElementsAre("fifo", "nutzdaten.xml", "ordner")) << nutzdaten;
+        EXPECT_TRUE(fs::is_fifo(ordner / "ab/fifo")) << nutzdaten;
         EXPECT_EQ(readFile(ordner / "ab/nutzdaten.xml"), "alt") << nutzdaten;
+        EXPECT_EQ(readFile(ordner / "in.xml"), beispiel("typical.xml")) << nutzdaten;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kavo/KAVODataProcessingService.h"
+#include "kavo/VRValidator.h"
 #include "platform/print2/FormatFixationExternalClass.h"
 #include "support/Druckstand.h"
 
@@ -12,7 +13,8 @@ struct DruckklassenTest : testing::Test, test::Druckstand {};
 
 TEST_F(DruckklassenTest, PrintingHandsTheEngineTheTemplateAndTheTwelveClasses) {
     test::FakePrintEngine engine;
-    KAVODataProcessingService service(validator, eingebetteteDruckvorlage(), nullptr, nullptr);
+    KAVODataProcessingService service(validator, getFeldVerzeichnis(), eingebetteteDruckvorlage(), nullptr,
+                                      nullptr);
     EXPECT_EQ(service.print(anfrage, defdaten, engine, nullptr), 0);
     EXPECT_THAT(engine.vorlage, testing::HasSubstr("KAVOVorbereitung"));
     EXPECT_EQ(engine.allocators.size(), 12U);

@@ -3,6 +3,7 @@
 
 #include "kavo/KAVODataProcessingService.h"
 #include "kavo/KAVOProcessingSteps.h"
+#include "kavo/VRValidator.h"
 #include "pomu2/steps/ElementChecks.h"
 #include "pomu2/steps/ProcessingSteps.h"
 #include "support/FakeValidator.h"
@@ -22,7 +23,8 @@ struct KAVOServiceTest : testing::Test, test::Steuerfall {
     test::FakeValidator validator{meta};
     test::FakeFehlertexte texte;
     std::optional<test::FakeFactory<test::FakeEinstellungen>> einstellungen{std::in_place};
-    KAVODataProcessingService service{validator, eingebetteteDruckvorlage(), &logger, nullptr};
+    KAVODataProcessingService service{validator, getFeldVerzeichnis(), eingebetteteDruckvorlage(), &logger,
+                                      nullptr};
     std::string puffer;
 
     int process() { return service.process(anfrage, defdaten, &texte, nullptr, puffer); }

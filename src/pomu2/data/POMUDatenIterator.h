@@ -22,9 +22,9 @@ public:
     const GeliehenerIdentifier& getIdentifier() const override {
         return werte_.identifier(**spalte_, *eintrag_);
     }
-    std::string getWert() const override { return std::string(getWertSicht()); }
+    std::string getWert() const override { return std::string(eintrag_->text()); }
     /// The block's own text, which stays valid as long as the block does.
-    std::string_view getWertSicht() const override { return eintrag_->text(); }
+    std::string_view getWertSicht(std::string& /*puffer*/) const override { return eintrag_->text(); }
     /// From the entry's key, where it holds all indices, so that the identifier stays unmade.
     vaduravozu_22_0::IdentifierSicht getIdentifierSicht() const override;
     const vaduravozu_22_0::IMetaFeld* getMetaFeld() const override {

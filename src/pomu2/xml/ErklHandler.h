@@ -19,9 +19,12 @@ using util::xml::XmlAttributes;
 /// Refuses a document by throwing ReaderException.
 class ErklHandler : public util::xml::XmlHandler {
 public:
-    /// All must outlive the handler. The logger may be null.
+    /// All must outlive the handler, and `felder` also the block. The logger may be null.
     ErklHandler(POMUErklDaten& daten, const FeldVerzeichnis& felder, iface::ILogger* logger)
         : daten_(daten), protokoll_(logger), ablage_(daten, felder, protokoll_) {}
+    /// Asks `meta` about each field, and fills the block as the directory of `meta` would.
+    ErklHandler(POMUErklDaten& daten, const vaduravozu_22_0::IMetaDatenartVZApp& meta, iface::ILogger* logger)
+        : daten_(daten), protokoll_(logger), ablage_(daten, meta, protokoll_) {}
 
     void setLocator(const util::xml::XmlLocator& locator) final { protokoll_.setLocator(locator); }
     void startElement(std::u16string_view localName, XmlAttributes attribute) final;

@@ -10,8 +10,13 @@
 namespace tarvik::pomu2 {
 namespace {
 
-template <typename Handler>
-std::string_view parse(POMUErklDaten& daten, std::string_view xml, const FeldVerzeichnis& felder,
+using vaduravozu_22_0::IMetaDatenartVZApp;
+
+constexpr const char* READ_ERKL_XML_DATEN = "tarvik::pomu2::ErklaerungssteuerReader::readErklXmlDaten";
+
+/// `felder` is a FeldVerzeichnis or the metadata.
+template <typename Handler, typename Felder>
+std::string_view parse(POMUErklDaten& daten, std::string_view xml, const Felder& felder,
                        iface::ILogger* logger) {
     Handler handler(daten, felder, logger);
     util::xml::parseXml(xml, "EDS (in memory)", handler);
@@ -37,7 +42,29 @@ std::string leseort(const util::xml::XmlParseError& fehler, std::string_view xml
         " kodiert: geben Sie in ihrer XML-Deklaration die Kodierung an, in der sie geschrieben ist");
 }
 
+constexpr std::string_view KEINE_METADATEN = "XML Reader: Es sind keine Metadaten angegeben";
+constexpr std::string_view KEIN_BLOCK = "XML Reader: Es ist kein Datenblock angegeben";
+
+/// The answer to a read without a block or without metadata, traced as a read.
+int ohne(std::string_view meldung, iface::ILogger* logger) {
+    const FunktionsTracer tracer(logger, READ_ERKL_XML_DATEN);
+    iface::logFehler(logger, meldung);
+    return iface::ergebniscode::LESEFEHLER;
+}
+
 }  // namespace
+
+int ErklaerungssteuerReader::readEds(iface::IVerarbeitungsKontext& anfrage, const IMetaDatenartVZApp* meta,
+                                     iface::ILogger* logger) {
+    const FunktionsTracer tracer(logger, "tarvik::pomu2::ErklaerungssteuerReader::readEds");
+    return meta == nullptr ? ohne(KEINE_METADATEN, logger) : read(anfrage, Dialekt::EDS, *meta, logger);
+}
+
+int ErklaerungssteuerReader::readNds(iface::IVerarbeitungsKontext& anfrage, const IMetaDatenartVZApp* meta,
+                                     iface::ILogger* logger) {
+    const FunktionsTracer tracer(logger, "tarvik::pomu2::ErklaerungssteuerReader::readNds");
+    return meta == nullptr ? ohne(KEINE_METADATEN, logger) : read(anfrage, Dialekt::NDS, *meta, logger);
+}
 
 int ErklaerungssteuerReader::readEds(iface::IVerarbeitungsKontext& anfrage, const FeldVerzeichnis& felder,
                                      iface::ILogger* logger) {
@@ -51,10 +78,11 @@ int ErklaerungssteuerReader::readNds(iface::IVerarbeitungsKontext& anfrage, cons
     return read(anfrage, Dialekt::NDS, felder, logger);
 }
 
+template <typename Felder>
 int ErklaerungssteuerReader::read(iface::IVerarbeitungsKontext& anfrage, Dialekt dialekt,
-                                  const FeldVerzeichnis& felder, iface::ILogger* logger) {
+                                  const Felder& felder, iface::ILogger* logger) {
     auto daten = std::make_shared<POMUErklDaten>();
-    const int code = readErklXmlDaten(*daten, dialekt, anfrage.getEingabeXml(), felder, logger);
+    const int code = lies(*daten, dialekt, anfrage.getEingabeXml(), felder, logger);
     if (code == iface::ergebniscode::OK) {
         auto liste = std::make_unique<POMUNutzdatenListe>();
         liste->add(std::move(daten));
@@ -64,10 +92,26 @@ int ErklaerungssteuerReader::read(iface::IVerarbeitungsKontext& anfrage, Dialekt
     return code;
 }
 
+int ErklaerungssteuerReader::readErklXmlDaten(POMUErklDaten* daten, bool nds, const std::string& xml,
+                                              const IMetaDatenartVZApp* meta, iface::ILogger* logger) {
+    if (daten == nullptr) {
+        return ohne(KEIN_BLOCK, logger);
+    }
+    if (meta == nullptr) {
+        return ohne(KEINE_METADATEN, logger);
+    }
+    return lies(*daten, nds ? Dialekt::NDS : Dialekt::EDS, xml, *meta, logger);
+}
+
 int ErklaerungssteuerReader::readErklXmlDaten(POMUErklDaten& daten, Dialekt dialekt, std::string_view xml,
                                               const FeldVerzeichnis& felder, iface::ILogger* logger) {
-    constexpr const char* OPERATION = "tarvik::pomu2::ErklaerungssteuerReader::readErklXmlDaten";
-    const FunktionsTracer tracer(logger, OPERATION);
+    return lies(daten, dialekt, xml, felder, logger);
+}
+
+template <typename Felder>
+int ErklaerungssteuerReader::lies(POMUErklDaten& daten, Dialekt dialekt, std::string_view xml,
+                                  const Felder& felder, iface::ILogger* logger) {
+    const FunktionsTracer tracer(logger, READ_ERKL_XML_DATEN);
     try {
         block_ = dialekt == Dialekt::NDS ? parse<ErklNdsHandler>(daten, xml, felder, logger)
                                          : parse<ErklEdsHandler>(daten, xml, felder, logger);
@@ -78,12 +122,12 @@ int ErklaerungssteuerReader::readErklXmlDaten(POMUErklDaten& daten, Dialekt dial
     } catch (const util::xml::XmlParseError& fehler) {
         iface::logFehler(logger, "XML Reader: ", leseort(fehler, xml));
     } catch (const util::xml::XmlOutOfMemory&) {
-        iface::logFehler(logger, OPERATION, ": Nicht genuegend Arbeitsspeicher ");
+        iface::logFehler(logger, READ_ERKL_XML_DATEN, ": Nicht genuegend Arbeitsspeicher ");
         throw;
     } catch (const std::exception& fehler) {
         iface::logFehler(logger, "XML Reader: ", fehler.what());
     } catch (...) {
-        iface::logFehler(logger, "Exception in ", OPERATION);
+        iface::logFehler(logger, "Exception in ", READ_ERKL_XML_DATEN);
         throw;
     }
     return iface::ergebniscode::LESEFEHLER;

@@ -86,9 +86,10 @@ void FeldAblage::speichereAlias(const FeldZustand& feld, std::string_view name, 
 }
 
 FeldAblage::Ziel FeldAblage::findeZiel(std::string_view nr) {
+    // Without a directory, zuletzt_ stays null.
     const FeldVerzeichnis::Eintrag* eintrag = zuletzt_;
-    if (eintrag == nullptr || verzeichnis_.name(*eintrag) != nr) {
-        eintrag = verzeichnis_.finde(nr);
+    if (eintrag == nullptr || verzeichnis_->name(*eintrag) != nr) {
+        eintrag = verzeichnis_ == nullptr ? nullptr : verzeichnis_->finde(nr);
     }
     if (eintrag == nullptr) {
         // Unknown, or named some other way: each value asks the metadata, and so warns, as the first did.
@@ -105,7 +106,7 @@ FeldAblage::Ziel FeldAblage::findeZiel(std::string_view nr) {
 }
 
 FeldAblage::Ziel FeldAblage::macheZiel(const FeldVerzeichnis::Eintrag& eintrag) {
-    FeldWerte::Spalte& spalte = daten_.getWerte().spalte(verzeichnis_, eintrag);
+    FeldWerte::Spalte& spalte = daten_.getWerte().spalte(*verzeichnis_, eintrag);
     merkeFeld(spalte, {eintrag.feld, eintrag.info}, eintrag.lieferbar, true);
     return ziele_[eintrag.nummer] = {spalte.name(), &spalte};
 }

@@ -37,13 +37,18 @@ struct FeldZustand {
 /// Puts the fields of one document into its data block, each under the path that its number stands for.
 class FeldAblage {
 public:
-    /// All three must outlive it.
+    /// All three must outlive it, and `verzeichnis` also the block.
     FeldAblage(POMUErklDaten& daten, const FeldVerzeichnis& verzeichnis, const LeseProtokoll& protokoll)
         : daten_(daten),
-          verzeichnis_(verzeichnis),
+          verzeichnis_(&verzeichnis),
           meta_(verzeichnis.meta()),
           protokoll_(protokoll),
           ziele_(verzeichnis.size()) {}
+    /// Without a directory: asks `meta` about each field, and fills the block as the directory of `meta`
+    /// would. All three must outlive it.
+    FeldAblage(POMUErklDaten& daten, const vaduravozu_22_0::IMetaDatenartVZApp& meta,
+               const LeseProtokoll& protokoll)
+        : daten_(daten), meta_(meta), protokoll_(protokoll) {}
 
     /// Refuses the document for an index that is no number and for a field given twice.
     void speichereFeld(const FeldZustand& feld);
@@ -76,7 +81,8 @@ private:
     void speichereAlias(const FeldZustand& feld, std::string_view name, int usb);
 
     POMUErklDaten& daten_;
-    const FeldVerzeichnis& verzeichnis_;
+    /// Null where each field is asked of the metadata.
+    const FeldVerzeichnis* verzeichnis_ = nullptr;
     const vaduravozu_22_0::IMetaDatenartVZApp& meta_;
     const LeseProtokoll& protokoll_;
 

@@ -25,6 +25,10 @@ struct IdentifierSicht {
 };
 
 /// Walks the values of an IDaten, which must outlive it and stay unchanged meanwhile.
+///
+/// An iterator needs only the first four operations. Those after them let the validator check each value
+/// without copies or lookups where the data can spare them; each has a default built from the four, so
+/// every caller gets the same answers from any iterator.
 class IDatenIterator {
 public:
     virtual ~IDatenIterator() = default;
@@ -34,8 +38,15 @@ public:
     virtual void next() = 0;
     /// Valid until the next move.
     virtual const IIdentifier& getIdentifier() const = 0;
-    /// The current value's text, borrowed from the data and valid until the next move.
-    virtual std::string_view getWertSicht() const = 0;
+    /// A copy of the current value's text.
+    virtual std::string getWert() const = 0;
+
+    /// What getWert gives, valid until the next move and while `puffer` stays unchanged: data that hold the
+    /// text lend their own, the default keeps the copy in `puffer`.
+    virtual std::string_view getWertSicht(std::string& puffer) const {
+        puffer = getWert();
+        return puffer;
+    }
     /// What getIdentifier gives of the current value, valid until the next move, read without making an
     /// identifier where the data make theirs on demand. Data that keep theirs need not override it.
     virtual IdentifierSicht getIdentifierSicht() const { return IdentifierSicht::von(getIdentifier()); }

@@ -4,6 +4,7 @@
 #include <tarvik/Version.h>
 
 #include "kavo/KAVODataProcessingService.h"
+#include "kavo/VRValidator.h"
 #include "platform/print2/PrintEngine.h"
 #include "rules/form77/tables/Regelwerk.h"
 #include "support/Beispiel.h"
@@ -24,7 +25,8 @@ using testing::Not;
 struct AusdruckTest : testing::Test, test::Steuerfall {
     test::FakeValidator validator{meta};
     test::FakeFactory<test::FakeEinstellungen> einstellungen;
-    KAVODataProcessingService service{validator, eingebetteteDruckvorlage(), &logger, nullptr};
+    KAVODataProcessingService service{validator, getFeldVerzeichnis(), eingebetteteDruckvorlage(), &logger,
+                                      nullptr};
     test::TempOrdner ordner;
     print2::Druckauftrag auftrag;
 

@@ -37,7 +37,9 @@ TEST(POMUDaten, WalksItsValuesInTheOrderOfTheirIdentifiers) {
         EXPECT_THAT(sicht.indices, testing::ElementsAreArray(geordnet[i].getIndices())) << i;
         EXPECT_EQ(&sicht.name, &wert->getIdentifier().getName()) << i;
         EXPECT_TRUE(geordnet[i] == wert->getIdentifier()) << i;
-        EXPECT_EQ(wert->getWertSicht(), std::to_string(i));
+        EXPECT_EQ(wert->getWert(), std::to_string(i));
+        std::string puffer;
+        EXPECT_EQ(wert->getWertSicht(puffer), std::to_string(i));
         EXPECT_EQ(daten.getWert(geordnet[i]), std::to_string(i));
     }
     EXPECT_FALSE(wert->hasNext());

@@ -16,7 +16,8 @@ public:
     bool hasNext() const override { return position_ != ende_; }
     void next() override { ++position_; }
     const IIdentifier& getIdentifier() const override { return position_->first; }
-    std::string_view getWertSicht() const override { return position_->second; }
+    std::string getWert() const override { return position_->second; }
+    std::string_view getWertSicht(std::string& /*puffer*/) const override { return position_->second; }
 
 private:
     IdentifierWerteMap::const_iterator position_;

@@ -29,10 +29,11 @@ public:
     /// making an identifier where the data can (IDatenIterator::getIdentifierSicht). With trace on it asks
     /// getAktuellenIdentifier, whose trace tells which identifier the data gave.
     IdentifierSicht getAktuelleSicht() const;
-    /// As IDatenIterator::getWertSicht, past the end as the others.
+    /// As IDatenIterator::getWertSicht, valid until the next move or the next call, past the end as the
+    /// others.
     std::string_view getWert() const {
         verlangeEintrag();
-        return iterator_->getWertSicht();
+        return iterator_->getWertSicht(puffer_);
     }
     /// As IDatenIterator::getMetaFeld, past the end as the others.
     const IMetaFeld* getMetaFeld() const {
@@ -70,6 +71,8 @@ private:
     bool trace_;
     /// What the iterator answers to hasNext, which only a move can change; each value reads it several times.
     bool hatEintrag_;
+    /// The current value's text, where the iterator lends none of its own.
+    mutable std::string puffer_;
 };
 
 }  // namespace vaduravozu_22_0

@@ -153,7 +153,10 @@ struct DatenMitFeld final : IDaten {
         bool hasNext() const override { return innen->hasNext(); }
         void next() override { innen->next(); }
         const IIdentifier& getIdentifier() const override { return innen->getIdentifier(); }
-        std::string_view getWertSicht() const override { return innen->getWertSicht(); }
+        std::string getWert() const override { return innen->getWert(); }
+        std::string_view getWertSicht(std::string& puffer) const override {
+            return innen->getWertSicht(puffer);
+        }
         const IMetaFeld* getMetaFeld() const override { return feld; }
 
         std::unique_ptr<IDatenIterator> innen;
