@@ -142,6 +142,12 @@ inline constexpr Schriftschaden SCHRIFTSCHAEDEN[] = {
          bytes.at(namen + texte + 1) = '\0';
          schrift::schreibe(pfad, bytes);
      }},
+    {"a box beyond what a PDF number holds", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         // 16 units to the em, so that the glyphs' box is thousands of em wide.
+         schrift::setze16(bytes, schrift::tabelle(bytes, "head") + 18, 16);
+         schrift::schreibe(pfad, bytes);
+     }},
     {"cut in half", print2::Font::BOLD,
      [](const std::filesystem::path& pfad, std::string bytes) {
          schrift::schreibe(pfad, std::string_view(bytes).substr(0, bytes.size() / 2));
