@@ -21,8 +21,8 @@ host::Host& theHost() {
 }
 
 /// The telephone number of an enrichment is drawn at random. It ends the values that hold it: its own
-/// elements, a field, and the tax number of a new case.
-std::string ohneTelenummer(std::string text) {
+/// elements, a field, and the tax number of a new case. The creation date and time may come from the clock.
+std::string ohneZufall(std::string text) {
     constexpr std::size_t STELLEN = 3;
     constexpr struct {
         std::string_view vor;
@@ -41,6 +41,16 @@ std::string ohneTelenummer(std::string text) {
             }
         }
     }
+    // Where the declaration leaves its creation date or time empty, processing fills in the clock's.
+    for (const std::string_view element : {"<Erstelldatum>", "<Erstellzeit>"}) {
+        for (std::size_t at = text.find(element); at != std::string::npos; at = text.find(element, at + 1)) {
+            const std::size_t start = at + element.size();
+            const std::size_t ende = text.find('<', start);
+            if (ende != std::string::npos) {
+                text.erase(start, ende - start);
+            }
+        }
+    }
     return text;
 }
 
@@ -54,9 +64,9 @@ std::string antwortenAuf(std::string_view xml, Dialekt dialekt, const host::Anfr
     }
     const host::Antwort geprueft = theHost().process(anfrage);
     const host::Antwort geschrieben = theHost().write(anfrage);
-    return ohneTelenummer(concat(antworten, "\nprocess: ", geprueft.code, ' ', geprueft.grund, '\n',
-                                 anfrage.getErgebnisXml(), "\nwrite: ", geschrieben.code, ' ',
-                                 geschrieben.grund, '\n', anfrage.getAusgabeXml()));
+    return ohneZufall(concat(antworten, "\nprocess: ", geprueft.code, ' ', geprueft.grund, '\n',
+                             anfrage.getErgebnisXml(), "\nwrite: ", geschrieben.code, ' ', geschrieben.grund,
+                             '\n', anfrage.getAusgabeXml()));
 }
 
 /// A document that the parser refuses takes the kept parser with it, so that the next is read by a new one.
