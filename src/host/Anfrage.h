@@ -49,7 +49,7 @@ public:
     Anfrage& operator=(Anfrage&&) = delete;
     ~Anfrage() override;
 
-    /// The result document of the last Host::process, or empty where that stopped with another code.
+    /// The result document of the last Host::process, or empty where that stopped with another code or threw.
     const std::string& getErgebnisXml() const { return ergebnis_; }
     void setErgebnisXml(std::string xml) { ergebnis_ = std::move(xml); }
     /// What Host::write gave.

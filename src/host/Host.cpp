@@ -89,6 +89,8 @@ Antwort Host::process(Anfrage& anfrage) {
     const Fehlertexte texte;
     std::string ergebnis;
     anfrage.geprueft_ = false;
+    // A check that throws leaves no result, rather than the one of an earlier check.
+    anfrage.setErgebnisXml({});
     Antwort antwort =
         run(anfrage, [&] { return service_->process(anfrage, *defdaten_, &texte, nullptr, ergebnis); });
     anfrage.setErgebnisXml(std::move(ergebnis));

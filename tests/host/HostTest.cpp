@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
@@ -234,10 +235,11 @@ TEST(HostOrder, RequestsMayOutliveTheirHost) {
     }
 }
 
-/// Keeps every line that it is given, at every level.
+/// Keeps every line that it is given, at every level, or throws where it is told to.
 class Zeilen final : public iface::ILogger {
 public:
     std::vector<std::string> zeilen;
+    bool wirft = false;
 
     void debug(std::string_view text) override { behalte(text); }
     void infoMeldung(std::string_view text) override { behalte(text); }
@@ -259,7 +261,12 @@ public:
     void traceDestruktorEnde(std::string_view name) override { behalte(name); }
 
 private:
-    void behalte(std::string_view text) { zeilen.emplace_back(text); }
+    void behalte(std::string_view text) {
+        if (wirft) {
+            throw std::runtime_error("the log is gone");
+        }
+        zeilen.emplace_back(text);
+    }
 };
 
 TEST(HostLog, GivesTheCallersLogEachLineInUtf8) {
@@ -273,6 +280,22 @@ TEST(HostLog, GivesTheCallersLogEachLineInUtf8) {
     for (const std::string& zeile : log.zeilen) {
         EXPECT_TRUE(util::fromUtf8(zeile)) << zeile;
     }
+}
+
+TEST(HostLog, ACheckThatTheCallersLogBreaksLeavesNoEarlierResult) {
+    Zeilen log;
+    Host host({.logger = &log});
+    Anfrage anfrage(beispiel("typical.xml"));
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    ASSERT_EQ(host.process(anfrage).code, OK);
+    ASSERT_THAT(anfrage.getErgebnisXml(), HasSubstr("<Erfolg/>"));
+    log.wirft = true;
+    EXPECT_THROW(host.process(anfrage), HostError);
+    EXPECT_EQ(anfrage.getErgebnisXml(), "");
+    log.wirft = false;
+    ASSERT_EQ(host.read(anfrage).code, OK);
+    ASSERT_EQ(host.process(anfrage).code, OK);
+    EXPECT_THAT(anfrage.getErgebnisXml(), HasSubstr("<Erfolg/>"));
 }
 
 TEST(HostLog, KeepsAReasonInUtf8AlsoWhereItCutsItShort) {
