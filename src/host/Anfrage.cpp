@@ -41,8 +41,8 @@ Anfrage::Anfrage(std::string_view xml, Anfrageparameter parameter)
 Anfrage::~Anfrage() {
     const auto sperre = sperreProzess();
     nutzdaten_.reset();
-    // Where this request was the last to hold the plugin, that unloads it, which runs its destructors.
-    plugin_.reset();
+    // Where this request was the last to hold a plugin, that unloads it, which runs its destructors.
+    plugins_.clear();
 }
 
 }  // namespace tarvik::host

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/plugin2/IVerarbeitungsKontext.h"
 #include "platform/plugin2/Plugin2.h"
@@ -33,7 +34,7 @@ struct Anfrageparameter {
 };
 
 /// One declaration on its way through a Host. Once a Host has worked on it, it holds the plugin's data, and
-/// keeps the plugin loaded until it is destroyed itself, so it may outlive that Host. It may be destroyed on
+/// keeps that host's plugin loaded until it is destroyed itself, so it may outlive that Host. It may be destroyed on
 /// any thread: it takes its turn with the operations of every Host (docs/reference.md, Requests at once).
 class TARVIK_EXPORT Anfrage final : public iface::IVerarbeitungsKontext,
                                     private iface::IVerarbeitungsParameter,
@@ -97,8 +98,10 @@ private:
     std::string eingabe_;
     /// In ISO-8859-15.
     Anfrageparameter parameter_;
-    /// The plugin whose code the data below runs, which Host sets. Declared before them, so destroyed after.
-    std::shared_ptr<const void> plugin_;
+    /// Every plugin that a Host has worked on this request with: the data below may run the code of any of
+    /// them, once a host of another plugin has taken the request on. Declared before them, so destroyed
+    /// after.
+    std::vector<std::shared_ptr<const void>> plugins_;
     std::unique_ptr<iface::INutzdaten> nutzdaten_;
     iface::NutzdatenblockBereich bereich_;
     /// Whether the data held have passed a whole process with code 0, as only Host sets it.

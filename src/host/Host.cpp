@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -65,7 +66,9 @@ Host::~Host() {
 template <typename Operation>
 Antwort Host::run(Anfrage& anfrage, const Operation& operation) {
     offerHostObjekte(einstellungen_);
-    anfrage.plugin_ = plugin_;
+    if (std::find(anfrage.plugins_.begin(), anfrage.plugins_.end(), plugin_) == anfrage.plugins_.end()) {
+        anfrage.plugins_.push_back(plugin_);
+    }
     meldungen_->beginne();
     Antwort antwort{Plugin::guarded(operation), {}};
     if (antwort.code != OK && antwort.code != BEFUNDE) {

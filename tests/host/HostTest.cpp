@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -233,6 +234,23 @@ TEST(HostOrder, RequestsMayOutliveTheirHost) {
         anfragen.clear();
         EXPECT_EQ(dlopen(defaultPluginPath().c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << bis;
     }
+}
+
+TEST(HostOrder, RequestsKeepEachPluginThatWorkedOnThemLoaded) {
+    // A copy of the plugin under another name is loaded beside the first, as another plugin would be.
+    const test::TempOrdner ordner;
+    const std::filesystem::path kopie = std::filesystem::path(ordner.pfad) / "kopie.so";
+    std::filesystem::copy_file(defaultPluginPath(), kopie);
+    const std::string xml = beispiel("typical.xml");
+    auto erster = std::make_unique<Host>();
+    Host zweiter({.plugin = kopie});
+    Anfrage anfrage(xml);
+    ASSERT_EQ(erster->read(anfrage).code, OK);
+    EXPECT_EQ(zweiter.write(anfrage).code, OK);
+    // The data that the first plugin made must outlive its host, although the second has had the request.
+    erster.reset();
+    EXPECT_EQ(zweiter.process(anfrage).code, OK);
+    EXPECT_EQ(zweiter.read(anfrage).code, OK);
 }
 
 /// Keeps every line that it is given, at every level, or throws where it is told to.
