@@ -11,11 +11,14 @@
 #include "platform/print2/output/FontFiles.h"
 #include "support/Schriftschaeden.h"
 #include "util/Strings.h"
+#include "util/text/Latin9.h"
 
 namespace tarvik::print2 {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -132,6 +135,28 @@ TEST_F(FontsTest, RefusesEachDamagedFontAtOnceAndNamesIt) {
               druckfehler::SCHRIFT);
     EXPECT_THAT(auftrag.dateien, IsEmpty());
     EXPECT_THAT(ordner.dateien(), IsEmpty());
+}
+
+TEST_F(FontsTest, NamesAFontFolderInTheTextOfItsMessages) {
+    // The file system's names are UTF-8, the messages ISO-8859-15.
+    logger.zeilen.clear();
+    EXPECT_EQ(createPrintEngine(&logger, ordner.pfad / "Ärger")
+                  ->erstellePdf(anfrage, daten, vorlage(zeile("s", "Wert")), false, &auftrag),
+              druckfehler::SCHRIFT);
+    EXPECT_THAT(logger.zeilen,
+                Contains(HasSubstr(concat("Ärger"_latin9, "/LiberationSans-Regular.ttf fehlt"))));
+
+    const struct {
+        std::string_view pfad;
+        std::string text;
+    } FAELLE[] = {{"/a/b.ttf", "/a/b.ttf"},
+                  {"/Größe/€.ttf", std::string("/Größe/€.ttf"_latin9)},
+                  {"/\xC4rger/\xFF.ttf", "/?rger/?.ttf"},
+                  {"/Łódź", concat("/?", "ó"_latin9, "d?")},
+                  {"/\xE2\x82", "/??"}};
+    for (const auto& [pfad, text] : FAELLE) {
+        EXPECT_EQ(describe(std::filesystem::path(std::string(pfad))), text) << pfad;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/print2/output/FontFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "util/Utf8.h"
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
 
@@ -20,7 +22,7 @@ constexpr std::array<std::string_view, FONT_COUNT> FILE_NAMES = {
     "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf"};
 
 [[noreturn]] void unreadable(const std::filesystem::path& path, std::string_view reason) {
-    throw FontError(concat("Die Schriftdatei ", path.string(), " kann nicht gelesen werden: ", reason));
+    throw FontError(concat("Die Schriftdatei ", describe(path), " kann nicht gelesen werden: ", reason));
 }
 
 [[noreturn]] void failed(const std::filesystem::path& path) {
@@ -53,7 +55,7 @@ std::string FontFiles::read(Font font) const {
     struct stat status {};
     if (file.fd < 0) {
         if (errno == ENOENT) {
-            throw FontError(concat("Die Schriftdatei ", path.string(), " fehlt"));
+            throw FontError(concat("Die Schriftdatei ", describe(path), " fehlt"));
         }
         failed(path);
     }
@@ -96,6 +98,31 @@ std::optional<std::filesystem::path> FontFiles::firstMissing() const {
         }
     }
     return std::nullopt;
+}
+
+std::string describe(const std::filesystem::path& path) {
+    const std::string& bytes = path.native();
+    if (std::optional<std::string> text = util::fromUtf8(bytes)) {
+        return std::move(*text);
+    }
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size();) {
+        // A character at a time: one that converts is kept, and each other character, or byte that is none,
+        // becomes one '?'.
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        std::size_t laenge = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (laenge > 1
+            && (at + laenge > bytes.size()
+                || !std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                                bytes.begin() + static_cast<std::ptrdiff_t>(at + laenge),
+                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }))) {
+            laenge = 1;
+        }
+        const std::optional<std::string> zeichen = util::fromUtf8(std::string_view(bytes).substr(at, laenge));
+        text += zeichen ? *zeichen : "?";
+        at += laenge;
+    }
+    return text;
 }
 
 }  // namespace tarvik::print2

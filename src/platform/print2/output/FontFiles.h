@@ -21,6 +21,10 @@ public:
 /// smaller.
 inline constexpr std::size_t FONT_FILE_LIMIT = std::size_t{16} << 20;
 
+/// `path` as a message names it, in ISO-8859-15: the file system's names are UTF-8, and a byte that is no
+/// character there, or a character that ISO-8859-15 lacks, shows as '?'.
+TARVIK_EXPORT std::string describe(const std::filesystem::path& path);
+
 /// Where the printout's fonts lie: one TrueType file for each Font, all in one folder.
 struct TARVIK_EXPORT FontFiles {
     std::filesystem::path folder;

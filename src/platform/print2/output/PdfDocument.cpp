@@ -127,7 +127,7 @@ struct PdfDocument::Haru {
     const TrueTypeFont& checked(Font font) {
         auto& entry = checkedFonts.at(static_cast<std::size_t>(font));
         if (!entry) {
-            entry.emplace(files.read(font), files.of(font).string());
+            entry.emplace(files.read(font), describe(files.of(font)));
         }
         return *entry;
     }
