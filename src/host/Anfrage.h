@@ -34,8 +34,9 @@ struct Anfrageparameter {
 };
 
 /// One declaration on its way through a Host. Once a Host has worked on it, it holds the plugin's data, and
-/// keeps that host's plugin loaded until it is destroyed itself, so it may outlive that Host. It may be destroyed on
-/// any thread: it takes its turn with the operations of every Host (docs/reference.md, Requests at once).
+/// keeps that host's plugin loaded until it is destroyed itself, so it may outlive that Host. It may be
+/// destroyed on any thread: it takes its turn with the operations of every Host (docs/reference.md, Requests
+/// at once).
 class TARVIK_EXPORT Anfrage final : public iface::IVerarbeitungsKontext,
                                     private iface::IVerarbeitungsParameter,
                                     private iface::IVerarbeitungsOptionen {
