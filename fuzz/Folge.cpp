@@ -6,6 +6,7 @@
 
 #include "Fuzzer.h"
 #include "host/Host.h"
+#include "support/OhneZufall.h"
 #include "util/text/Concat.h"
 
 namespace tarvik::fuzz {
@@ -20,40 +21,6 @@ host::Host& theHost() {
     return instance;
 }
 
-/// The telephone number of an enrichment is drawn at random. It ends the values that hold it: its own
-/// elements, a field, and the tax number of a new case. The creation date and time may come from the clock.
-std::string ohneZufall(std::string text) {
-    constexpr std::size_t STELLEN = 3;
-    constexpr struct {
-        std::string_view vor;
-        char nach;
-    } WERTE[] = {{"<TeleNummer>", '<'},
-                 {"<Telenummer>", '<'},
-                 {"<StNr>", '<'},
-                 {"<Ordnungsbegriff>", '<'},
-                 {R"(nr="0100070" wert=")", '"'}};
-    for (const auto& [vor, nach] : WERTE) {
-        for (std::size_t at = text.find(vor); at != std::string::npos; at = text.find(vor, at + 1)) {
-            const std::size_t start = at + vor.size();
-            const std::size_t ende = text.find(nach, start);
-            if (ende != std::string::npos && ende - start >= STELLEN) {
-                text.erase(ende - STELLEN, STELLEN);
-            }
-        }
-    }
-    // Where the declaration leaves its creation date or time empty, processing fills in the clock's.
-    for (const std::string_view element : {"<Erstelldatum>", "<Erstellzeit>"}) {
-        for (std::size_t at = text.find(element); at != std::string::npos; at = text.find(element, at + 1)) {
-            const std::size_t start = at + element.size();
-            const std::size_t ende = text.find('<', start);
-            if (ende != std::string::npos) {
-                text.erase(start, ende - start);
-            }
-        }
-    }
-    return text;
-}
-
 /// What read, process and write answer, with the result and the document written.
 std::string antwortenAuf(std::string_view xml, Dialekt dialekt, const host::Anfrageparameter& parameter) {
     Anfrage anfrage(std::string(xml), parameter);
@@ -64,9 +31,9 @@ std::string antwortenAuf(std::string_view xml, Dialekt dialekt, const host::Anfr
     }
     const host::Antwort geprueft = theHost().process(anfrage);
     const host::Antwort geschrieben = theHost().write(anfrage);
-    return ohneZufall(concat(antworten, "\nprocess: ", geprueft.code, ' ', geprueft.grund, '\n',
-                             anfrage.getErgebnisXml(), "\nwrite: ", geschrieben.code, ' ', geschrieben.grund,
-                             '\n', anfrage.getAusgabeXml()));
+    return test::ohneZufall(concat(antworten, "\nprocess: ", geprueft.code, ' ', geprueft.grund, '\n',
+                                   anfrage.getErgebnisXml(), "\nwrite: ", geschrieben.code, ' ',
+                                   geschrieben.grund, '\n', anfrage.getAusgabeXml()));
 }
 
 /// A document that the parser refuses takes the kept parser with it, so that the next is read by a new one.

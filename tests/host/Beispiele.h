@@ -30,6 +30,11 @@ inline std::string mitFeld(std::string_view xml, std::string_view nr, std::strin
                    concat("</Vorsatz><Feld nr='", nr, "' lfdNr='1' index='1' wert='", wert, "'/>"));
 }
 
+/// Its tab takes the result through the DOM, and formerly through a large stack frame.
+inline std::string tabImTicket() {
+    return ersetze(beispiel("faulty.xml"), "<NutzdatenTicket>", "<NutzdatenTicket>a\t");
+}
+
 inline std::vector<std::string> befundIds(std::string_view ergebnisXml) {
     std::vector<std::string> ids;
     for (const Befund& befund : leseBefunde(ergebnisXml)) {

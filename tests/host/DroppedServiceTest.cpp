@@ -11,6 +11,7 @@
 #include "platform/plugin2/Ergebniscode.h"
 #include "platform/print2/PrintEngine.h"
 #include "support/Beispiel.h"
+#include "support/OhneZufall.h"
 #include "support/Pdf.h"
 
 namespace tarvik::host {
@@ -37,15 +38,6 @@ void PrintTo(const Antworten& antworten, std::ostream* out) {
     *out << antworten.write << " (" << antworten.ausgabe.size() << " bytes), " << antworten.process << " ("
          << antworten.ergebnis.size() << " bytes), " << antworten.print << " (" << antworten.pdf.size()
          << " bytes of text)";
-}
-
-/// Processing draws a new one each time.
-std::string ohneTelenummer(std::string text) {
-    constexpr std::string_view TELENUMMER = "Telenummer ";
-    if (const std::size_t stelle = text.find(TELENUMMER); stelle != std::string::npos) {
-        text.replace(stelle + TELENUMMER.size(), 3, "XXX");
-    }
-    return text;
 }
 
 struct DroppedService : testing::Test {
@@ -92,7 +84,7 @@ struct DroppedService : testing::Test {
         auftrag.ordner = ordner.pfad;
         antworten.print = service->print(anfrage, defdaten, *engine, &auftrag);
         if (auftrag.dateien.size() == 1) {
-            antworten.pdf = ohneTelenummer(test::pdfText(auftrag.dateien.front()));
+            antworten.pdf = test::ohneZufall(test::pdfText(auftrag.dateien.front()));
         }
         return antworten;
     }

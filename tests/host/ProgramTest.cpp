@@ -212,22 +212,13 @@ TEST_F(ProgramTest, PrintsTheFinalFormOnlyOfAPassedCheck) {
 }
 
 /// The files in `ordner`, by name.
-std::vector<std::string> dateienIn(const fs::path& ordner) {
-    std::vector<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) {
-        namen.push_back(eintrag.path().filename());
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
 TEST_F(ProgramTest, FilesThePayloadAndItsPrintoutFromOneCheck) {
     fs::create_directory(ordner / "ab");
     const Lauf lauf = starte("print in.xml --output-dir pdf --payload ab/nutzdaten.xml --namespace-prefix k");
     ASSERT_EQ(lauf.status, 0) << lauf.err;
     EXPECT_EQ(lauf.out, "pdf/20149181081508155.pdf\n");
-    EXPECT_THAT(dateienIn(ordner / "pdf"), ElementsAre("20149181081508155.pdf"));
-    EXPECT_THAT(dateienIn(ordner / "ab"), ElementsAre("nutzdaten.xml"));
+    EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre("20149181081508155.pdf"));
+    EXPECT_THAT(test::dateienIn(ordner / "ab"), ElementsAre("nutzdaten.xml"));
 
     const std::string nutzdaten = readFile(ordner / "ab/nutzdaten.xml");
     EXPECT_THAT(nutzdaten, HasSubstr("<k:Feld "));
@@ -263,8 +254,9 @@ TEST_F(ProgramTest, WritesBothFilesOfAFilingOrNeither) {
         EXPECT_NE(lauf.status, 0) << nutzdaten;
         EXPECT_THAT(lauf.err, HasSubstr(grund)) << nutzdaten;
         EXPECT_EQ(lauf.out, "") << nutzdaten;
-        EXPECT_THAT(dateienIn(ordner / "pdf"), ElementsAre()) << nutzdaten;
-        EXPECT_THAT(dateienIn(ordner / "ab"), ElementsAre("fifo", "nutzdaten.xml", "ordner")) << nutzdaten;
+        EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre()) << nutzdaten;
+        EXPECT_THAT(test::dateienIn(ordner / "ab"), ElementsAre("fifo", "nutzdaten.xml", "ordner"))
+            << nutzdaten;
         EXPECT_TRUE(fs::is_fifo(ordner / "ab/fifo")) << nutzdaten;
         EXPECT_EQ(readFile(ordner / "ab/nutzdaten.xml"), "alt") << nutzdaten;
         EXPECT_EQ(readFile(ordner / "in.xml"), beispiel("typical.xml")) << nutzdaten;

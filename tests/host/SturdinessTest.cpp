@@ -64,7 +64,7 @@ void benutze(Host& host) {
     ASSERT_EQ(host.print(angenommen, auftrag).code, OK);
 
     // The tab takes the result through the DOM.
-    const std::string schlecht = ersetze(beispiel("faulty.xml"), "<NutzdatenTicket>", "<NutzdatenTicket>a\t");
+    const std::string schlecht = tabImTicket();
     Anfrage beanstandet(schlecht);
     ASSERT_EQ(host.read(beanstandet).code, OK);
     ASSERT_EQ(host.process(beanstandet).code, BEFUNDE);

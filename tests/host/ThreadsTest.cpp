@@ -11,6 +11,7 @@
 
 #include "host/Beispiele.h"
 #include "host/Host.h"
+#include "support/OhneZufall.h"
 #include "support/Pdf.h"
 
 namespace tarvik::host {
@@ -18,27 +19,15 @@ namespace {
 
 using namespace iface::ergebniscode;
 
-/// The transmission number is drawn at random, so each answer has it blanked.
-std::string ohneTelenummer(std::string text) {
-    for (const std::string_view vor : {"<TeleNummer>", "<Telenummer>", R"(nr="0100070" wert=")"}) {
-        for (std::size_t stelle = text.find(vor); stelle != std::string::npos;
-             stelle = text.find(vor, stelle)) {
-            stelle += vor.size();
-            text.replace(stelle, 3, "***");
-        }
-    }
-    return text;
-}
-
 /// A request through every operation, as text: each code, the result and the payload, and the printout's
 /// names.
 std::string lauf(Host& host, const std::string& xml, bool drucken = true) {
     Anfrage anfrage(xml);
     std::string protokoll = concat("read ", host.read(anfrage).code, '\n');
     protokoll += concat("process ", host.process(anfrage).code, '\n');
-    protokoll += ohneTelenummer(anfrage.getErgebnisXml());
+    protokoll += test::ohneZufall(anfrage.getErgebnisXml());
     protokoll += concat("\nwrite ", host.write(anfrage).code, '\n');
-    protokoll += ohneTelenummer(anfrage.getAusgabeXml());
+    protokoll += test::ohneZufall(anfrage.getAusgabeXml());
     if (!drucken) {
         return protokoll;
     }
@@ -50,10 +39,6 @@ std::string lauf(Host& host, const std::string& xml, bool drucken = true) {
         protokoll += concat(' ', datei);
     }
     return protokoll;
-}
-
-std::string tabImTicket() {
-    return ersetze(beispiel("faulty.xml"), "<NutzdatenTicket>", "<NutzdatenTicket>a\t");
 }
 
 /// Tax-office data under which the examples' Bavarian tax number has a wrong check digit.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -11,6 +12,16 @@
 
 /// Looks into printouts with the tools of poppler-utils.
 namespace tarvik::test {
+
+/// The names of what lies in `ordner`, in order.
+inline std::vector<std::string> dateienIn(const std::filesystem::path& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+        namen.push_back(eintrag.path().filename());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
 
 /// A new folder, which is removed with all that is in it.
 struct TempOrdner {
@@ -26,13 +37,7 @@ struct TempOrdner {
     TempOrdner(const TempOrdner&) = delete;
     ~TempOrdner() { std::filesystem::remove_all(pfad); }
 
-    std::vector<std::string> dateien() const {
-        std::vector<std::string> namen;
-        for (const auto& eintrag : std::filesystem::directory_iterator(pfad)) {
-            namen.push_back(eintrag.path().filename());
-        }
-        return namen;
-    }
+    std::vector<std::string> dateien() const { return dateienIn(pfad); }
 };
 
 /// What `befehl` writes, standard error included. Throws unless it succeeds.
