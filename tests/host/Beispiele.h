@@ -30,7 +30,7 @@ inline std::string mitFeld(std::string_view xml, std::string_view nr, std::strin
                    concat("</Vorsatz><Feld nr='", nr, "' lfdNr='1' index='1' wert='", wert, "'/>"));
 }
 
-/// Its tab takes the result through the DOM, and formerly through a large stack frame.
+/// Its tab takes the result through the DOM, the deepest way a check goes.
 inline std::string tabImTicket() {
     return ersetze(beispiel("faulty.xml"), "<NutzdatenTicket>", "<NutzdatenTicket>a\t");
 }
