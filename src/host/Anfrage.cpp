@@ -38,6 +38,17 @@ Anfrageparameter inLatin9(Anfrageparameter parameter) {
 Anfrage::Anfrage(std::string_view xml, Anfrageparameter parameter)
     : eingabe_(xml), parameter_(inLatin9(std::move(parameter))) {}
 
+void Anfrage::leere() {
+    nutzdaten_.reset();
+    bereich_ = {};
+    ergaenzt_ = false;
+    geprueft_ = false;
+    ergebnis_.clear();
+    ausgabe_.clear();
+    empfaengerId_.clear();
+    empfaenger_.clear();
+}
+
 Anfrage::~Anfrage() {
     const auto sperre = sperreProzess();
     nutzdaten_.reset();

@@ -11,6 +11,10 @@
 
 namespace tarvik::host {
 
+/// The two dialects that a declaration may be read in: the entry dialect, which a tax program sends, and the
+/// payload dialect, which Host::write gives.
+enum class Dialekt { ENTRY, PAYLOAD };
+
 /// What the caller says about a request; IVerarbeitungsParameter explains each. Texts are UTF-8, and may
 /// hold only characters that ISO-8859-15 has, since that is what the plugin reads and prints. Each member has
 /// a default, so that a caller names only those it sets.
@@ -68,6 +72,7 @@ public:
     void setNutzdaten(std::unique_ptr<iface::INutzdaten> daten) override {
         nutzdaten_ = std::move(daten);
         geprueft_ = false;
+        ergaenzt_ = false;
     }
     void setNutzdatenblockBereich(iface::NutzdatenblockBereich bereich) override { bereich_ = bereich; }
     void setAusgabeXml(std::string xml) override { ausgabe_ = std::move(xml); }
@@ -95,16 +100,24 @@ private:
     bool isTestIdNrErlaubt() const override { return parameter_.testIdNrErlaubt; }
     void setEmpfaengerId(std::string_view art) override { empfaengerId_ = art; }
     void setEmpfaenger(std::string_view empfaenger) override { empfaenger_ = empfaenger; }
+    /// Forgets all that the operations have left, as a new request has nothing of them.
+    void leere();
 
     std::string eingabe_;
     /// In ISO-8859-15.
     Anfrageparameter parameter_;
-    /// Every plugin that a Host has worked on this request with: the data below may run the code of any of
-    /// them, once a host of another plugin has taken the request on. Declared before them, so destroyed
-    /// after.
+    /// A share of each plugin library that a Host has worked on this request with, one for each library
+    /// however many Hosts have loaded it, each pointing at its library's handle: the data below may run the
+    /// code of any of them, once a host of another plugin has taken the request on. Declared before them, so
+    /// destroyed after.
     std::vector<std::shared_ptr<const void>> plugins_;
     std::unique_ptr<iface::INutzdaten> nutzdaten_;
     iface::NutzdatenblockBereich bereich_;
+    /// The dialect of the last read, in which Host::process reads the declaration again.
+    Dialekt dialekt_ = Dialekt::ENTRY;
+    /// Whether a check has run on the data since they were read: it adds fields to them, which the next check
+    /// would refuse as the declaration's own.
+    bool ergaenzt_ = false;
     /// Whether the data held have passed a whole process with code 0, as only Host sets it.
     bool geprueft_ = false;
     /// Whether the print job at hand asks for a draft, so that its file is named as a draft is.

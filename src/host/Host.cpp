@@ -35,6 +35,12 @@ auto mitEigenenObjekten(const std::shared_ptr<const Einstellungen>& einstellunge
     return make();
 }
 
+int lies(iface::IVelkaDataProcessingService& service, const iface::IDefdaten* defdaten, Anfrage& anfrage,
+         Dialekt dialekt) {
+    return dialekt == Dialekt::ENTRY ? service.readEds(anfrage, defdaten, nullptr)
+                                     : service.readNds(anfrage, defdaten, nullptr);
+}
+
 }  // namespace
 
 std::unique_lock<std::recursive_mutex> sperreProzess() {
@@ -66,8 +72,13 @@ Host::~Host() {
 template <typename Operation>
 Antwort Host::run(Anfrage& anfrage, const Operation& operation) {
     offerHostObjekte(einstellungen_);
-    if (std::find(anfrage.plugins_.begin(), anfrage.plugins_.end(), plugin_) == anfrage.plugins_.end()) {
-        anfrage.plugins_.push_back(plugin_);
+    // Each Host has a Plugin of its own, while the library of a file is loaded once, and one share of it
+    // keeps it loaded: a request that many Hosts of one file take on keeps one share.
+    const void* bibliothek = plugin_->getBibliothek();
+    if (std::none_of(
+            anfrage.plugins_.begin(), anfrage.plugins_.end(),
+            [&](const std::shared_ptr<const void>& geteilt) { return geteilt.get() == bibliothek; })) {
+        anfrage.plugins_.emplace_back(plugin_, bibliothek);
     }
     meldungen_->beginne();
     Antwort antwort{Plugin::guarded(operation), {}};
@@ -80,11 +91,10 @@ Antwort Host::run(Anfrage& anfrage, const Operation& operation) {
 
 Antwort Host::read(Anfrage& anfrage, Dialekt dialekt) {
     const auto sperre = sperreProzess();
-    anfrage.geprueft_ = false;
-    return run(anfrage, [&] {
-        return dialekt == Dialekt::ENTRY ? service_->readEds(anfrage, defdaten_.get(), nullptr)
-                                         : service_->readNds(anfrage, defdaten_.get(), nullptr);
-    });
+    // The reader hands nothing over where it fails, so a failed read must find nothing of an earlier one.
+    anfrage.leere();
+    anfrage.dialekt_ = dialekt;
+    return run(anfrage, [&] { return lies(*service_, defdaten_.get(), anfrage, dialekt); });
 }
 
 Antwort Host::process(Anfrage& anfrage) {
@@ -94,8 +104,17 @@ Antwort Host::process(Anfrage& anfrage) {
     anfrage.geprueft_ = false;
     // A check that throws leaves no result, rather than the one of an earlier check.
     anfrage.setErgebnisXml({});
-    Antwort antwort =
-        run(anfrage, [&] { return service_->process(anfrage, *defdaten_, &texte, nullptr, ergebnis); });
+    Antwort antwort = run(anfrage, [&] {
+        // A check adds fields, which the next one would refuse as the declaration's own; so any check after
+        // the first reads the declaration again, and checks what was read, as the first did.
+        if (anfrage.ergaenzt_) {
+            if (const int code = lies(*service_, defdaten_.get(), anfrage, anfrage.dialekt_); code != OK) {
+                return code;
+            }
+        }
+        anfrage.ergaenzt_ = anfrage.nutzdaten_ != nullptr;
+        return service_->process(anfrage, *defdaten_, &texte, nullptr, ergebnis);
+    });
     anfrage.setErgebnisXml(std::move(ergebnis));
     // The first page's checks alone run no plausibility rule.
     anfrage.geprueft_ = antwort.code == OK && !anfrage.parameter_.ersteSeiteValidierung;

@@ -20,8 +20,6 @@ namespace tarvik::host {
 
 class Meldungen;
 
-enum class Dialekt { ENTRY, PAYLOAD };
-
 /// Each member has a default, so that a caller names only those it sets.
 struct HostOptions {
     /// Empty for the plugin that belongs to the running program: lib/libkavo_2014.so beside its bin folder.

@@ -33,6 +33,8 @@ public:
     explicit Plugin(const std::filesystem::path& library);
 
     const PluginInfo& getInfo() const { return info_; }
+    /// The loaded library, which is the same for every Plugin of one file while any of them lives.
+    const void* getBibliothek() const { return handle_.get(); }
 
     /// The service that is registered as `typ`, which must be a `Service`. `logger` may be null, and must
     /// outlive the service. Throws HostError.

@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "host/Beispiele.h"
 #include "host/Host.h"
@@ -13,6 +14,13 @@
 #include "support/Pdf.h"
 #include "util/Utf8.h"
 #include "util/text/Latin9.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define MIT_ASAN
+#endif
+#endif
 
 namespace tarvik::host {
 namespace {
@@ -251,6 +259,32 @@ TEST(HostOrder, RequestsKeepEachPluginThatWorkedOnThemLoaded) {
     erster.reset();
     EXPECT_EQ(zweiter.process(anfrage).code, OK);
     EXPECT_EQ(zweiter.read(anfrage).code, OK);
+}
+
+/// The bytes that the program holds on its heap now.
+std::size_t belegt() {
+#ifdef MIT_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+TEST(HostOrder, ARequestKeepsOneShareOfEachPluginFile) {
+    Anfrage anfrage(beispiel("typical.xml"));
+    const auto hosts = [&](int anzahl) {
+        const std::size_t vorher = belegt();
+        for (int i = 0; i < anzahl; ++i) {
+            Host host;
+            EXPECT_EQ(host.read(anfrage).code, OK);
+        }
+        return belegt() - std::min(vorher, belegt());
+    };
+    hosts(10);
+    // A share for each Host took a kilobyte each.
+    constexpr std::size_t HOSTS = 2000;
+    EXPECT_LT(hosts(HOSTS), 64 * 1024);
+    EXPECT_LT(hosts(HOSTS), 64 * 1024);
 }
 
 /// Keeps every line that it is given, at every level, or throws where it is told to.
