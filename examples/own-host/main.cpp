@@ -1,4 +1,5 @@
-// Checks the declarations that are named on the command line, and lists their findings.
+// Checks the declarations that are named on the command line, and lists their findings. The library's errors
+// go to standard error as they happen.
 
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,8 @@
 
 #include <tarvik/host/Display.h>
 #include <tarvik/host/Host.h>
+
+#include "ErrorLog.h"
 
 using namespace tarvik::host;
 using tarvik::iface::ergebniscode::BEFUNDE;
@@ -25,7 +28,8 @@ std::string readDeclaration(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    Host host({.plugin = KAVO_PLUGIN});
+    ErrorLog log;  // before the host, which it must outlive
+    Host host({.plugin = KAVO_PLUGIN, .logger = &log});
     bool allValid = true;
     for (int i = 1; i < argc; ++i) {
         // The request keeps its own copy, so the file's text may be a temporary.

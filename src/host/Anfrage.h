@@ -100,8 +100,9 @@ private:
     bool isTestIdNrErlaubt() const override { return parameter_.testIdNrErlaubt; }
     void setEmpfaengerId(std::string_view art) override { empfaengerId_ = art; }
     void setEmpfaenger(std::string_view empfaenger) override { empfaenger_ = empfaenger; }
-    /// Forgets all that the operations have left, as a new request has nothing of them.
-    void leere();
+    /// Forgets all that the operations have left, as a new request has nothing of them. Hidden, as no caller
+    /// outside the library can reach it.
+    __attribute__((visibility("hidden"))) void leere();
 
     std::string eingabe_;
     /// In ISO-8859-15.

@@ -59,8 +59,12 @@ public:
     Host(Host&) = delete;
     Host& operator=(const Host&) = delete;
 
+    /// Forgets all that earlier operations left in the request, and reads its declaration: where that fails,
+    /// the request holds nothing, as a new one.
     Antwort read(Anfrage& anfrage, Dialekt dialekt = Dialekt::ENTRY);
-    /// Checks and enriches what was read, and leaves the result document in the request.
+    /// Checks and enriches what was read, and leaves the result document in the request. Enriching adds
+    /// fields, so a check after the first reads the declaration again, as the last read did, and answers as
+    /// the first check did.
     Antwort process(Anfrage& anfrage);
     /// Leaves the request's data in it as XML of the payload dialect.
     Antwort write(Anfrage& anfrage);

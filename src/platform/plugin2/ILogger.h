@@ -9,7 +9,10 @@ namespace tarvik::plugin2::iface {
 /// Stands in ILogger::info where there is no number to report.
 inline constexpr int KEINE_NUMMER = 99;
 
-/// The host's log. Plugins hold it by pointer, and null means no logging: see Log.h.
+/// The host's log. Plugins hold it by pointer, and null means no logging: see Log.h. It is called within the
+/// host's operations, while every other operation of the process waits, so it must not wait for a thread that
+/// calls the host. Each operation must be written: debug and the traces come only where isDebugEnabled,
+/// infoMeldung where isInfoEnabled, error and fatal where their tests answer true, and info and warn always.
 class ILogger {
 public:
     virtual ~ILogger() = default;
