@@ -73,7 +73,8 @@ template <typename Operation>
 Antwort Host::run(Anfrage& anfrage, const Operation& operation) {
     offerHostObjekte(einstellungen_);
     // Each Host has a Plugin of its own, while the library of a file is loaded once, and one share of it
-    // keeps it loaded: a request that many Hosts of one file take on keeps one share.
+    // keeps it loaded: a request that many Hosts of one file take on keeps one share. While that share
+    // lives, every load of the file answers the same handle.
     const void* bibliothek = plugin_->getBibliothek();
     if (std::none_of(
             anfrage.plugins_.begin(), anfrage.plugins_.end(),
