@@ -36,7 +36,7 @@ Anfrageparameter inLatin9(Anfrageparameter parameter) {
 }  // namespace
 
 Anfrage::Anfrage(std::string_view xml, Anfrageparameter parameter)
-    : eingabe_(xml), parameter_(inLatin9(std::move(parameter))) {}
+    : eingabe_(std::make_unique<const std::string>(xml)), parameter_(inLatin9(std::move(parameter))) {}
 
 void Anfrage::leere() {
     nutzdaten_.reset();

@@ -49,8 +49,9 @@ public:
     /// is fine. Converts the texts of `parameter` to ISO-8859-15 once, here. Throws HostError, naming the
     /// parameter, where one is not UTF-8 or has a character that ISO-8859-15 lacks.
     explicit Anfrage(std::string_view xml, Anfrageparameter parameter = {});
-    /// A request may move into a new one; it is not assigned to, since what it held would be released in
-    /// the wrong order.
+    /// A request may move into a new one, which then holds all that it held; the declaration's copy stays
+    /// where it is, as the plugin's data look into it. It is not assigned to, since what it held would be
+    /// released in the wrong order.
     Anfrage(Anfrage&&) = default;
     Anfrage& operator=(Anfrage&&) = delete;
     ~Anfrage() override;
@@ -65,7 +66,7 @@ public:
     const std::string& getEmpfaengerId() const { return empfaengerId_; }
     const std::string& getEmpfaenger() const { return empfaenger_; }
 
-    std::string_view getEingabeXml() const override { return eingabe_; }
+    std::string_view getEingabeXml() const override { return *eingabe_; }
     iface::IVerarbeitungsParameter& getParameter() override { return *this; }
     const iface::IVerarbeitungsOptionen& getOptionen() const override { return *this; }
     iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
@@ -104,7 +105,9 @@ private:
     /// outside the library can reach it.
     __attribute__((visibility("hidden"))) void leere();
 
-    std::string eingabe_;
+    /// On the heap, so that a move leaves it where it is, even where it is short enough for a string to hold
+    /// in itself.
+    std::unique_ptr<const std::string> eingabe_;
     /// In ISO-8859-15.
     Anfrageparameter parameter_;
     /// A share of each plugin library that a Host has worked on this request with, one for each library

@@ -1,6 +1,8 @@
 // A request that goes through the operations again, or whose read fails after an earlier one, answers as a
 // fresh request that went the short way does.
 
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "host/Beispiele.h"
@@ -34,12 +36,19 @@ std::vector<Erklaerung> erklaerungen() {
 /// Runs the steps `vorher` and then `danach`, given as letters: r reads in the declaration's dialect, e and n
 /// in the entry and the payload dialect, p processes, w writes and d prints. Answers what each step of
 /// `danach` answered and left, without what a run draws at random.
-std::string ablauf(Host& host, const Erklaerung& erklaerung, std::string_view vorher,
-                   std::string_view danach) {
-    Anfrage anfrage(erklaerung.xml, erklaerung.parameter);
+/// With `verschoben`, the request moves into a new one between the two, and the old one is gone.
+std::string ablauf(Host& host, const Erklaerung& erklaerung, std::string_view vorher, std::string_view danach,
+                   bool verschoben = false) {
+    auto erste = std::make_unique<Anfrage>(erklaerung.xml, erklaerung.parameter);
+    std::unique_ptr<Anfrage> zweite;
     std::string protokoll;
     const std::string schritte = concat(vorher, danach);
     for (std::size_t i = 0; i < schritte.size(); ++i) {
+        if (verschoben && i == vorher.size()) {
+            zweite = std::make_unique<Anfrage>(std::move(*erste));
+            erste.reset();
+        }
+        Anfrage& anfrage = zweite ? *zweite : *erste;
         const char schritt = schritte[i];
         Antwort antwort;
         std::string stand;
@@ -99,6 +108,22 @@ TEST(Ablauf, AFailedReadLeavesNothingOfAnEarlierOne) {
                                    testing::HasSubstr("\nd 610001001 ")));
         for (const std::string_view vorher : {"r", "rp", "rpwd"}) {
             EXPECT_TRUE(ablauf(host, erklaerung, concat(vorher, scheitert), "pwd") == nurGescheitert)
+                << erklaerung.name << ' ' << vorher;
+        }
+    }
+}
+
+// The plugin's data look into the request's copy of the declaration, which must stay where it is when the
+// request moves, however short it is.
+TEST(Ablauf, AMovedRequestAnswersAsTheOneItCameFrom) {
+    Host host;
+    std::vector<Erklaerung> faelle = erklaerungen();
+    faelle.push_back({"short", "<a/>", Dialekt::ENTRY, {}});
+    faelle.push_back({"short block", "<Nutzdatenblock/>", Dialekt::ENTRY, {}});
+    for (const Erklaerung& erklaerung : faelle) {
+        for (const std::string_view vorher : {"r", "rp", "rpw"}) {
+            EXPECT_TRUE(ablauf(host, erklaerung, vorher, "pwd", true)
+                        == ablauf(host, erklaerung, vorher, "pwd"))
                 << erklaerung.name << ' ' << vorher;
         }
     }
