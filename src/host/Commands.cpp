@@ -9,6 +9,7 @@
 
 #include "host/Befund.h"
 #include "host/Display.h"
+#include "host/Dokumenthinweis.h"
 #include "host/Files.h"
 #include "platform/print2/output/FontFiles.h"
 #include "util/text/Concat.h"
@@ -291,7 +292,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
     Anfrage anfrage(xml, invocation.parameter);
     int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt).code; });
     if (code == LESEFEHLER) {
-        return {code, nameOf(invocation), dialectHint(host, logger, invocation, xml)};
+        return {code, nameOf(invocation), dialectHint(host, logger, invocation, xml) + documentHint(xml)};
     }
     if (code == OK && !invocation.noProcess) {
         code = process(host, logger, anfrage, invocation);
@@ -323,7 +324,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
             }
         }
     }
-    return {code, nameOf(invocation), ""};
+    return {code, nameOf(invocation), code == OK || code == BEFUNDE ? "" : documentHint(xml)};
 }
 
 int selectLists(const Host& host, std::string_view feld) {

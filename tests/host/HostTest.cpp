@@ -50,7 +50,8 @@ TEST_F(HostTest, GivesEachCodeThatADeclarationCanCause) {
     const std::pair<std::string, int> faelle[] = {
         {beispiel("typical.xml"), OK},
         {typischMit("vorgang=\"01\"", "vorgang=\"02\""), BEFUNDE},
-        {"<DatenTeil/>", LESEFEHLER},
+        {"<DatenTeil/>", FALSCHE_DATENART},
+        {"<a><Vorsatz unterfallart='77'><Zeitraum>2014</Zeitraum></Vorsatz></a>", FALSCHE_DATENART},
         {typischMit(">9181<", ">9981<"), UNGUELTIGER_EMPFAENGER},
         {typischMit(">9181<", ">+2801<"), UNGUELTIGER_EMPFAENGER},
         {typischMit(">2014<", ">2015<"), FALSCHE_DATENART},

@@ -102,22 +102,38 @@ TEST_F(ProgramTest, ShowsEachFindingOfTheHeaderOnceAndThePluginsLogAtAVerboseLev
 }
 
 TEST_F(ProgramTest, SaysWhereTheInputIsNoDeclarationOrNotInItsEncoding) {
-    const std::string_view unlesbar =
-        "tarvik-host: in.xml: code 610301006: the input is not a readable declaration\n";
-    const std::pair<std::string, std::string> faelle[] = {
-        {"<a/>",
-         "[error] FEHLER: XML Reader: Das Dokument enthält keinen Nutzdatenblock, also keine Erklärung\n"},
-        {util::fromUtf8(beispiel("typical.xml")).value(),
-         "[error] FEHLER: XML Reader: Zeile 17 (Spalte 30) : Das Byte 0xFC ist kein gültiges UTF-8. Die "
-         "Eingabe ist "
-         "nicht in UTF-8 kodiert: geben Sie in ihrer XML-Deklaration die Kodierung an, in der sie "
-         "geschrieben ist\n"},
+    const std::string_view keine = "; the document holds no Nutzdatenblock, so it is no declaration\n";
+    const std::string_view kodierung = "; it does not decode in the encoding that it names, or in UTF-8 "
+                                       "where it names none: declare in its XML "
+                                       "declaration the encoding in which the file is written\n";
+    const std::string latin1 = util::fromUtf8(beispiel("typical.xml")).value();
+    const std::string_view ungelesen = "code 610301006: the input is not a readable declaration";
+    const std::string_view fremd = "code 610001044: the case kind or the tax year is not that of this form";
+    const struct {
+        std::string_view befehl;
+        std::string xml;
+        std::string letzteZeile;
+    } faelle[] = {
+        {"process", "<a/>", concat(fremd, keine)},
+        {"write", "<DatenTeil/>", concat(fremd, keine)},
+        {"print --output-dir pdf", "<a/>", concat(fremd, keine)},
+        // Refused by the reader: a Feld outside the field part.
+        {"process --dialect payload", "<a><Feld/></a>", concat(ungelesen, keine)},
+        {"process", latin1, concat(ungelesen, kodierung)},
+        {"write", ersetze(latin1, "UTF-8", "US-ASCII"), concat(ungelesen, kodierung)},
+        // A block in a namespace is one; the header checks find its values missing.
+        {"process", "<d:DatenTeil xmlns:d='u'><d:Nutzdatenblock/></d:DatenTeil>", concat(fremd, "\n")},
+        // The parser's first fault is one of the markup.
+        {"process", "<a></b>\xFC", concat(ungelesen, "\n")},
     };
-    for (const auto& [xml, meldung] : faelle) {
-        const Lauf lauf = starte("process in.xml", xml);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.xml.substr(0, 60));
+        const Lauf lauf = starte(concat(fall.befehl, " in.xml"), fall.xml);
         EXPECT_EQ(lauf.status, 2);
-        EXPECT_EQ(lauf.err, concat(meldung, unlesbar));
+        EXPECT_EQ(lauf.out, "");
+        EXPECT_THAT(lauf.err, testing::EndsWith(concat("\ntarvik-host: in.xml: ", fall.letzteZeile)));
     }
+    EXPECT_TRUE(fs::is_empty(ordner / "pdf"));
 }
 
 TEST_F(ProgramTest, GivesTheSameResultInEveryEncodingDialectAndLogLevel) {

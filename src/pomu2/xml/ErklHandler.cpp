@@ -16,6 +16,9 @@ constexpr std::u16string_view TELE_NUMMER = u"TeleNummer";
 }  // namespace
 
 std::string_view ErklHandler::getBlock(std::string_view xml) const {
+    if (anzahl_[static_cast<std::size_t>(Struktur::NUTZDATENBLOCK)] == 0) {
+        return xml.substr(0, 0);
+    }
     const std::size_t anfang = std::min(blockAnfang_, xml.size());
     const bool innerhalb = anfang <= blockEnde_ && blockEnde_ <= xml.size();
     return xml.substr(anfang, innerhalb ? blockEnde_ - anfang : 0);

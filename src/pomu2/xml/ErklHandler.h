@@ -41,10 +41,9 @@ public:
     bool allowsAttributeLists() const final { return false; }
 
     /// The part of the parsed document that holds the block: from behind the start tag before it to behind
-    /// the last end tag within DatenTeil. Empty, but inside `xml`, where there is no such part.
+    /// the last end tag within DatenTeil. Empty, but inside `xml`, where there is no such part, as in a
+    /// document without Nutzdatenblock.
     std::string_view getBlock(std::string_view xml) const;
-    /// Whether the document held a Nutzdatenblock, which all that a declaration holds stands in.
-    bool hatNutzdatenblock() const { return anzahl_[static_cast<std::size_t>(Struktur::NUTZDATENBLOCK)] > 0; }
 
 protected:
     /// Where a start tag stands with regard to a structural element.

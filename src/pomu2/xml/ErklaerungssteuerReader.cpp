@@ -4,7 +4,6 @@
 #include "pomu2/services/FunktionsTracer.h"
 #include "pomu2/xml/ErklEdsHandler.h"
 #include "pomu2/xml/ErklNdsHandler.h"
-#include "util/text/Latin9.h"
 #include "util/xml/Undecodable.h"
 
 namespace tarvik::pomu2 {
@@ -20,26 +19,21 @@ std::string_view parse(POMUErklDaten& daten, std::string_view xml, const Felder&
                        iface::ILogger* logger) {
     Handler handler(daten, felder, logger);
     util::xml::parseXml(xml, "EDS (in memory)", handler);
-    // Without it, every value of the header would be missing, and each be reported as such.
-    if (!handler.hatNutzdatenblock()) {
-        throw ReaderException(
-            iface::ergebniscode::LESEFEHLER,
-            std::string("Das Dokument enthält keinen Nutzdatenblock, also keine Erklärung"_latin9));
-    }
     return handler.getBlock(xml);
 }
 
-/// The parser's message, or where it tells of a byte that does not decode, that byte's own place.
+/// The parser's message at its place; where that is not the place of the byte that does not decode, at the
+/// byte's.
 std::string leseort(const util::xml::XmlParseError& fehler, std::string_view xml) {
-    const auto byte = util::xml::undecodableBehind(xml, fehler.line);
-    if (!byte) {
-        return concat("Zeile ", fehler.line, " (Spalte ", fehler.column, ") : ", fehler.what());
+    std::uint64_t zeile = fehler.line;
+    std::uint64_t spalte = fehler.column;
+    if (fehler.fault == util::xml::XmlFault::UNDECODABLE_UTF8) {
+        if (const auto byte = util::xml::undecodableUtf8Behind(xml, fehler.line)) {
+            zeile = byte->line;
+            spalte = byte->column;
+        }
     }
-    return concat(
-        "Zeile ", byte->line, " (Spalte ", byte->column,
-        ") : ", byte->encoding == "UTF-16" ? "Die Einheit " : "Das Byte ", byte->shown,
-        " ist kein gültiges "_latin9, byte->encoding, ". Die Eingabe ist nicht in ", byte->encoding,
-        " kodiert: geben Sie in ihrer XML-Deklaration die Kodierung an, in der sie geschrieben ist");
+    return concat("Zeile ", zeile, " (Spalte ", spalte, ") : ", fehler.what());
 }
 
 constexpr std::string_view KEINE_METADATEN = "XML Reader: Es sind keine Metadaten angegeben";

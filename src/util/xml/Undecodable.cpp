@@ -196,8 +196,8 @@ std::optional<Undecodable> firstUndecodable(std::string_view xml) {
     return std::nullopt;
 }
 
-std::optional<Undecodable> undecodableBehind(std::string_view xml, std::uint64_t line) {
-    std::optional<Undecodable> byte = firstUndecodable(xml);
+std::optional<Undecodable> undecodableUtf8Behind(std::string_view xml, std::uint64_t line) {
+    std::optional<Undecodable> byte = scanBytes(xml, xml.starts_with("\xEF\xBB\xBF") ? 3 : 0, false);
     if (!byte || byte->line < line) {
         return std::nullopt;
     }

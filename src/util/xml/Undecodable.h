@@ -28,10 +28,12 @@ struct Undecodable {
 /// UTF-16, and for a document that decodes.
 std::optional<Undecodable> firstUndecodable(std::string_view xml);
 
-/// The parser decodes a buffer ahead of where it reads, and tells of a byte that does not decode at the
-/// position where it filled the buffer, which can lie many lines before the byte. So for a fault that the
-/// parser reports at `line`, this is the byte that caused it: the first that does not decode, where it stands
-/// on that line or behind it within the reach of that buffer. Otherwise nothing, as the fault lies elsewhere.
-std::optional<Undecodable> undecodableBehind(std::string_view xml, std::uint64_t line);
+/// The parser decodes UTF-8 a buffer ahead of where it reads, and tells of a byte that does not decode at the
+/// position where it filled the buffer, which can lie many lines before the byte. So for such a fault that
+/// the parser reports at `line` (XmlFault::UNDECODABLE_UTF8), this is the byte that caused it: the first that
+/// does not decode in UTF-8, behind a byte-order mark, where it stands on that line or behind it within the
+/// reach of that buffer. Otherwise nothing. The parser reads UTF-8 also where a document names another
+/// encoding that its first bytes belie.
+std::optional<Undecodable> undecodableUtf8Behind(std::string_view xml, std::uint64_t line);
 
 }  // namespace tarvik::util::xml

@@ -22,6 +22,7 @@
 #include "util/xml/InternalSubset.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/Xerces.h"
+#include "util/xml/XmlFaults.h"
 #include "util/xml/XmlNamespaces.h"
 
 namespace tarvik::util::xml {
@@ -166,6 +167,16 @@ public:
         attributeCount_ = 0;
     }
 
+    /// Xerces hands its handler the message of a fault alone; its code is seen here, on the way.
+    void error(unsigned int code, const XMLCh* domain, xercesc::XMLErrorReporter::ErrTypes type,
+               const XMLCh* text, const XMLCh* systemId, const XMLCh* publicId, XMLFileLoc line,
+               XMLFileLoc column) override {
+        fault_ = faultOf(code, viewOf(domain));
+        SAX2XMLReaderImpl::error(code, domain, type, text, systemId, publicId, line, column);
+    }
+    /// That of the fault that Xerces reported last.
+    XmlFault fault() const { return fault_; }
+
     /// Of the element that is being started, in the order of the tag and of the DOCTYPE's defaults.
     std::size_t attributeCount() const { return attributeCount_; }
     /// Requires `i` < attributeCount().
@@ -187,6 +198,7 @@ public:
         handler_ = handler;
         allowsAttributeLists_ = handler != nullptr && handler->allowsAttributeLists();
         xml11_ = false;
+        fault_ = XmlFault::MARKUP;
     }
 
 private:
@@ -213,6 +225,7 @@ private:
     bool allowsAttributeLists_ = false;
     bool xml11_ = false;
     bool spoilt_ = false;
+    XmlFault fault_ = XmlFault::MARKUP;
     XMLSize_t lastUndeclaredName_ = 0;
     std::size_t undeclaredNames_ = 0;
     std::size_t undeclaredNameLength_ = 0;
@@ -410,7 +423,7 @@ public:
 
     void fatalError(const xercesc::SAXParseException& exception) override {
         throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), exception.getLineNumber(),
-                            exception.getColumnNumber());
+                            exception.getColumnNumber(), reader_.fault());
     }
 
 private:
@@ -474,7 +487,8 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
     } catch (const xercesc::XMLException& exception) {
-        throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), 0, 0);
+        throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), 0, 0,
+                            faultOf(exception.getCode(), viewOf(xercesc::XMLUni::fgExceptDomain)));
     }
     if (reader->isWorthKeeping()) {
         reader_ = std::move(reader);

@@ -14,14 +14,27 @@
 /// 10,000 attributes. Nothing is validated.
 namespace tarvik::util::xml {
 
+/// What kind of fault the parser reports, as its own code for the fault tells it.
+enum class XmlFault {
+    /// Anything but a byte that does not decode: the markup, a character that XML does not allow, a limit.
+    MARKUP,
+    /// A byte that does not decode in the document's encoding; the parser names its place.
+    UNDECODABLE,
+    /// The same in UTF-8. Its decoder tells of the byte where it began to fill its buffer, which can lie many
+    /// lines before the byte.
+    UNDECODABLE_UTF8,
+};
+
 /// The document is not well formed, or not safe to read. what() is ISO-8859-15 and names no position.
 class XmlParseError : public std::runtime_error {
 public:
-    XmlParseError(const std::string& message, std::uint64_t atLine, std::uint64_t atColumn)
-        : std::runtime_error(message), line(atLine), column(atColumn) {}
+    XmlParseError(const std::string& message, std::uint64_t atLine, std::uint64_t atColumn,
+                  XmlFault kind = XmlFault::MARKUP)
+        : std::runtime_error(message), line(atLine), column(atColumn), fault(kind) {}
 
     std::uint64_t line;
     std::uint64_t column;
+    XmlFault fault;
 };
 
 /// The parser itself ran out of memory.

@@ -227,10 +227,6 @@ TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
     for (int i = 0; i < 20; ++i) {
         vieleFelder += "<Feld nr='7' lfdNr='1' index='1' wert=''/>";
     }
-    // Still declared as UTF-8.
-    const std::string latin1 = util::fromUtf8(beispiel("typical.xml")).value();
-    std::string einByte = beispiel("largest.xml");
-    einByte.replace(einByte.find("Anlagegut 10-6"), 6, "Anlag\xE4");
     const Fall faelle[] = {
         {EDS, "\n<a></b>", "FEHLER: XML Reader: Zeile 2 (Spalte 6) : "},
         {EDS, "<a><Nutzdatenblock/><Nutzdatenblock/></a>",
@@ -277,19 +273,6 @@ TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
          "Element Feld darf nicht in ProduktName stehen"},
         {NDS, erklaerung("<Vorsatz><TeleNummer><TeleNummer/>"),
          "Element TeleNummer darf nicht in TeleNummer"},
-        // Well formed, but no declaration: its header would be reported as missing, value by value.
-        {EDS, "<a/>", "XML Reader: Das Dokument enthält keinen Nutzdatenblock, also keine Erklärung"_latin9},
-        {NDS, "<DatenTeil><Nutzdaten><Jahressteuererklaerung/></Nutzdaten></DatenTeil>",
-         "keinen Nutzdatenblock"},
-        // The parser tells of a byte that does not decode lines before it; the reader names its place.
-        {EDS, latin1,
-         "XML Reader: Zeile 17 (Spalte 30) : Das Byte 0xFC ist kein gültiges UTF-8. Die Eingabe "
-         "ist nicht in UTF-8 kodiert: geben Sie in ihrer XML-Deklaration die Kodierung an"_latin9},
-        {EDS, einByte, "XML Reader: Zeile 3385 (Spalte 57) : Das Byte 0xE4 ist kein"},
-        {EDS, util::replaceAll(latin1, "UTF-8", "US-ASCII"),
-         "Zeile 17 (Spalte 30) : Das Byte 0xFC ist kein gültiges US-ASCII"_latin9},
-        // A fault that the parser meets before it decodes the byte stays its own.
-        {EDS, concat("<a>\n</b>", std::string(100'000, ' '), "\xE4"), "XML Reader: Zeile 2 (Spalte 3) : "},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.meldung);
@@ -297,6 +280,110 @@ TEST_F(Reader, RefusesADocumentAndHandsNothingOver) {
         EXPECT_THAT(logger.texte("error"), ElementsAre(testing::HasSubstr(fall.meldung)));
         EXPECT_EQ(anfrage.nutzdaten, nullptr);
     }
+}
+
+/// `text` in UTF-16, little-endian where `little` is set, with `bom` in front: a char16_t of `text` stands
+/// for itself, so that a lone surrogate can be written.
+std::string utf16(std::u16string_view text, bool little, std::string_view bom) {
+    std::string bytes(bom);
+    for (const char16_t einheit : text) {
+        const auto hoch = static_cast<char>(einheit >> 8U);
+        const auto tief = static_cast<char>(einheit & 0xFFU);
+        bytes += little ? tief : hoch;
+        bytes += little ? hoch : tief;
+    }
+    return bytes;
+}
+
+TEST_F(Reader, NamesTheParsersFirstFaultInItsWordsAndMovesOnlyAPlaceThatUtf8MissesToTheByte) {
+    struct Fall {
+        std::string xml;
+        /// What the log's line holds after "FEHLER: XML Reader: ".
+        std::string_view ort;
+        std::string_view worte;
+    };
+    // Still declared as UTF-8.
+    const std::string latin1 = util::fromUtf8(beispiel("typical.xml")).value();
+    std::string einByte = beispiel("largest.xml");
+    einByte.replace(einByte.find("Anlagegut 10-6"), 6, "Anlag\xE4");
+    // More than the parser decodes before it meets the end tag, and less than it decodes at all.
+    std::string zeilen;
+    for (int zeile = 0; zeile < 500; ++zeile) {
+        zeilen += std::string(39, 'y') + "\n";
+    }
+    const std::u16string prolog16 = u"<?xml version='1.0' encoding='UTF-16'?>\n<a>\n  <b>";
+    const Fall faelle[] = {
+        // A fault of the markup before a byte that the parser has not yet decoded stays its own.
+        {concat("<a>\n<b>xxxxxxxxxxxx</c>\n", zeilen, "\xFC\n</a>"),
+         "Zeile 2 (Spalte 18) : ", "expected end of tag 'b'"},
+        {concat("<a>\n</b>", std::string(100'000, ' '), "\xE4"),
+         "Zeile 2 (Spalte 3) : ", "expected end of tag"},
+        {"<a>\n</b>\xFC</a>", "Zeile 2 (Spalte 3) : ", "expected end of tag 'a'"},
+        // Where the parser has decoded the byte first, it tells of that, be a fault of the markup before it,
+        // at
+        // it or behind it; UTF-8 at the place where it filled its buffer, so the place moves to the byte.
+        {concat("<a>\n<b>xxxxxxxxxxxx</b>\n", zeilen, "\xFC\n</a>"),
+         "Zeile 503 (Spalte 1) : ", "6-byte sequence"},
+        {concat("<a>\n<b></c>\n", util::replaceAll(zeilen, std::string(39, 'y'), "y"), "\xFC\n</a>"),
+         "Zeile 503 (Spalte 1) : ", "6-byte sequence"},
+        {"<a>\n<b\xFC>x</b></a>", "Zeile 2 (Spalte 3) : ", "6-byte sequence"},
+        {"<a>\xE4\n</b>", "Zeile 1 (Spalte 4) : ", "invalid byte"},
+        {latin1, "Zeile 17 (Spalte 30) : ", "exceeded byte limit"},
+        {einByte, "Zeile 3385 (Spalte 57) : ", "invalid byte"},
+        {"\xEF\xBB\xBF<a>\n\xE4</a>", "Zeile 2 (Spalte 1) : ", "invalid byte '<' at position 2 of a 3-byte"},
+        {"<a>\n  <b>abc\xED\xA0\x80</b></a>", "Zeile 2 (Spalte 9) : ", "irregular bytes"},
+        // An encoding that the bytes belie: the parser reads them as UTF-8.
+        {util::replaceAll(latin1, "UTF-8", "UTF-16"), "Zeile 17 (Spalte 30) : ", "exceeded byte limit"},
+        // The other decoders tell of a byte at its place, as the parser counts it.
+        {util::replaceAll(latin1, "UTF-8", "US-ASCII"),
+         "Zeile 17 (Spalte 30) : ", "char 0xFC is not representable in 'US-ASCII' encoding"},
+        {util::replaceAll(latin1, "UTF-8", "ASCII"), "Zeile 17 (Spalte 30) : ", "not representable"},
+        {utf16(prolog16 + u"abcdefgh\xD800ijk</b></a>", true, "\xFF\xFE"),
+         "Zeile 3 (Spalte 16) : ", "leading surrogate character is not followed by a legal second character"},
+        {utf16(prolog16 + u"abc\xDC00</b></a>", false, "\xFE\xFF"),
+         "Zeile 3 (Spalte 10) : ", "unexpected trailing surrogate character"},
+        // A character that XML does not allow decodes all the same.
+        {"<?xml version='1.0' encoding='ISO-8859-15'?>\n<a>\n  <b>abc\x01</b></a>",
+         "Zeile 3 (Spalte 10) : ", "invalid character 0x1"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(concat(fall.ort, fall.worte));
+        EXPECT_EQ(lies(EDS, fall.xml), 610301006);
+        EXPECT_THAT(logger.texte("error"),
+                    ElementsAre(testing::AllOf(testing::StartsWith(concat("FEHLER: XML Reader: ", fall.ort)),
+                                               testing::HasSubstr(fall.worte))));
+        EXPECT_EQ(anfrage.nutzdaten, nullptr);
+    }
+}
+
+TEST_F(Reader, ReadsADocumentWithoutNutzdatenblockAsAnEmptyDeclaration) {
+    POMUErklDaten leer;
+    ASSERT_EQ(ErklaerungssteuerReader().readErklXmlDaten(
+                  leer, EDS, "<DatenTeil><Nutzdatenblock/></DatenTeil>", felder, nullptr),
+              0);
+    // Elements outside a Nutzdatenblock are not looked at, whatever their names; one is known by its local
+    // name, in any namespace.
+    const std::string_view faelle[] = {
+        "<a/>",
+        "<DatenTeil/>",
+        "<DatenTeil><Nutzdaten><Jahressteuererklaerung><Vorsatz><StNr>1</StNr></Vorsatz>"
+        "<Vordruck lfdNr='1'/></Jahressteuererklaerung></Nutzdaten></DatenTeil>",
+        "<x:DatenTeil xmlns:x='u'><x:NutzdatenBlock><NutzdatenHeader version='11'/></x:NutzdatenBlock>"
+        "</x:DatenTeil>",
+    };
+    for (const std::string_view xml : faelle) {
+        for (const Dialekt dialekt : {EDS, NDS}) {
+            SCOPED_TRACE(xml);
+            ASSERT_EQ(lies(dialekt, std::string(xml)), 0);
+            EXPECT_TRUE(daten() == leer);
+            EXPECT_EQ(anfrage.bereich, "");
+            EXPECT_THAT(logger.texte("error"), ElementsAre());
+        }
+    }
+    ASSERT_EQ(lies(EDS, "<n:DatenTeil xmlns:n='u'><n:Nutzdatenblock><NutzdatenHeader version='11'/>"
+                        "</n:Nutzdatenblock></n:DatenTeil>"),
+              0);
+    EXPECT_EQ(daten().getNutzdatenHeaderVersion(), "11");
 }
 
 TEST_F(Reader, RefusesAnAttributeInANamespaceThatWouldStandForTheElementsOwn) {

@@ -43,21 +43,33 @@ TEST(Undecodable, NamesTheFirstByteThatDoesNotDecodeWithItsLineAndColumn) {
 
 TEST(Undecodable, BlamesTheByteOnlyWithinWhatTheParserDecodesAhead) {
     const std::string nah = concat("<a>\n", std::string(1000, 'x'), "\n\xE4</a>");
-    EXPECT_TRUE(undecodableBehind(nah, 1));
-    EXPECT_TRUE(undecodableBehind(nah, 3));
-    EXPECT_FALSE(undecodableBehind(nah, 4));
+    EXPECT_TRUE(undecodableUtf8Behind(nah, 1));
+    EXPECT_TRUE(undecodableUtf8Behind(nah, 3));
+    EXPECT_FALSE(undecodableUtf8Behind(nah, 4));
 
     std::string fern = "<a>\n";
     for (int zeile = 0; zeile < 2000; ++zeile) {
         fern += std::string(99, 'x') + "\n";
     }
     fern += "\xE4</a>";
-    EXPECT_FALSE(undecodableBehind(fern, 1));
-    EXPECT_TRUE(undecodableBehind(fern, 1800));
+    EXPECT_FALSE(undecodableUtf8Behind(fern, 1));
+    EXPECT_TRUE(undecodableUtf8Behind(fern, 1800));
     for (const char* umbruch : {"\r", "\r\n"}) {
         const std::string anders = util::replaceAll(fern, "\n", umbruch);
-        EXPECT_FALSE(undecodableBehind(anders, 1)) << umbruch;
-        EXPECT_TRUE(undecodableBehind(anders, 1800)) << umbruch;
+        EXPECT_FALSE(undecodableUtf8Behind(anders, 1)) << umbruch;
+        EXPECT_TRUE(undecodableUtf8Behind(anders, 1800)) << umbruch;
+    }
+}
+
+TEST(Undecodable, LooksForTheByteInUtf8WhateverTheDocumentNames) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"\xEF\xBB\xBF<a>\n\xE4</a>", "2:1 0xE4"},
+        {"<?xml version='1.0' encoding='UTF-16'?>\n<a>x\xFC</a>", "2:5 0xFC"},
+        {"<?xml version='1.0' encoding='US-ASCII'?>\n<a>\xC3\xBC</a>", ""},
+    };
+    for (const auto& [xml, erwartet] : faelle) {
+        const std::optional<Undecodable> byte = undecodableUtf8Behind(xml, 1);
+        EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", erwartet) << xml;
     }
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "util/xml/XmlParser.h"
+
+namespace tarvik::util::xml {
+
+/// The kind of the fault that Xerces reports by `code` in the message domain `domain`. Its scanner's errors
+/// and its exceptions are numbered apart, each in a domain of its own.
+XmlFault faultOf(unsigned int code, std::u16string_view domain);
+
+}  // namespace tarvik::util::xml
