@@ -5,70 +5,6 @@
 namespace tarvik::util::xml {
 namespace {
 
-enum class Encoding { UTF8, ASCII, UTF16LE, UTF16BE };
-
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// The value of `encoding` in the XML declaration that `xml` begins with; empty where there is none.
-std::string_view declaredEncoding(std::string_view xml) {
-    if (!xml.starts_with("<?xml")) {
-        return {};
-    }
-    const std::string_view declaration = xml.substr(0, xml.find("?>"));
-    const std::size_t name = declaration.find("encoding");
-    const std::size_t quote = declaration.find_first_of("\"'", name);
-    if (name == std::string_view::npos || quote == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t end = declaration.find(declaration[quote], quote + 1);
-    return end == std::string_view::npos ? std::string_view{}
-                                         : declaration.substr(quote + 1, end - quote - 1);
-}
-
-/// Where the text begins, behind a byte-order mark.
-struct Start {
-    Encoding encoding;
-    std::size_t offset;
-};
-
-std::optional<Start> startOf(std::string_view xml) {
-    using namespace std::string_view_literals;
-    if (xml.starts_with("\xEF\xBB\xBF")) {
-        return Start{Encoding::UTF8, 3};
-    }
-    if (xml.starts_with("\xFF\xFE")) {
-        return Start{Encoding::UTF16LE, 2};
-    }
-    if (xml.starts_with("\xFE\xFF")) {
-        return Start{Encoding::UTF16BE, 2};
-    }
-    if (xml.starts_with("<\0?\0"sv)) {
-        return Start{Encoding::UTF16LE, 0};
-    }
-    if (xml.starts_with("\0<\0?"sv)) {
-        return Start{Encoding::UTF16BE, 0};
-    }
-    const std::string_view declared = declaredEncoding(xml);
-    if (declared.empty() || sameName(declared, "UTF-8") || sameName(declared, "UTF8")) {
-        return Start{Encoding::UTF8, 0};
-    }
-    if (sameName(declared, "US-ASCII") || sameName(declared, "ASCII")) {
-        return Start{Encoding::ASCII, 0};
-    }
-    return std::nullopt;
-}
-
 std::string hex(unsigned value, int digits) {
     constexpr std::string_view DIGITS = "0123456789ABCDEF";
     std::string text = "0x";
@@ -132,46 +68,16 @@ struct Position {
     }
 };
 
-std::optional<Undecodable> scanBytes(std::string_view xml, std::size_t offset, bool ascii) {
+/// The first byte from `offset` on that does not decode in UTF-8.
+std::optional<Undecodable> scanUtf8(std::string_view xml, std::size_t offset) {
     Position position;
     for (std::size_t at = offset; at < xml.size();) {
-        const std::size_t length =
-            ascii ? (static_cast<unsigned char>(xml[at]) < 0x80 ? 1 : 0) : utf8Length(xml, at);
+        const std::size_t length = utf8Length(xml, at);
         if (length == 0) {
-            return Undecodable{position.line,
-                               position.column,
-                               at,
-                               position.lineStart,
-                               ascii ? "US-ASCII" : "UTF-8",
+            return Undecodable{position.line, position.column, at, position.lineStart,
                                hex(static_cast<unsigned char>(xml[at]), 2)};
         }
         position.pass(length == 1 ? static_cast<char32_t>(xml[at]) : U'x', at + length);
-        at += length;
-    }
-    return std::nullopt;
-}
-
-std::optional<Undecodable> scanUtf16(std::string_view xml, std::size_t offset, bool littleEndian) {
-    const auto unit = [&](std::size_t at) {
-        const auto low = static_cast<unsigned char>(xml[littleEndian ? at : at + 1]);
-        const auto high = static_cast<unsigned char>(xml[littleEndian ? at + 1 : at]);
-        return static_cast<unsigned>(high << 8U | low);
-    };
-    Position position;
-    for (std::size_t at = offset; at + 1 < xml.size();) {
-        const unsigned first = unit(at);
-        std::size_t length = 2;
-        if (first >= 0xD800 && first <= 0xDBFF) {
-            const bool paired = at + 3 < xml.size() && unit(at + 2) >= 0xDC00 && unit(at + 2) <= 0xDFFF;
-            length = paired ? 4 : 0;
-        } else if (first >= 0xDC00 && first <= 0xDFFF) {
-            length = 0;
-        }
-        if (length == 0) {
-            return Undecodable{position.line,      position.column, at,
-                               position.lineStart, "UTF-16",        hex(first, 4)};
-        }
-        position.pass(static_cast<char32_t>(first), at + length);
         at += length;
     }
     return std::nullopt;
@@ -182,22 +88,8 @@ constexpr std::size_t READ_AHEAD = 64 * 1024;
 
 }  // namespace
 
-std::optional<Undecodable> firstUndecodable(std::string_view xml) {
-    const std::optional<Start> start = startOf(xml);
-    if (!start) {
-        return std::nullopt;
-    }
-    switch (start->encoding) {
-        case Encoding::UTF8: return scanBytes(xml, start->offset, false);
-        case Encoding::ASCII: return scanBytes(xml, start->offset, true);
-        case Encoding::UTF16LE: return scanUtf16(xml, start->offset, true);
-        case Encoding::UTF16BE: return scanUtf16(xml, start->offset, false);
-    }
-    return std::nullopt;
-}
-
 std::optional<Undecodable> undecodableUtf8Behind(std::string_view xml, std::uint64_t line) {
-    std::optional<Undecodable> byte = scanBytes(xml, xml.starts_with("\xEF\xBB\xBF") ? 3 : 0, false);
+    std::optional<Undecodable> byte = scanUtf8(xml, xml.starts_with("\xEF\xBB\xBF") ? 3 : 0);
     if (!byte || byte->line < line) {
         return std::nullopt;
     }

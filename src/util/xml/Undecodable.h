@@ -8,7 +8,7 @@
 
 namespace tarvik::util::xml {
 
-/// Where a document stops being text in its encoding.
+/// Where a document stops being UTF-8.
 struct Undecodable {
     /// As the parser counts them: from 1, the column in characters.
     std::uint64_t line;
@@ -17,16 +17,9 @@ struct Undecodable {
     std::size_t offset;
     /// Where its line begins, in bytes from the start of the document.
     std::size_t lineStart;
-    /// "UTF-8", "US-ASCII" or "UTF-16".
-    std::string_view encoding;
-    /// The byte that does not decode, such as "0xE4"; for UTF-16 the unit, such as "0xD800".
+    /// The byte that does not decode, such as "0xE4".
     std::string shown;
 };
-
-/// The first byte that does not decode in the encoding that the document's first bytes or its XML
-/// declaration name, or UTF-8 where neither does. Nothing for an encoding other than UTF-8, US-ASCII and
-/// UTF-16, and for a document that decodes.
-std::optional<Undecodable> firstUndecodable(std::string_view xml);
 
 /// The parser decodes UTF-8 a buffer ahead of where it reads, and tells of a byte that does not decode at the
 /// position where it filled the buffer, which can lie many lines before the byte. So for such a fault that

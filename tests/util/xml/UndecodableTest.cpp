@@ -12,31 +12,24 @@ using namespace std::string_literals;
 TEST(Undecodable, NamesTheFirstByteThatDoesNotDecodeWithItsLineAndColumn) {
     struct Fall {
         std::string xml;
-        /// "line:column encoding shown", or empty where all decodes.
+        /// "line:column shown", or empty where all decodes.
         std::string erwartet;
     };
     const std::string prolog = "<?xml version='1.0' encoding='UTF-8'?>\n";
     const Fall faelle[] = {
-        {prolog + "<a>M\xFCller</a>", "2:5 UTF-8 0xFC"},
-        {"<a>\n\n  J\xC3rg</a>", "3:4 UTF-8 0xC3"},
-        {"<a>\r\n\rx\xE2\x82</a>", "3:2 UTF-8 0xE2"},
-        {"<a>\xC0\xAF</a>", "1:4 UTF-8 0xC0"},
-        {"<a>\xED\xA0\x80</a>", "1:4 UTF-8 0xED"},
-        {"<a>\xF4\x90\x80\x80</a>", "1:4 UTF-8 0xF4"},
-        {"<a>\xE2\x82\xAC \xF0\x9F\x98\x80 \xFF</a>", "1:8 UTF-8 0xFF"},
-        {"\xEF\xBB\xBF<a>\x80</a>", "1:4 UTF-8 0x80"},
-        {"<?xml version='1.0' encoding=\"us-ascii\"?><a>\n\xE4</a>", "2:1 US-ASCII 0xE4"},
-        {"\xFF\xFE<\0a\0>\0\n\0x\0\x00\xD8>\0"s, "2:2 UTF-16 0xD800"},
-        {"\xFE\xFF\0<\0a\0>\xDC\x00"s, "1:4 UTF-16 0xDC00"},
-        {"\xFF\xFE<\0a\0>\0\x3D\xD8\x00\xDE<\0"s, ""},
+        {prolog + "<a>M\xFCller</a>", "2:5 0xFC"},
+        {"<a>\n\n  J\xC3rg</a>", "3:4 0xC3"},
+        {"<a>\r\n\rx\xE2\x82</a>", "3:2 0xE2"},
+        {"<a>\xC0\xAF</a>", "1:4 0xC0"},
+        {"<a>\xED\xA0\x80</a>", "1:4 0xED"},
+        {"<a>\xF4\x90\x80\x80</a>", "1:4 0xF4"},
+        {"<a>\xE2\x82\xAC \xF0\x9F\x98\x80 \xFF</a>", "1:8 0xFF"},
+        {"\xEF\xBB\xBF<a>\x80</a>", "1:4 0x80"},
         {prolog + "<a>M\xC3\xBCller \xE2\x82\xAC</a>", ""},
-        {"<?xml version='1.0' encoding='ISO-8859-15'?><a>M\xFCller</a>", ""},
-        {"<?xml version='1.0' encoding='windows-1252'?><a>\x81</a>", ""},
     };
     for (const Fall& fall : faelle) {
-        const std::optional<Undecodable> byte = firstUndecodable(fall.xml);
-        EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->encoding, " ", byte->shown) : "",
-                  fall.erwartet)
+        const std::optional<Undecodable> byte = undecodableUtf8Behind(fall.xml, 1);
+        EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", fall.erwartet)
             << fall.xml;
     }
 }
