@@ -7,8 +7,6 @@
 namespace tarvik::util::xml {
 namespace {
 
-using namespace std::string_literals;
-
 TEST(Undecodable, NamesTheFirstByteThatDoesNotDecodeWithItsLineAndColumn) {
     struct Fall {
         std::string xml;
