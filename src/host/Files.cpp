@@ -113,11 +113,11 @@ void writeStandardOutput(std::string_view bytes) {
     writeAll(STDOUT_FILENO, bytes, "to standard output");
 }
 
-Zwischenordner::Zwischenordner(const std::filesystem::path& ziel) : ziel_(ziel) {
+Zwischenordner::Zwischenordner(const std::filesystem::path& ziel, std::string_view was) : ziel_(ziel) {
     const std::filesystem::path ordner = ziel.empty() ? "." : ziel;
     std::string muster = (ordner / ".tarvik-XXXXXX").native();
     if (::mkdtemp(muster.data()) == nullptr) {
-        fail("write into", ordner.native());
+        fail(concat("write ", was, was.empty() ? "" : " ", "into"), ordner.native());
     }
     pfad_ = std::move(muster);
 }

@@ -28,8 +28,8 @@ void writeStandardOutput(std::string_view bytes);
 /// `ziel` together: until then, nothing in `ziel` has changed. The folder goes with all that is still in it.
 class Zwischenordner {
 public:
-    /// Throws HostError where `ziel` has no room for it.
-    explicit Zwischenordner(const std::filesystem::path& ziel);
+    /// Throws HostError where `ziel` has no room for it, saying that `was` cannot be written into it.
+    explicit Zwischenordner(const std::filesystem::path& ziel, std::string_view was = "");
     ~Zwischenordner();
     Zwischenordner(const Zwischenordner&) = delete;
     Zwischenordner& operator=(const Zwischenordner&) = delete;
