@@ -101,8 +101,7 @@ constexpr Setting SETTINGS[] = {
     {SCHRIFTORDNER, DRUCK, "the folder of the fonts that a printout embeds", print2::STANDARD_SCHRIFTORDNER},
 };
 
-/// What leaves a printout a draft, or its declaration unchecked: the payload of a filing goes beside the
-/// final printout of a whole check alone.
+/// What leaves a printout a draft, or its declaration unchecked, so that it is no filing's.
 constexpr std::string_view KEIN_ABGABEDRUCK[] = {"--preview", "--no-process", "--first-page-only"};
 
 std::string toLatin9(const char* option, std::string_view utf8) {
