@@ -290,6 +290,16 @@ TEST_F(ProgramTest, WritesBothFilesOfAFilingOrNeither) {
         EXPECT_EQ(readFile(ordner / "ab/nutzdaten.xml"), "alt") << nutzdaten;
         EXPECT_EQ(readFile(ordner / "in.xml"), beispiel("typical.xml")) << nutzdaten;
     }
+    // Nor in the place of a declaration that comes through standard input, or that a link there leads to.
+    fs::create_symlink("in.xml", ordner / "zur-eingabe.xml");
+    for (const char* argumente : {"print - --output-dir pdf --payload in.xml",
+                                  "print in.xml --output-dir pdf --payload zur-eingabe.xml"}) {
+        const Lauf lauf = starte(argumente);
+        EXPECT_THAT(lauf.err, HasSubstr("it is the declaration's path (code 610001001")) << argumente;
+        EXPECT_EQ(readFile(ordner / "in.xml"), beispiel("typical.xml")) << argumente;
+        EXPECT_TRUE(fs::is_symlink(ordner / "zur-eingabe.xml")) << argumente;
+        EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre()) << argumente;
+    }
 }
 
 // However the payload's place is spelt, where it is the PDF's, both places stay as they were: empty, or with
