@@ -57,7 +57,56 @@ bool istDruck(const fs::path& platz, const Zwischenordner& druck, const fs::path
 
 }  // namespace
 
-std::vector<fs::path> Ablage::lege(const std::vector<fs::path>& dateien) const {
+void pruefePlatz(const fs::path& platz, const std::vector<Eingabe>& eingaben) {
+    const auto datei = dateiVon(ziel(platz));
+    if (!datei) {
+        return;
+    }
+    for (const Eingabe& eingabe : eingaben) {
+        std::optional<std::pair<dev_t, ino_t>> gelesen;
+        if (struct stat status{}; eingabe.pfad != "-") {
+            gelesen = dateiVon(eingabe.pfad);
+        } else if (::fstat(STDIN_FILENO, &status) == 0) {
+            gelesen = std::pair(status.st_dev, status.st_ino);
+        }
+        if (gelesen == datei) {
+            throw HostError(concat("cannot write ", platz.native(), ": it is ", eingabe.wessen));
+        }
+    }
+}
+
+std::vector<fs::path> Ablage::lege(const std::vector<fs::path>& dateien,
+                                   std::error_code& ausgabefehler) const {
+    for (const fs::path& datei : dateien) {
+        pruefePlatz(druck->getZiel() / datei.filename(), eingaben);
+    }
+    if (nutzdaten) {
+        pruefeNutzdaten(dateien);
+    }
+    std::vector<fs::path> gelegt;
+    const auto zurueck = [&] {
+        for (const fs::path& datei : gelegt) {
+            druck->nimmZurueck(datei.filename());
+        }
+    };
+    for (const fs::path& datei : dateien) {
+        if (ausgabefehler = druck->verschiebe(datei.filename()); ausgabefehler) {
+            zurueck();
+            return {};
+        }
+        gelegt.push_back(druck->getZiel() / datei.filename());
+    }
+    if (nutzdaten) {
+        if (const std::error_code fehler = nutzdaten->verschiebe(nutzdatenName)) {
+            zurueck();
+            throw HostError(concat("cannot write ", (nutzdaten->getZiel() / nutzdatenName).native(), ": ",
+                                   fehler.message()));
+        }
+    }
+    return gelegt;
+}
+
+void Ablage::pruefeNutzdaten(const std::vector<fs::path>& dateien) const {
     const fs::path payload = nutzdaten->getZiel() / nutzdatenName;
     std::error_code ignored;
     const fs::file_type art = fs::symlink_status(payload, ignored).type();
@@ -78,29 +127,6 @@ std::vector<fs::path> Ablage::lege(const std::vector<fs::path>& dateien) const {
                                    (druck->getZiel() / datei.filename()).native()));
         }
     }
-    std::vector<fs::path> gelegt;
-    try {
-        for (const fs::path& datei : dateien) {
-            gelegt.push_back(druck->verschiebe(datei.filename()));
-        }
-        nutzdaten->verschiebe(nutzdatenName);
-    } catch (const HostError&) {
-        for (const fs::path& datei : gelegt) {
-            fs::remove(datei, ignored);
-        }
-        throw;
-    }
-    return gelegt;
-}
-
-bool ersetztEingabe(const fs::path& payload, std::string_view file) {
-    std::optional<std::pair<dev_t, ino_t>> eingabe;
-    if (struct stat status{}; file != "-") {
-        eingabe = dateiVon(file);
-    } else if (::fstat(STDIN_FILENO, &status) == 0) {
-        eingabe = std::pair(status.st_dev, status.st_ino);
-    }
-    return eingabe && eingabe == dateiVon(ziel(payload));
 }
 
 }  // namespace tarvik::host

@@ -13,6 +13,7 @@
 #include "host/Ablage.h"
 #include "host/Befund.h"
 #include "host/Display.h"
+#include "host/Eingaben.h"
 #include "host/Files.h"
 #include "platform/print2/output/FontFiles.h"
 #include "util/Utf8.h"
@@ -171,28 +172,27 @@ int write(Host& host, Anfrage& anfrage, std::string_view name) {
     return code;
 }
 
-std::vector<std::filesystem::path> placeFiling(const Ablage& ablage,
-                                               const std::vector<std::filesystem::path>& dateien) {
-    std::vector<std::filesystem::path> gelegt;
-    hostStep([&] { gelegt = ablage.lege(dateien); });
-    return gelegt;
-}
-
 /// What a print answers, and why the engine could not write its file, where it could not.
 struct Druck {
     Antwort antwort;
     std::error_code ausgabefehler;
 };
 
-Druck print(Host& host, Anfrage& anfrage, std::string_view name, const std::filesystem::path& outputDir,
-            const Ablage& ablage) {
+/// Prints into the folder `ablage.druck`, and files what it printed.
+Druck print(Host& host, Anfrage& anfrage, std::string_view name, const Ablage& ablage) {
     print2::Druckauftrag auftrag;
-    auftrag.ordner = ablage.druck ? ablage.druck->getPfad() : outputDir;
+    auftrag.ordner = ablage.druck->getPfad();
     Antwort antwort = onDeclaration(name, [&] { return host.print(anfrage, auftrag); });
-    const std::vector<std::filesystem::path> dateien =
-        ablage.druck && antwort.code == OK ? placeFiling(ablage, auftrag.dateien) : auftrag.dateien;
-    for (const std::filesystem::path& datei : dateien) {
-        emit(concat(datei.native(), '\n'));
+    if (antwort.code == OK) {
+        std::vector<std::filesystem::path> gelegt;
+        hostStep([&] { gelegt = ablage.lege(auftrag.dateien, auftrag.ausgabefehler); });
+        if (auftrag.ausgabefehler) {
+            // The file could not take its place, as the engine could not have written it there.
+            antwort.code = print2::druckfehler::AUSGABE;
+        }
+        for (const std::filesystem::path& datei : gelegt) {
+            emit(concat(datei.native(), '\n'));
+        }
     }
     return {std::move(antwort), auftrag.ausgabefehler};
 }
@@ -221,6 +221,12 @@ Outcome cannotWritePdf(const Invocation& invocation, std::error_code ursache) {
     const std::string grund = ursache ? ursache.message() : "the printout has no usable file name";
     return {print2::druckfehler::AUSGABE, concat("cannot write the PDF into ", ordner.native(), ": ", grund),
             "", true};
+}
+
+/// Where the folder of the printout cannot be made beside its place: the reason says so as cannotWritePdf
+/// would.
+Outcome cannotPrintInto(const HostError& error) {
+    return {print2::druckfehler::AUSGABE, error.what(), "", true};
 }
 
 /// What is wrong with a font file, as the host sees it, where the file system tells.
@@ -266,17 +272,14 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
     checkFirstPagePrinting(host, invocation);
     // The folders of a filing are made before anything is read, so that a wrong place costs no check.
     Ablage ablage;
+    if (invocation.command == Command::PRINT) {
+        ablage.eingaben = eingabenVon(invocation);
+    }
     if (!invocation.payload.empty()) {
-        if (ersetztEingabe(invocation.payload, invocation.file)) {
-            hostStep([&] {
-                throw HostError(
-                    concat("cannot write ", invocation.payload.native(), ": it is the declaration's path"));
-            });
-        }
         try {
             ablage.druck.emplace(invocation.outputDir, "the PDF");
         } catch (const HostError& error) {
-            return {print2::druckfehler::AUSGABE, error.what(), "", true};
+            return cannotPrintInto(error);
         }
         hostStep([&] { ablage.nutzdaten.emplace(invocation.payload.parent_path()); });
         ablage.nutzdatenName = invocation.payload.filename();
@@ -305,8 +308,16 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
                 code = writePayload(host, anfrage, nameOf(invocation), ablage);
             }
             Druck druck;
+            if (code == OK && !ablage.druck) {
+                // A printout alone is made beside its place too, so that it replaces no input.
+                try {
+                    ablage.druck.emplace(invocation.outputDir, "the PDF");
+                } catch (const HostError& error) {
+                    return cannotPrintInto(error);
+                }
+            }
             if (code == OK) {
-                druck = print(host, anfrage, nameOf(invocation), invocation.outputDir, ablage);
+                druck = print(host, anfrage, nameOf(invocation), ablage);
                 code = druck.antwort.code;
             }
             if (code == print2::druckfehler::DRUCKVORLAGE) {
@@ -364,6 +375,10 @@ ExitStatus runCommand(const Invocation& invocation) {
     Protokoll protokoll;
     StreamLogger logger(invocation.command == Command::PRINT ? protokoll.zurueckgehalten : std::cerr,
                         invocation.logLevel);
+    // A payload in the place of an input is refused before any of them is read.
+    if (!invocation.payload.empty()) {
+        hostStep([&] { pruefePlatz(invocation.payload, eingabenVon(invocation)); });
+    }
     std::unique_ptr<Host> host;
     try {
         host = std::make_unique<Host>(HostOptions{invocation.plugin, invocation.einstellungen,
