@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "host/Beispiele.h"
+#include "platform/print2/output/FontFiles.h"
 #include "support/Schriftschaeden.h"
 #include "util/Utf8.h"
 #include "util/text/Latin9.h"
@@ -355,6 +356,113 @@ TEST_F(ProgramTest, RefusesAPayloadInThePlaceOfThePdf) {
     for (const auto& eintrag : fs::directory_iterator(ordner)) {
         EXPECT_FALSE(eintrag.path().filename().native().starts_with(".tarvik-")) << eintrag.path();
     }
+}
+
+/// Whether a folder of a filing was left in `ordner`.
+bool zwischenordnerIn(const fs::path& ordner) {
+    const std::vector<std::string> namen = test::dateienIn(ordner);
+    return std::any_of(namen.begin(), namen.end(), [](const std::string& name) {
+        return std::string_view(name).starts_with(".tarvik-");
+    });
+}
+
+// Where the payload cannot take its place after the PDF has taken its own, the PDF's place holds again what
+// was there: here a link named like the PDF, through which the payload's path leads into another folder.
+TEST_F(ProgramTest, PutsBackWhatThePdfReplacedWhereThePayloadCannotFollow) {
+    const std::string PDF = "20149181081508155.pdf";
+    fs::create_directory(ordner / "ab");
+    fs::create_directory_symlink("../ab", ordner / "pdf" / PDF);
+    const Lauf lauf = starte(concat("print in.xml --output-dir pdf --payload pdf/", PDF, "/nutzdaten.xml"));
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.err, concat("tarvik-host: cannot write pdf/", PDF,
+                               "/nutzdaten.xml: Not a directory (code 610001001: the operation failed)\n"));
+    EXPECT_EQ(lauf.out, "");
+    ASSERT_TRUE(fs::is_symlink(ordner / "pdf" / PDF));
+    EXPECT_EQ(fs::read_symlink(ordner / "pdf" / PDF), "../ab");
+    EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre(PDF));
+    EXPECT_THAT(test::dateienIn(ordner / "ab"), ElementsAre());
+}
+
+// Nor in the place of any other file that print reads, where a setting or an option names it: each is refused
+// by both names before anything is read, and stays as it was.
+TEST_F(ProgramTest, RefusesAPayloadInThePlaceOfAnyFileThatPrintReads) {
+    if (const auto grund = test::schriftenFehlen()) {
+        GTEST_SKIP() << *grund;
+    }
+    const print2::FontFiles schriften{ordner / "fonts"};
+    fs::create_directory(schriften.folder);
+    for (const print2::Font font : {print2::Font::REGULAR, print2::Font::BOLD, print2::Font::ITALIC}) {
+        std::ofstream(schriften.of(font), std::ios::binary) << test::liesSchrift(font);
+    }
+    const std::string AMT =
+        "\n91 92\tBayern\tBY\t\t3\t3\t4\t11er-Verfahren\t0 5 4 3 0 2 7 6 5 4 3 2\t\t9181081508155";
+    std::ofstream(ordner / "amt.tsv") << AMT;
+    std::ofstream(ordner / "vorlage.xml") << "<vorlage/>";
+    const fs::path plugin =
+        fs::path(TARVIK_HOST_PROGRAM).parent_path().parent_path() / "lib" / TARVIK_PLUGIN_FILE;
+    fs::create_symlink(plugin, ordner / "plugin.so");
+    const std::string FETT = "fonts/LiberationSans-Bold.ttf";
+    const std::pair<std::string, std::string> faelle[] = {
+        {"--set finanzamtsdaten.datei=amt.tsv --payload amt.tsv",
+         "cannot write amt.tsv: it is the path of the tax-office data amt.tsv"},
+        {"--set finanzamtsdaten.datei=amt.tsv --payload pdf/../amt.tsv",
+         "cannot write pdf/../amt.tsv: it is the path of the tax-office data amt.tsv"},
+        {concat("--set druck.schriftordner=fonts --payload \"$PWD/", FETT, '"'),
+         concat(FETT, ": it is the path of the font file ", FETT)},
+        {"--plugin plugin.so --payload plugin.so",
+         "cannot write plugin.so: it is the path of the plugin plugin.so"},
+        {"--set test.druckvorlage=vorlage.xml --payload ./vorlage.xml",
+         "cannot write ./vorlage.xml: it is the path of the print template vorlage.xml"},
+    };
+    for (const auto& [argumente, grund] : faelle) {
+        const Lauf lauf = starte(concat("print in.xml --output-dir pdf ", argumente));
+        EXPECT_EQ(lauf.status, 2) << argumente;
+        EXPECT_THAT(lauf.err, HasSubstr(concat(grund, " (code 610001001: the operation failed)\n")))
+            << argumente;
+        EXPECT_EQ(lauf.out, "") << argumente;
+        EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre()) << argumente;
+    }
+    EXPECT_EQ(readFile(ordner / "amt.tsv"), AMT);
+    EXPECT_EQ(readFile(ordner / "vorlage.xml"), "<vorlage/>");
+    EXPECT_EQ(readFile(ordner / FETT), test::liesSchrift(print2::Font::BOLD));
+    EXPECT_TRUE(fs::is_symlink(ordner / "plugin.so"));
+    EXPECT_FALSE(zwischenordnerIn(ordner) || zwischenordnerIn(schriften.folder));
+}
+
+// A printout never takes the place of its declaration, however FILE leads there, with a payload or without:
+// the refusal names both, and the declaration stays as it was. Nor is a printer's folder ever left behind.
+TEST_F(ProgramTest, RefusesAPdfInThePlaceOfItsDeclaration) {
+    const std::string PDF = "20149181081508155.pdf";
+    const std::string xml = beispiel("typical.xml");
+    std::ofstream(ordner / PDF) << xml;
+    std::ofstream(ordner / "pdf" / PDF) << xml;
+    fs::create_symlink(concat("pdf/", PDF), ordner / "zum-pdf.xml");
+    const std::pair<std::string, std::string> faelle[] = {
+        {concat("print ", PDF), PDF},
+        {concat("print ./", PDF, " --payload ab.xml"), PDF},
+        {"print zum-pdf.xml --output-dir pdf", concat("pdf/", PDF)},
+        {concat("print - --output-dir pdf <pdf/", PDF), concat("pdf/", PDF)},
+        {concat("print pdf/", PDF, " --output-dir \"$PWD/pdf\""), concat(ordner.native(), "/pdf/", PDF)},
+    };
+    for (const auto& [argumente, pdf] : faelle) {
+        const Lauf lauf = starte(argumente);
+        EXPECT_EQ(lauf.status, 2) << argumente;
+        EXPECT_EQ(lauf.err, concat("tarvik-host: cannot write ", pdf,
+                                   ": it is the declaration's path (code 610001001: the operation failed)\n"))
+            << argumente;
+        EXPECT_EQ(lauf.out, "") << argumente;
+        EXPECT_EQ(readFile(ordner / PDF), xml) << argumente;
+        EXPECT_EQ(readFile(ordner / "pdf" / PDF), xml) << argumente;
+        EXPECT_TRUE(fs::is_symlink(ordner / "zum-pdf.xml")) << argumente;
+        EXPECT_FALSE(fs::exists(ordner / "ab.xml")) << argumente;
+    }
+    fs::remove(ordner / "pdf" / PDF);
+    for (const char* argumente : {"print in.xml --output-dir pdf --set 'test.druckvorlage=<?xml x'",
+                                  "print in.xml --output-dir pdf"}) {
+        starte(argumente);
+        EXPECT_FALSE(zwischenordnerIn(ordner) || zwischenordnerIn(ordner / "pdf")) << argumente;
+    }
+    EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre(PDF));
 }
 
 // Each option, and the calls that it acts on: every other call refuses it, with its name.
