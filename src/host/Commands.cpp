@@ -187,7 +187,7 @@ Druck print(Host& host, Anfrage& anfrage, std::string_view name, const Ablage& a
         std::vector<std::filesystem::path> gelegt;
         hostStep([&] { gelegt = ablage.lege(auftrag.dateien, auftrag.ausgabefehler); });
         if (auftrag.ausgabefehler) {
-            // The file could not take its place, as the engine could not have written it there.
+            // A printout that cannot take its place is one that could not be written.
             antwort.code = print2::druckfehler::AUSGABE;
         }
         for (const std::filesystem::path& datei : gelegt) {
@@ -223,10 +223,14 @@ Outcome cannotWritePdf(const Invocation& invocation, std::error_code ursache) {
             "", true};
 }
 
-/// Where the folder of the printout cannot be made beside its place: the reason says so as cannotWritePdf
-/// would.
-Outcome cannotPrintInto(const HostError& error) {
-    return {print2::druckfehler::AUSGABE, error.what(), "", true};
+/// Makes the folder of the printout beside its place, and answers why it cannot, as cannotWritePdf would.
+std::optional<Outcome> makePrintFolder(Ablage& ablage, const Invocation& invocation) {
+    try {
+        ablage.druck.emplace(invocation.outputDir, "the PDF");
+        return std::nullopt;
+    } catch (const HostError& error) {
+        return Outcome{print2::druckfehler::AUSGABE, error.what(), "", true};
+    }
 }
 
 /// What is wrong with a font file, as the host sees it, where the file system tells.
@@ -270,16 +274,14 @@ std::optional<Outcome> fontFailure(const Invocation& invocation, std::string_vie
 
 Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& invocation) {
     checkFirstPagePrinting(host, invocation);
-    // The folders of a filing are made before anything is read, so that a wrong place costs no check.
     Ablage ablage;
     if (invocation.command == Command::PRINT) {
         ablage.eingaben = eingabenVon(invocation);
     }
+    // The folders of a filing are made before anything is read, so that a wrong place costs no check.
     if (!invocation.payload.empty()) {
-        try {
-            ablage.druck.emplace(invocation.outputDir, "the PDF");
-        } catch (const HostError& error) {
-            return cannotPrintInto(error);
+        if (std::optional<Outcome> fehler = makePrintFolder(ablage, invocation)) {
+            return std::move(*fehler);
         }
         hostStep([&] { ablage.nutzdaten.emplace(invocation.payload.parent_path()); });
         ablage.nutzdatenName = invocation.payload.filename();
@@ -308,12 +310,11 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
                 code = writePayload(host, anfrage, nameOf(invocation), ablage);
             }
             Druck druck;
+            // A printout alone is made beside its place too, once the check has passed, so that it replaces
+            // no input.
             if (code == OK && !ablage.druck) {
-                // A printout alone is made beside its place too, so that it replaces no input.
-                try {
-                    ablage.druck.emplace(invocation.outputDir, "the PDF");
-                } catch (const HostError& error) {
-                    return cannotPrintInto(error);
+                if (std::optional<Outcome> fehler = makePrintFolder(ablage, invocation)) {
+                    return std::move(*fehler);
                 }
             }
             if (code == OK) {
