@@ -86,12 +86,23 @@ constexpr std::pair<std::string_view, unsigned> OPTIONS[] = {
     {"--payload", DRUCK},
 };
 
-constexpr std::pair<std::string_view, unsigned> SETTINGS[] = {
-    {FEHLER_MAX, PRUEFUNG},
-    {DRUCKVORLAGE, DRUCK},
-    {FINANZAMTSDATEN, PRUEFUNG | DRUCK},
-    {SCHRIFTORDNER, DRUCK},
+struct Setting {
+    std::string_view key;
+    unsigned wirkung;
+    std::string_view help;
+    /// Empty where the help needs to name none.
+    std::string_view standard;
 };
+
+constexpr Setting SETTINGS[] = {
+    {FEHLER_MAX, PRUEFUNG, "the most findings to report", "0: all"},
+    {DRUCKVORLAGE, DRUCK, "a print template or the path of its file, in place of the plugin's", ""},
+    {FINANZAMTSDATEN, PRUEFUNG | DRUCK, "a tax-office data file, in place of the host's", ""},
+    {SCHRIFTORDNER, DRUCK, "the folder of the fonts that a printout embeds", print2::STANDARD_SCHRIFTORDNER},
+};
+
+/// What leaves a printout a draft, or its declaration unchecked, so that it is no filing's.
+constexpr std::string_view KEIN_ABGABEDRUCK[] = {"--preview", "--no-process", "--first-page-only"};
 
 std::string toLatin9(const char* option, std::string_view utf8) {
     std::optional<std::string> text = util::fromUtf8(utf8);
@@ -151,7 +162,8 @@ CLI::Option* addChoice(CLI::App& command, const char* name, Enum& target,
     return command.add_option_function<std::string>(name, choose, help)->check(CLI::IsMember(choices));
 }
 
-void addSettings(CLI::App& command, Einstellungen& einstellungen) {
+/// The help names the keys that act on a part of `wirkung`; where none does, it leaves the option out.
+void addSettings(CLI::App& command, Einstellungen& einstellungen, unsigned wirkung) {
     const auto store = [&einstellungen](const std::vector<std::string>& settings) {
         for (const std::string& setting : settings) {
             const std::size_t equals = setting.find('=');
@@ -165,19 +177,24 @@ void addSettings(CLI::App& command, Einstellungen& einstellungen) {
             einstellungen[key] = setting.substr(equals + 1);
         }
     };
-    const std::string help = concat(
-        "A host setting; may be repeated\n", FEHLER_MAX, ": the most findings to report (default 0: all)\n",
-        DRUCKVORLAGE, ": a print template or the path of its file, in place of the plugin's\n",
-        FINANZAMTSDATEN, ": a tax-office data file, in place of the host's\n", SCHRIFTORDNER,
-        ": the folder of the fonts that a printout embeds (default ", print2::STANDARD_SCHRIFTORDNER, ")");
-    command.add_option_function<std::vector<std::string>>("--set", store, help)
-        ->type_name("KEY=VALUE")
-        ->allow_extra_args(false);
+    std::string help = "A host setting; may be repeated";
+    for (const Setting& setting : SETTINGS) {
+        if ((setting.wirkung & wirkung) != 0) {
+            help += concat('\n', setting.key, ": ", setting.help,
+                           setting.standard.empty() ? "" : concat(" (default ", setting.standard, ')'));
+        }
+    }
+    CLI::Option* option = command.add_option_function<std::vector<std::string>>("--set", store, help)
+                              ->type_name("KEY=VALUE")
+                              ->allow_extra_args(false);
+    if (help.find('\n') == std::string::npos) {
+        option->group("");
+    }
 }
 
 /// The options that every command takes.
-void addCommonOptions(CLI::App& command, Invocation& invocation) {
-    addSettings(command, invocation.einstellungen);
+void addCommonOptions(CLI::App& command, Invocation& invocation, unsigned wirkung) {
+    addSettings(command, invocation.einstellungen, wirkung);
     addChoice(command, "--log-level", invocation.logLevel,
               {{"debug", LogLevel::DEBUG},
                {"info", LogLevel::INFO},
@@ -244,8 +261,9 @@ void addTableOptions(CLI::App& command, Invocation& invocation, unsigned wirkung
                           ->type_name("DIR"));
     options.push_back(command
                           .add_option("--payload", invocation.payload,
-                                      "Also write the payload XML to PATH, from the same check as the PDF: "
-                                      "both files are written, or neither")
+                                      "Also write the payload XML to PATH, from the same check as the final "
+                                      "PDF: both files are written, or neither. Not with --preview, "
+                                      "--no-process or --first-page-only")
                           ->type_name("PATH")
                           ->check(checkPayloadPath));
     for (CLI::Option* option : options) {
@@ -305,6 +323,21 @@ std::string commandsFor(unsigned wirkung) {
     return text;
 }
 
+/// A payload is filed beside the final printout of a whole check, which these options leave out; write is the
+/// way to write a payload alone.
+void checkFiling(const CLI::App& command, const Invocation& invocation) {
+    if (invocation.payload.empty()) {
+        return;
+    }
+    for (const std::string_view name : KEIN_ABGABEDRUCK) {
+        if (command.get_option(std::string(name))->count() > 0) {
+            refuseOption(concat("--payload does not go with ", name,
+                                ": a payload is filed beside the final printout of a declaration that print "
+                                "has checked whole; write writes it alone"));
+        }
+    }
+}
+
 /// Refuses each option that acts on nothing that this call does.
 void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invocation& invocation) {
     unsigned wirkung = spec.wirkung;
@@ -331,11 +364,12 @@ void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invoca
             check(name, *eigene);
         }
     }
-    for (const auto& [key, eigene] : SETTINGS) {
-        if (invocation.einstellungen.count(key) != 0) {
-            check(concat("--set ", key), eigene);
+    for (const Setting& setting : SETTINGS) {
+        if (invocation.einstellungen.count(setting.key) != 0) {
+            check(concat("--set ", setting.key), setting.wirkung);
         }
     }
+    checkFiling(command, invocation);
 }
 
 /// Options follow the command, so only the command that the first word names needs its own: the others'
@@ -345,7 +379,7 @@ void addCommands(CLI::App& app, Invocation& invocation, std::string_view firstWo
         CLI::App& command = *app.add_subcommand(spec.name, spec.help);
         command.callback([&invocation, which = spec.which] { invocation.command = which; });
         if (firstWord == spec.name) {
-            addCommonOptions(command, invocation);
+            addCommonOptions(command, invocation, spec.wirkung);
             spec.addOptions(command, invocation);
             addTableOptions(command, invocation, spec.wirkung);
         }
@@ -380,7 +414,7 @@ void checkCommand(const CLI::App& app, int argc, const char* const* argv) {
     if (first.starts_with('-') && app.get_option_no_throw(name) == nullptr) {
         CLI::App probe;
         Invocation ignored;
-        addCommonOptions(probe, ignored);
+        addCommonOptions(probe, ignored, 0);
         addTableOptions(probe, ignored, 0);
         refuseOption(probe.get_option_no_throw(name) == nullptr
                          ? concat("unknown option ", name)

@@ -6,12 +6,18 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
+#include <unistd.h>
+
+#include "host/Ablage.h"
 #include "host/Befund.h"
 #include "host/Display.h"
 #include "host/Dokumenthinweis.h"
+#include "host/Eingaben.h"
 #include "host/Files.h"
 #include "platform/print2/output/FontFiles.h"
+#include "util/Utf8.h"
 #include "util/text/Concat.h"
 
 namespace tarvik::host {
@@ -42,7 +48,7 @@ std::string nameOfTemplate(const Einstellungen& einstellungen) {
 
 /// Runs a call of the plugin on the declaration `name`, and names it in a failure.
 template <typename Call>
-int onDeclaration(std::string_view name, const Call& call) {
+auto onDeclaration(std::string_view name, const Call& call) -> decltype(call()) {
     try {
         return call();
     } catch (const HostError& error) {
@@ -167,82 +173,29 @@ int write(Host& host, Anfrage& anfrage, std::string_view name) {
     return code;
 }
 
-/// Whether two paths name the same place, where both can be resolved.
-bool gleich(const std::filesystem::path& einer, const std::filesystem::path& anderer) {
-    std::error_code fehler;
-    const std::filesystem::path erster = std::filesystem::weakly_canonical(einer, fehler);
-    return !fehler && erster == std::filesystem::weakly_canonical(anderer, fehler) && !fehler;
-}
-
-/// Whether writing `payload` would take the place of the file that `file` reads, which a rename into a
-/// symlink's place would not.
-bool ersetztEingabe(const std::filesystem::path& payload, std::string_view file) {
-    std::error_code fehler;
-    const std::filesystem::path eingabe = std::filesystem::canonical(file, fehler);
-    if (fehler || file == "-") {
-        return false;
-    }
-    const std::filesystem::path ordner = std::filesystem::weakly_canonical(
-        payload.parent_path().empty() ? "." : payload.parent_path(), fehler);
-    return !fehler && eingabe == ordner / payload.filename();
-}
-
-/// The payload and the printout of a filing are made in folders of their own beside their places, and take
-/// them together at the end, so that any failure on the way leaves neither. Empty unless --payload is given.
-struct Ablage {
-    std::optional<Zwischenordner> druck;
-    std::optional<Zwischenordner> nutzdaten;
-    std::filesystem::path nutzdatenName;
-
-    /// Moves the printout, then the payload, to their places, and answers where the printout is.
-    std::vector<std::filesystem::path> lege(const std::vector<std::filesystem::path>& dateien) const {
-        std::vector<std::filesystem::path> gelegt;
-        hostStep([&] {
-            const std::filesystem::path payload = nutzdaten->getZiel() / nutzdatenName;
-            // What would keep the payload from its place is seen before the printout takes its own.
-            std::error_code ignored;
-            const std::filesystem::file_type art = std::filesystem::symlink_status(payload, ignored).type();
-            if (art == std::filesystem::file_type::directory) {
-                throw HostError(concat("cannot write ", payload.native(), ": it is a folder"));
-            }
-            // The payload takes the place of what is there: a device or a pipe would be gone, not written to.
-            // Where the place cannot be seen, the move says why.
-            constexpr std::filesystem::file_type ERSETZBAR[] = {
-                std::filesystem::file_type::none, std::filesystem::file_type::not_found,
-                std::filesystem::file_type::regular, std::filesystem::file_type::symlink};
-            if (std::find(std::begin(ERSETZBAR), std::end(ERSETZBAR), art) == std::end(ERSETZBAR)) {
-                throw HostError(concat("cannot write ", payload.native(), ": it is no regular file"));
-            }
-            try {
-                for (const std::filesystem::path& datei : dateien) {
-                    if (gleich(druck->getZiel() / datei.filename(), payload)) {
-                        throw HostError(concat("cannot write ", payload.native(), ": it is the PDF's path"));
-                    }
-                    gelegt.push_back(druck->verschiebe(datei.filename()));
-                }
-                nutzdaten->verschiebe(nutzdatenName);
-            } catch (const HostError&) {
-                for (const std::filesystem::path& datei : gelegt) {
-                    std::filesystem::remove(datei, ignored);
-                }
-                throw;
-            }
-        });
-        return gelegt;
-    }
+/// What a print answers, and why the engine could not write its file, where it could not.
+struct Druck {
+    Antwort antwort;
+    std::error_code ausgabefehler;
 };
 
-int print(Host& host, Anfrage& anfrage, std::string_view name, const std::filesystem::path& outputDir,
-          const Ablage& ablage) {
+/// Prints into the folder `ablage.druck`, and files what it printed.
+Druck print(Host& host, Anfrage& anfrage, std::string_view name, const Ablage& ablage) {
     print2::Druckauftrag auftrag;
-    auftrag.ordner = ablage.druck ? ablage.druck->getPfad() : outputDir;
-    const int code = onDeclaration(name, [&] { return host.print(anfrage, auftrag).code; });
-    const std::vector<std::filesystem::path> dateien =
-        ablage.druck && code == OK ? ablage.lege(auftrag.dateien) : auftrag.dateien;
-    for (const std::filesystem::path& datei : dateien) {
-        emit(concat(datei.native(), '\n'));
+    auftrag.ordner = ablage.druck->getPfad();
+    Antwort antwort = onDeclaration(name, [&] { return host.print(anfrage, auftrag); });
+    if (antwort.code == OK) {
+        std::vector<std::filesystem::path> gelegt;
+        hostStep([&] { gelegt = ablage.lege(auftrag.dateien, auftrag.ausgabefehler); });
+        if (auftrag.ausgabefehler) {
+            // A printout that cannot take its place is one that could not be written.
+            antwort.code = print2::druckfehler::AUSGABE;
+        }
+        for (const std::filesystem::path& datei : gelegt) {
+            emit(concat(datei.native(), '\n'));
+        }
     }
-    return code;
+    return {std::move(antwort), auftrag.ausgabefehler};
 }
 
 /// Writes the payload into the folder of the filing, where print is to take it along.
@@ -263,27 +216,73 @@ struct Outcome {
     bool replacesLog = false;
 };
 
-/// Where the PDF cannot be written.
-Outcome cannotWritePdf(const Invocation& invocation) {
+/// Where the print engine could not write the PDF: an empty `ursache` says that its name was at fault.
+Outcome cannotWritePdf(const Invocation& invocation, std::error_code ursache) {
     const std::filesystem::path ordner = invocation.outputDir.empty() ? "." : invocation.outputDir;
-    return {print2::druckfehler::AUSGABE, concat("cannot write the PDF into ", ordner.native()), "", true};
+    const std::string grund = ursache ? ursache.message() : "the printout has no usable file name";
+    return {print2::druckfehler::AUSGABE, concat("cannot write the PDF into ", ordner.native(), ": ", grund),
+            "", true};
+}
+
+/// Makes the folder of the printout beside its place, and answers why it cannot, as cannotWritePdf would.
+std::optional<Outcome> makePrintFolder(Ablage& ablage, const Invocation& invocation) {
+    try {
+        ablage.druck.emplace(invocation.outputDir, "the PDF");
+        return std::nullopt;
+    } catch (const HostError& error) {
+        return Outcome{print2::druckfehler::AUSGABE, error.what(), "", true};
+    }
+}
+
+/// What is wrong with a font file, as the host sees it, where the file system tells.
+std::string fontProblem(const std::filesystem::path& datei) {
+    std::error_code fehler;
+    const std::filesystem::file_type art = std::filesystem::status(datei, fehler).type();
+    if (art != std::filesystem::file_type::regular) {
+        return fehler ? fehler.message() : "it is not a regular file";
+    }
+    if (std::filesystem::file_size(datei, fehler) > print2::FONT_FILE_LIMIT) {
+        return concat("it is larger than ", print2::FONT_FILE_LIMIT >> 20, " MiB");
+    }
+    return ::access(datei.c_str(), R_OK) != 0 ? std::generic_category().message(errno)
+                                              : "it is no usable TrueType font";
+}
+
+/// Names the font file that the print engine's reason `grund` names first: it names each by describe().
+std::optional<Outcome> fontFailure(const Invocation& invocation, std::string_view grund) {
+    const print2::FontFiles fonts{withDefaults(invocation.einstellungen).find(SCHRIFTORDNER)->second};
+    std::optional<std::filesystem::path> datei;
+    std::size_t erste = std::string_view::npos;
+    for (std::size_t font = 0; font < print2::FONT_COUNT; ++font) {
+        const std::filesystem::path pfad = fonts.of(static_cast<print2::Font>(font));
+        if (const std::size_t an = grund.find(util::toUtf8(print2::describe(pfad))); an < erste) {
+            erste = an;
+            datei = pfad;
+        }
+    }
+    if (!datei) {
+        return std::nullopt;
+    }
+    std::error_code ignored;
+    if (!std::filesystem::exists(*datei, ignored) && !ignored) {
+        return Outcome{print2::druckfehler::SCHRIFT, concat("cannot read the font file ", datei->native()),
+                       "", true};
+    }
+    // The plugin's log tells more of a damaged font.
+    return Outcome{print2::druckfehler::SCHRIFT,
+                   concat("cannot use the font file ", datei->native(), ": ", fontProblem(*datei)), ""};
 }
 
 Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& invocation) {
     checkFirstPagePrinting(host, invocation);
-    // The folders of a filing are made before anything is read, so that a wrong place costs no check.
     Ablage ablage;
+    if (invocation.command == Command::PRINT) {
+        ablage.eingaben = eingabenVon(invocation);
+    }
+    // The folders of a filing are made before anything is read, so that a wrong place costs no check.
     if (!invocation.payload.empty()) {
-        if (ersetztEingabe(invocation.payload, invocation.file)) {
-            hostStep([&] {
-                throw HostError(
-                    concat("cannot write ", invocation.payload.native(), ": it is the declaration's path"));
-            });
-        }
-        try {
-            ablage.druck.emplace(invocation.outputDir);
-        } catch (const HostError&) {
-            return cannotWritePdf(invocation);
+        if (std::optional<Outcome> fehler = makePrintFolder(ablage, invocation)) {
+            return std::move(*fehler);
         }
         hostStep([&] { ablage.nutzdaten.emplace(invocation.payload.parent_path()); });
         ablage.nutzdatenName = invocation.payload.filename();
@@ -297,6 +296,11 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
     if (code == OK && !invocation.noProcess) {
         code = process(host, logger, anfrage, invocation);
     }
+    if (invocation.command == Command::PRINT && code == BEFUNDE) {
+        report(concat(nameOf(invocation), ": ", describeCode(code),
+                      ablage.nutzdaten ? ", so neither the PDF nor the payload was written"
+                                       : ", so no PDF was written"));
+    }
     if (invocation.command == Command::PROCESS) {
         emit(anfrage.getErgebnisXml());
     } else if (code == OK) {
@@ -306,20 +310,27 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
             if (ablage.nutzdaten) {
                 code = writePayload(host, anfrage, nameOf(invocation), ablage);
             }
+            Druck druck;
+            // A printout alone is made beside its place too, once the check has passed, so that it replaces
+            // no input.
+            if (code == OK && !ablage.druck) {
+                if (std::optional<Outcome> fehler = makePrintFolder(ablage, invocation)) {
+                    return std::move(*fehler);
+                }
+            }
             if (code == OK) {
-                code = print(host, anfrage, nameOf(invocation), invocation.outputDir, ablage);
+                druck = print(host, anfrage, nameOf(invocation), ablage);
+                code = druck.antwort.code;
             }
             if (code == print2::druckfehler::DRUCKVORLAGE) {
                 return {code, nameOfTemplate(invocation.einstellungen), ""};
             }
             if (code == print2::druckfehler::AUSGABE) {
-                return cannotWritePdf(invocation);
+                return cannotWritePdf(invocation, druck.ausgabefehler);
             }
             if (code == print2::druckfehler::SCHRIFT) {
-                const print2::FontFiles fonts{
-                    withDefaults(invocation.einstellungen).find(SCHRIFTORDNER)->second};
-                if (const auto missing = fonts.firstMissing()) {
-                    return {code, concat("cannot read the font file ", missing->native()), "", true};
+                if (std::optional<Outcome> schrift = fontFailure(invocation, druck.antwort.grund)) {
+                    return std::move(*schrift);
                 }
             }
         }
@@ -366,6 +377,10 @@ ExitStatus runCommand(const Invocation& invocation) {
     Protokoll protokoll;
     StreamLogger logger(invocation.command == Command::PRINT ? protokoll.zurueckgehalten : std::cerr,
                         invocation.logLevel);
+    // A payload in the place of an input is refused before any of them is read.
+    if (!invocation.payload.empty()) {
+        hostStep([&] { pruefePlatz(invocation.payload, eingabenVon(invocation)); });
+    }
     std::unique_ptr<Host> host;
     try {
         host = std::make_unique<Host>(HostOptions{invocation.plugin, invocation.einstellungen,

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,11 +114,11 @@ void writeStandardOutput(std::string_view bytes) {
     writeAll(STDOUT_FILENO, bytes, "to standard output");
 }
 
-Zwischenordner::Zwischenordner(const std::filesystem::path& ziel) : ziel_(ziel) {
+Zwischenordner::Zwischenordner(const std::filesystem::path& ziel, std::string_view was) : ziel_(ziel) {
     const std::filesystem::path ordner = ziel.empty() ? "." : ziel;
     std::string muster = (ordner / ".tarvik-XXXXXX").native();
     if (::mkdtemp(muster.data()) == nullptr) {
-        fail("write into", ordner.native());
+        fail(concat("write ", was, was.empty() ? "" : " ", "into"), ordner.native());
     }
     pfad_ = std::move(muster);
 }
@@ -140,12 +141,47 @@ void Zwischenordner::schreibe(const std::filesystem::path& name, std::string_vie
     }
 }
 
-std::filesystem::path Zwischenordner::verschiebe(const std::filesystem::path& name) const {
-    std::filesystem::path ziel = ziel_ / name;
-    if (::rename((pfad_ / name).c_str(), ziel.c_str()) != 0) {
-        fail("write", ziel.native());
+std::error_code Zwischenordner::verschiebe(const std::filesystem::path& name) const {
+    const std::filesystem::path von = pfad_ / name;
+    const std::filesystem::path ziel = ziel_ / name;
+    const auto umbenennen = [&](unsigned art) {
+        return ::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, ziel.c_str(), art) == 0;
+    };
+    // A swap takes a folder as well as a file, where a rename refuses it.
+    const auto istOrdner = [](const std::filesystem::path& pfad) {
+        struct stat status {};
+        return ::lstat(pfad.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    };
+    if (istOrdner(ziel)) {
+        return std::make_error_code(std::errc::is_a_directory);
     }
-    return ziel;
+    if (umbenennen(RENAME_NOREPLACE)) {
+        return {};
+    }
+    if (errno == EEXIST && umbenennen(RENAME_EXCHANGE)) {
+        if (!istOrdner(von)) {
+            return {};
+        }
+        // It became one meanwhile.
+        umbenennen(RENAME_EXCHANGE);
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    if (errno == EINVAL && ::rename(von.c_str(), ziel.c_str()) == 0) {
+        // The file system swaps no files.
+        return {};
+    }
+    return {errno, std::generic_category()};
+}
+
+void Zwischenordner::nimmZurueck(const std::filesystem::path& name) const noexcept {
+    const std::filesystem::path ziel = ziel_ / name;
+    const std::filesystem::path frueher = pfad_ / name;
+    struct stat status {};
+    if (::lstat(frueher.c_str(), &status) == 0) {
+        ::rename(frueher.c_str(), ziel.c_str());
+    } else {
+        ::unlink(ziel.c_str());
+    }
 }
 
 }  // namespace tarvik::host

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Whole files at once, each within a stated limit. Each function throws HostError with a reason that names
 /// the file.
@@ -28,8 +29,8 @@ void writeStandardOutput(std::string_view bytes);
 /// `ziel` together: until then, nothing in `ziel` has changed. The folder goes with all that is still in it.
 class Zwischenordner {
 public:
-    /// Throws HostError where `ziel` has no room for it.
-    explicit Zwischenordner(const std::filesystem::path& ziel);
+    /// Throws HostError where `ziel` has no room for it, saying that `was` cannot be written into it.
+    explicit Zwischenordner(const std::filesystem::path& ziel, std::string_view was = "");
     ~Zwischenordner();
     Zwischenordner(const Zwischenordner&) = delete;
     Zwischenordner& operator=(const Zwischenordner&) = delete;
@@ -38,9 +39,14 @@ public:
     const std::filesystem::path& getPfad() const { return pfad_; }
     /// Writes a new file of this folder.
     void schreibe(const std::filesystem::path& name, std::string_view bytes) const;
-    /// Moves the file `name` of this folder into `ziel`, in place of any of that name there, and answers
-    /// where it is now.
-    std::filesystem::path verschiebe(const std::filesystem::path& name) const;
+    /// Moves the file `name` of this folder into `ziel`, in place of any file of that name there, and answers
+    /// why it could not. The file it replaces stays in this folder under `name`, so that nimmZurueck can put
+    /// it back, where the file system can swap two files; on one that cannot, it is gone at once. A folder
+    /// at that place is not replaced.
+    std::error_code verschiebe(const std::filesystem::path& name) const;
+    /// Undoes verschiebe(name): the file that it replaced takes its place again, or else the place is left
+    /// empty.
+    void nimmZurueck(const std::filesystem::path& name) const noexcept;
 
 private:
     std::filesystem::path ziel_;

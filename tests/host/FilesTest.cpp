@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/Ablage.h"
 #include "host/Files.h"
 #include "host/HostError.h"
 #include "support/Pdf.h"
@@ -60,6 +61,28 @@ TEST_F(Files, RefusesASettingsFileThatIsNoRegularFileWithoutWaiting) {
     }
     EXPECT_THAT([&] { readSettingsFile(pfad("fehlt")); },
                 ThrowsMessage<HostError>(HasSubstr("fehlt: No such file or directory")));
+}
+
+// A filing whose payload cannot follow its printouts takes them back: the file that one replaced is in its
+// place again, and where there was none, the place is empty again.
+TEST_F(Files, PutsBackWhatTheMovedPrintoutsReplacedWhereTheFilingFails) {
+    std::ofstream(pfad("alt.pdf")) << "alt";
+    Ablage ablage;
+    ablage.druck.emplace(ordner.pfad);
+    ablage.druck->schreibe("alt.pdf", "neu");
+    ablage.druck->schreibe("neu.pdf", "neu");
+    ablage.nutzdaten.emplace(ordner.pfad);
+    // Never written, so that its move fails.
+    ablage.nutzdatenName = "nutzdaten.xml";
+    std::error_code ausgabefehler;
+    EXPECT_THAT(
+        [&] {
+            ablage.lege({"alt.pdf", "neu.pdf"}, ausgabefehler);
+        },
+        ThrowsMessage<HostError>(HasSubstr("nutzdaten.xml: No such file or directory")));
+    EXPECT_FALSE(ausgabefehler);
+    EXPECT_EQ(readFile(pfad("alt.pdf")), "alt");
+    EXPECT_FALSE(fs::exists(pfad("neu.pdf")));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "host/Beispiele.h"
+#include "platform/print2/output/FontFiles.h"
 #include "support/Schriftschaeden.h"
 #include "util/Utf8.h"
 #include "util/text/Latin9.h"
@@ -86,10 +87,15 @@ TEST_F(ProgramTest, ShowsEachFindingOfTheHeaderOnceAndThePluginsLogAtAVerboseLev
         ersetze(beispiel("typical.xml"), "<AbsName>Tischlerei Müller</AbsName>", "<AbsName></AbsName>");
     const std::string befund = "10100: Der Name des Absenders (AbsName) fehlt.";
     const std::string protokoll = "[error] FEHLER: \"AbsName\" ist leer";
-    for (const char* befehl : {"process", "write", "print --output-dir pdf"}) {
+    const std::pair<std::string_view, std::string> befehle[] = {
+        {"process", ""},
+        {"write", ""},
+        {"print --output-dir pdf",
+         "tarvik-host: in.xml: code 610001002: the declaration has findings, so no PDF was written\n"}};
+    for (const auto& [befehl, ende] : befehle) {
         const Lauf lauf = starte(concat(befehl, " in.xml"), ohneName);
         EXPECT_EQ(lauf.status, 1) << befehl;
-        EXPECT_THAT(util::split(lauf.err, "\n"), ElementsAre(befund, "")) << befehl;
+        EXPECT_EQ(lauf.err, concat(befund, "\n", ende)) << befehl;
 
         const Lauf ausfuehrlich = starte(concat(befehl, " in.xml --log-level info"), ohneName);
         EXPECT_EQ(ausfuehrlich.status, 1) << befehl;
@@ -156,11 +162,20 @@ TEST_F(ProgramTest, GivesTheSameResultInEveryEncodingDialectAndLogLevel) {
 
 TEST_F(ProgramTest, WritesAndPrintsNothingAfterFindingsUnlessUnchecked) {
     const std::string xml = beispiel("faulty.xml");
-    for (const char* argumente : {"write in.xml", "print in.xml --output-dir pdf"}) {
+    const std::pair<std::string_view, std::string_view> faelle[] = {
+        {"write in.xml", "Abgänge).\n"},
+        {"print in.xml --output-dir pdf",
+         "in.xml: code 610001002: the declaration has findings, so no PDF was "
+         "written\n"},
+        {"print in.xml --output-dir pdf --payload pdf/p.xml",
+         "in.xml: code 610001002: the declaration has findings, so neither the PDF nor the payload was "
+         "written\n"},
+    };
+    for (const auto& [argumente, ende] : faelle) {
         const Lauf lauf = starte(argumente, xml);
         EXPECT_EQ(lauf.status, 1);
         EXPECT_EQ(lauf.out, "");
-        EXPECT_THAT(lauf.err, HasSubstr("600044"));
+        EXPECT_THAT(lauf.err, AllOf(HasSubstr("600044"), testing::EndsWith(ende))) << argumente;
     }
     EXPECT_TRUE(fs::is_empty(ordner / "pdf"));
 
@@ -178,8 +193,14 @@ TEST_F(ProgramTest, PrintsAPdfAndShowsItsPath) {
 }
 
 // The typical printout uses the regular and the bold font. A hang would be ended by `timeout`, with a status
-// of 137.
+// of 137. Without the plugin's log, the program's own line names the file, and what is wrong with it.
 TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
+    const std::pair<std::string_view, std::string_view> GRUENDE[] = {
+        {"missing", ""},
+        {"a folder", ": it is not a regular file"},
+        {"a FIFO", ": it is not a regular file"},
+        {"3 GB, sparse", ": it is larger than 16 MiB"},
+    };
     if (const auto grund = test::schriftenFehlen()) {
         GTEST_SKIP() << *grund;
     }
@@ -190,7 +211,7 @@ TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
             std::system(concat("cd '", ordner.native(),
                                "' && timeout -s KILL 60 '" TARVIK_HOST_PROGRAM
                                "' print in.xml --set druck.schriftordner=fonts --output-dir pdf "
-                               ">out 2>err")
+                               "--log-level off >out 2>err")
                             .c_str());
         const Lauf lauf{WEXITSTATUS(status), readFile(ordner / "out"), readFile(ordner / "err")};
         for (const auto& pdf : fs::directory_iterator(ordner / "pdf")) {
@@ -200,9 +221,15 @@ TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
         if (schaden.font == print2::Font::ITALIC) {
             EXPECT_EQ(lauf.status, 0) << fall << ": the printout does not use it\n" << lauf.err;
         } else {
+            const auto* grund =
+                std::find_if(std::begin(GRUENDE), std::end(GRUENDE),
+                             [&](const auto& eintrag) { return eintrag.first == schaden.was; });
+            const std::string_view erwartet =
+                grund == std::end(GRUENDE) ? ": it is no usable TrueType font" : grund->second;
             EXPECT_EQ(lauf.status, 2) << fall;
-            EXPECT_THAT(lauf.err, AllOf(HasSubstr(concat("fonts/", datei.filename().native())),
-                                        HasSubstr("code 610501005")))
+            EXPECT_EQ(lauf.err, concat("tarvik-host: cannot ", erwartet.empty() ? "read" : "use",
+                                       " the font file fonts/", datei.filename().native(), erwartet,
+                                       ": code 610501005: a font file is missing or unusable\n"))
                 << fall;
         }
     }
@@ -250,12 +277,15 @@ TEST_F(ProgramTest, WritesBothFilesOfAFilingOrNeither) {
     const std::string PDF = "--output-dir pdf";
     const std::string NUTZDATEN = "--payload ab/nutzdaten.xml";
     const std::tuple<std::string, std::string, std::string> faelle[] = {
-        {"--output-dir missing", NUTZDATEN, "cannot write the PDF into missing: code 610501004"},
+        {"--output-dir missing", NUTZDATEN,
+         "cannot write the PDF into missing: No such file or directory: code 610501004"},
         {PDF, "--payload missing/nutzdaten.xml",
          "cannot write into missing: No such file or directory (code 610001001"},
         {PDF, "--payload ab/ordner", "cannot write ab/ordner: it is a folder (code 610001001"},
         {PDF, "--payload ab/fifo", "cannot write ab/fifo: it is no regular file (code 610001001"},
-        {PDF, "--payload pdf/20149181081508155.pdf", "it is the PDF's path (code 610001001"},
+        {PDF, "--payload pdf/20149181081508155.pdf",
+         "cannot write pdf/20149181081508155.pdf: it is the place of the PDF pdf/20149181081508155.pdf (code "
+         "610001001"},
         {PDF, "--payload in.xml", "cannot write in.xml: it is the declaration's path (code 610001001"},
         {PDF, "--payload ab/../in.xml", "it is the declaration's path (code 610001001"},
         {PDF, concat(NUTZDATEN, " --set test.druckvorlage=in.xml"), "code 610501002"},
@@ -277,6 +307,178 @@ TEST_F(ProgramTest, WritesBothFilesOfAFilingOrNeither) {
         EXPECT_EQ(readFile(ordner / "ab/nutzdaten.xml"), "alt") << nutzdaten;
         EXPECT_EQ(readFile(ordner / "in.xml"), beispiel("typical.xml")) << nutzdaten;
     }
+    // Nor in the place of a declaration that comes through standard input, or that a link there leads to.
+    fs::create_symlink("in.xml", ordner / "zur-eingabe.xml");
+    for (const char* argumente : {"print - --output-dir pdf --payload in.xml",
+                                  "print in.xml --output-dir pdf --payload zur-eingabe.xml"}) {
+        const Lauf lauf = starte(argumente);
+        EXPECT_THAT(lauf.err, HasSubstr("it is the declaration's path (code 610001001")) << argumente;
+        EXPECT_EQ(readFile(ordner / "in.xml"), beispiel("typical.xml")) << argumente;
+        EXPECT_TRUE(fs::is_symlink(ordner / "zur-eingabe.xml")) << argumente;
+        EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre()) << argumente;
+    }
+}
+
+// However the payload's place is spelt, where it is the PDF's, both places stay as they were: empty, or with
+// the PDF of an earlier print, also where the payload's place is a hard or symbolic link to it.
+TEST_F(ProgramTest, RefusesAPayloadInThePlaceOfThePdf) {
+    const std::string PDF = "20149181081508155.pdf";
+    fs::create_directory_symlink("pdf", ordner / "zum-pdf");
+    const std::string hier = concat("../", ordner.filename().native());
+    const std::pair<std::string, std::string> faelle[] = {
+        {"", concat("./", PDF)},
+        {"", concat("\"$PWD/", PDF, '"')},
+        {"--output-dir \"$PWD\"", PDF},
+        {"--output-dir pdf", concat("pdf/../pdf/", PDF)},
+        {concat("--output-dir ", hier, "/pdf"), concat("pdf/", PDF)},
+        {"--output-dir pdf", concat("zum-pdf/", PDF)},
+        {"--output-dir zum-pdf", concat(hier, "/pdf/", PDF)},
+        {"--output-dir pdf", "verweis.xml"},
+    };
+    for (const bool frueher : {false, true}) {
+        fs::remove(ordner / "hart.xml");
+        if (frueher) {
+            std::ofstream(ordner / PDF) << "alt";
+            std::ofstream(ordner / "pdf" / PDF) << "alt";
+            fs::create_hard_link(ordner / "pdf" / PDF, ordner / "hart.xml");
+        }
+        fs::remove(ordner / "verweis.xml");
+        fs::create_symlink(concat("pdf/", PDF), ordner / "verweis.xml");
+        for (const auto& [druck, nutzdaten] : faelle) {
+            const std::string argumente = concat("print in.xml ", druck, " --payload ", nutzdaten);
+            const Lauf lauf = starte(argumente);
+            EXPECT_EQ(lauf.status, 2) << argumente;
+            EXPECT_THAT(lauf.err, MatchesRegex(concat("tarvik-host: cannot write .*",
+                                                      nutzdaten.back() == '"' ? "" : nutzdaten,
+                                                      ": it is the place of the PDF .*", PDF,
+                                                      " [(]code 610001001: the operation failed[)]\n")))
+                << argumente;
+            EXPECT_EQ(lauf.out, "") << argumente;
+            const std::vector<std::string> alt =
+                frueher ? std::vector<std::string>{PDF} : std::vector<std::string>{};
+            EXPECT_EQ(test::dateienIn(ordner / "pdf"), alt) << argumente;
+            EXPECT_EQ(fs::exists(ordner / PDF), frueher) << argumente;
+            for (const fs::path& datei : {ordner / PDF, ordner / "pdf" / PDF}) {
+                EXPECT_TRUE(!frueher || readFile(datei) == "alt") << argumente;
+            }
+            EXPECT_TRUE(fs::is_symlink(ordner / "verweis.xml")) << argumente;
+        }
+        if (frueher) {
+            const Lauf lauf = starte("print in.xml --output-dir pdf --payload hart.xml");
+            EXPECT_THAT(lauf.err, HasSubstr("cannot write hart.xml: it is the place of the PDF pdf/"));
+            EXPECT_EQ(readFile(ordner / "hart.xml"), "alt");
+        }
+    }
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        EXPECT_FALSE(eintrag.path().filename().native().starts_with(".tarvik-")) << eintrag.path();
+    }
+}
+
+/// Whether a folder of a filing was left in `ordner`.
+bool zwischenordnerIn(const fs::path& ordner) {
+    const std::vector<std::string> namen = test::dateienIn(ordner);
+    return std::any_of(namen.begin(), namen.end(), [](const std::string& name) {
+        return std::string_view(name).starts_with(".tarvik-");
+    });
+}
+
+// Where the payload cannot take its place after the PDF has taken its own, the PDF's place holds again what
+// was there: here a link named like the PDF, through which the payload's path leads into another folder.
+TEST_F(ProgramTest, PutsBackWhatThePdfReplacedWhereThePayloadCannotFollow) {
+    const std::string PDF = "20149181081508155.pdf";
+    fs::create_directory(ordner / "ab");
+    fs::create_directory_symlink("../ab", ordner / "pdf" / PDF);
+    const Lauf lauf = starte(concat("print in.xml --output-dir pdf --payload pdf/", PDF, "/nutzdaten.xml"));
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_EQ(lauf.err, concat("tarvik-host: cannot write pdf/", PDF,
+                               "/nutzdaten.xml: Not a directory (code 610001001: the operation failed)\n"));
+    EXPECT_EQ(lauf.out, "");
+    ASSERT_TRUE(fs::is_symlink(ordner / "pdf" / PDF));
+    EXPECT_EQ(fs::read_symlink(ordner / "pdf" / PDF), "../ab");
+    EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre(PDF));
+    EXPECT_THAT(test::dateienIn(ordner / "ab"), ElementsAre());
+}
+
+// Nor in the place of any other file that print reads, where a setting or an option names it: each is refused
+// by both names before anything is read, and stays as it was.
+TEST_F(ProgramTest, RefusesAPayloadInThePlaceOfAnyFileThatPrintReads) {
+    if (const auto grund = test::schriftenFehlen()) {
+        GTEST_SKIP() << *grund;
+    }
+    const print2::FontFiles schriften{ordner / "fonts"};
+    fs::create_directory(schriften.folder);
+    for (const print2::Font font : {print2::Font::REGULAR, print2::Font::BOLD, print2::Font::ITALIC}) {
+        std::ofstream(schriften.of(font), std::ios::binary) << test::liesSchrift(font);
+    }
+    const std::string AMT =
+        "\n91 92\tBayern\tBY\t\t3\t3\t4\t11er-Verfahren\t0 5 4 3 0 2 7 6 5 4 3 2\t\t9181081508155";
+    std::ofstream(ordner / "amt.tsv") << AMT;
+    std::ofstream(ordner / "vorlage.xml") << "<vorlage/>";
+    const fs::path plugin =
+        fs::path(TARVIK_HOST_PROGRAM).parent_path().parent_path() / "lib" / TARVIK_PLUGIN_FILE;
+    fs::create_symlink(plugin, ordner / "plugin.so");
+    const std::string FETT = "fonts/LiberationSans-Bold.ttf";
+    const std::pair<std::string, std::string> faelle[] = {
+        {"--set finanzamtsdaten.datei=amt.tsv --payload amt.tsv",
+         "cannot write amt.tsv: it is the path of the tax-office data amt.tsv"},
+        {"--set finanzamtsdaten.datei=amt.tsv --payload pdf/../amt.tsv",
+         "cannot write pdf/../amt.tsv: it is the path of the tax-office data amt.tsv"},
+        {concat("--set druck.schriftordner=fonts --payload \"$PWD/", FETT, '"'),
+         concat(FETT, ": it is the path of the font file ", FETT)},
+        {"--plugin plugin.so --payload plugin.so",
+         "cannot write plugin.so: it is the path of the plugin plugin.so"},
+        {"--set test.druckvorlage=vorlage.xml --payload ./vorlage.xml",
+         "cannot write ./vorlage.xml: it is the path of the print template vorlage.xml"},
+    };
+    for (const auto& [argumente, grund] : faelle) {
+        const Lauf lauf = starte(concat("print in.xml --output-dir pdf ", argumente));
+        EXPECT_EQ(lauf.status, 2) << argumente;
+        EXPECT_THAT(lauf.err, HasSubstr(concat(grund, " (code 610001001: the operation failed)\n")))
+            << argumente;
+        EXPECT_EQ(lauf.out, "") << argumente;
+        EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre()) << argumente;
+    }
+    EXPECT_EQ(readFile(ordner / "amt.tsv"), AMT);
+    EXPECT_EQ(readFile(ordner / "vorlage.xml"), "<vorlage/>");
+    EXPECT_EQ(readFile(ordner / FETT), test::liesSchrift(print2::Font::BOLD));
+    EXPECT_TRUE(fs::is_symlink(ordner / "plugin.so"));
+    EXPECT_FALSE(zwischenordnerIn(ordner) || zwischenordnerIn(schriften.folder));
+}
+
+// A printout never takes the place of its declaration, however FILE leads there, with a payload or without:
+// the refusal names both, and the declaration stays as it was. Nor is a printer's folder ever left behind.
+TEST_F(ProgramTest, RefusesAPdfInThePlaceOfItsDeclaration) {
+    const std::string PDF = "20149181081508155.pdf";
+    const std::string xml = beispiel("typical.xml");
+    std::ofstream(ordner / PDF) << xml;
+    std::ofstream(ordner / "pdf" / PDF) << xml;
+    fs::create_symlink(concat("pdf/", PDF), ordner / "zum-pdf.xml");
+    const std::pair<std::string, std::string> faelle[] = {
+        {concat("print ", PDF), PDF},
+        {concat("print ./", PDF, " --payload ab.xml"), PDF},
+        {"print zum-pdf.xml --output-dir pdf", concat("pdf/", PDF)},
+        {concat("print - --output-dir pdf <pdf/", PDF), concat("pdf/", PDF)},
+        {concat("print pdf/", PDF, " --output-dir \"$PWD/pdf\""), concat(ordner.native(), "/pdf/", PDF)},
+    };
+    for (const auto& [argumente, pdf] : faelle) {
+        const Lauf lauf = starte(argumente);
+        EXPECT_EQ(lauf.status, 2) << argumente;
+        EXPECT_EQ(lauf.err, concat("tarvik-host: cannot write ", pdf,
+                                   ": it is the declaration's path (code 610001001: the operation failed)\n"))
+            << argumente;
+        EXPECT_EQ(lauf.out, "") << argumente;
+        EXPECT_EQ(readFile(ordner / PDF), xml) << argumente;
+        EXPECT_EQ(readFile(ordner / "pdf" / PDF), xml) << argumente;
+        EXPECT_TRUE(fs::is_symlink(ordner / "zum-pdf.xml")) << argumente;
+        EXPECT_FALSE(fs::exists(ordner / "ab.xml")) << argumente;
+    }
+    fs::remove(ordner / "pdf" / PDF);
+    for (const char* argumente : {"print in.xml --output-dir pdf --set 'test.druckvorlage=<?xml x'",
+                                  "print in.xml --output-dir pdf"}) {
+        starte(argumente);
+        EXPECT_FALSE(zwischenordnerIn(ordner) || zwischenordnerIn(ordner / "pdf")) << argumente;
+    }
+    EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre(PDF));
 }
 
 // Each option, and the calls that it acts on: every other call refuses it, with its name.
@@ -291,6 +493,7 @@ TEST_F(ProgramTest, TakesAnOptionOnlyWhereItActs) {
                                             "info"};
     const std::set<std::string_view> PRUEFEND = {"process leer.xml", "write leer.xml", "print leer.xml",
                                                  "print leer.xml --payload p.xml"};
+    const std::set<std::string_view> OHNE_ABLAGE = {"process leer.xml", "write leer.xml", "print leer.xml"};
     const std::set<std::string_view> DRUCKEND = {"print leer.xml", "print leer.xml --no-process",
                                                  "print leer.xml --payload p.xml"};
     const std::set<std::string_view> LESEND = {"process leer.xml",
@@ -305,7 +508,7 @@ TEST_F(ProgramTest, TakesAnOptionOnlyWhereItActs) {
         {"--dialect payload", LESEND},
         {"--set finanzamtsdaten.datei=leer.xml", pruefendUndDruckend},
         {"--set validieren.fehler_max=1", PRUEFEND},
-        {"--first-page-only", PRUEFEND},
+        {"--first-page-only", OHNE_ABLAGE},
         {"--allow-test-ids", PRUEFEND},
         {"--vorgang send-NoSig", PRUEFEND},
         {"--authenticated", pruefendUndDruckend},
@@ -314,10 +517,10 @@ TEST_F(ProgramTest, TakesAnOptionOnlyWhereItActs) {
         {"--success-details", {"process leer.xml"}},
         {"--namespace-prefix k",
          {"write leer.xml", "write leer.xml --no-process", "print leer.xml --payload p.xml"}},
-        {"--no-process", {"write leer.xml", "print leer.xml", "print leer.xml --payload p.xml"}},
-        {"--payload p.xml", {"print leer.xml", "print leer.xml --no-process"}},
+        {"--no-process", {"write leer.xml", "print leer.xml"}},
+        {"--payload p.xml", {"print leer.xml"}},
         {"--output-dir pdf", DRUCKEND},
-        {"--preview", DRUCKEND},
+        {"--preview", {"print leer.xml", "print leer.xml --no-process"}},
         {"--test-case", DRUCKEND},
         {"--transmission-time 20150531101500", DRUCKEND},
         {"--hashcode abc", DRUCKEND},
@@ -335,14 +538,35 @@ TEST_F(ProgramTest, TakesAnOptionOnlyWhereItActs) {
             }
             const Lauf lauf = starte(concat(aufruf, ' ', option, " --log-level off"));
             const bool abgelehnt = lauf.err.find(" belongs to ") != std::string::npos
-                                   || lauf.err.find(" acts on the ") != std::string::npos;
+                                   || lauf.err.find(" acts on the ") != std::string::npos
+                                   || lauf.err.find(" does not go with ") != std::string::npos;
             EXPECT_EQ(abgelehnt, wirkt.count(aufruf) == 0) << aufruf << ' ' << option << ": " << lauf.err;
             if (abgelehnt) {
                 EXPECT_EQ(lauf.status, 2);
-                EXPECT_THAT(lauf.err, AllOf(StartsWith(concat("tarvik-host: ", name)),
-                                            HasSubstr("(code 610001001: the operation failed; see --help)")));
+                // A payload and the option that leaves the filing out are both named, the payload first.
+                EXPECT_THAT(lauf.err,
+                            AllOf(testing::AnyOf(
+                                      StartsWith(concat("tarvik-host: ", name)),
+                                      StartsWith(concat("tarvik-host: --payload does not go with ", name))),
+                                  HasSubstr("(code 610001001: the operation failed; see --help)")));
             }
         }
+    }
+    // A command's help offers each option and setting that some call of it takes, and no other.
+    for (const std::string_view befehl : {"process", "write", "print", "select-lists", "info"}) {
+        const std::string hilfe = starte(concat(befehl, " --help")).out;
+        bool einstellung = false;
+        for (const auto& [option, wirkt] : optionen) {
+            const bool genommen = std::any_of(wirkt.begin(), wirkt.end(), [&](std::string_view aufruf) {
+                return aufruf.substr(0, aufruf.find(' ')) == befehl;
+            });
+            const bool gesetzt = option.starts_with("--set ");
+            einstellung = einstellung || (gesetzt && genommen);
+            const std::string zeile = gesetzt ? concat(' ', option.substr(6, option.find('=') - 6), ": ")
+                                              : concat("\n  ", option.substr(0, option.find(' ')), ' ');
+            EXPECT_EQ(hilfe.find(zeile) != std::string::npos, genommen) << befehl << ' ' << option;
+        }
+        EXPECT_EQ(hilfe.find("\n  --set ") != std::string::npos, einstellung) << befehl;
     }
 }
 
@@ -459,9 +683,10 @@ TEST_F(ProgramTest, KeepsControlCharactersOutOfItsLines) {
 TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
     ASSERT_EQ(mkfifo((ordner / "fifo").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", ordner / "null");
+    fs::create_directories(ordner / "weg/20149181081508155.pdf");
     constexpr std::string_view ALLGEMEIN = "(code 610001001: the operation failed; see --help)";
     constexpr std::string_view UNLESBAR = "(code 610301006: the input is not a readable declaration)";
-    const std::pair<std::string_view, std::string> faelle[] = {
+    const std::pair<std::string, std::string> faelle[] = {
         {"check in.xml",
          "unknown command \"check\"; the commands are process, write, print, select-lists, info"},
         {"--frob", concat("unknown option --frob ", ALLGEMEIN)},
@@ -503,11 +728,23 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
         {"process in.xml --set finanzamtsdaten.datei=in.xml", "in.xml, line 2"},
         {"select-lists 6000016", "field 6000016: code 610001008"},
         {"print in.xml --output-dir missing",
-         "tarvik-host: cannot write the PDF into missing: code 610501004: the PDF file cannot be written\n"},
+         "tarvik-host: cannot write the PDF into missing: No such file or "
+         "directory: code 610501004: the PDF file cannot be written\n"},
+        {"print in.xml --output-dir in.xml",
+         "cannot write the PDF into in.xml: Not a directory: code 610501004"},
+        {"print in.xml --output-dir weg", "cannot write the PDF into weg: Is a directory: code 610501004"},
+        {concat("print in.xml --output-dir pdf --file-name-part ", std::string(300, 'x')),
+         "cannot write the PDF into pdf: File name too long: code 610501004"},
+        {"print missing.xml --preview --payload p.xml",
+         "tarvik-host: --payload does not go with --preview: "},
+        {"print missing.xml --no-process --payload p.xml",
+         "tarvik-host: --payload does not go with --no-process"},
+        {"print missing.xml --payload p.xml --first-page-only",
+         "tarvik-host: --payload does not go with --first-page-only"},
         {"print in.xml --output-dir pdf --log-level off --set 'test.druckvorlage=<?xml x'",
          "tarvik-host: the print template in test.druckvorlage: code 610501002"},
         {"print in.xml --set druck.schriftordner=missing",
-         "tarvik-host: cannot read the font file missing/LiberationSans-Regular.ttf: code 610501005: a font "
+         "tarvik-host: cannot read the font file missing/LiberationSans-Bold.ttf: code 610501005: a font "
          "file is missing or unusable\n"},
         {"print in.xml --set druck.schriftordner=", "--set druck.schriftordner: the path of a folder"},
         {"info --plugin in.xml", "cannot load the plugin"},

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "platform/plugin2/HostObjekte.h"
@@ -20,6 +21,9 @@ struct TARVIK_EXPORT Druckauftrag : iface::IHostObjekt {
 
     /// The engine adds each file that it has written.
     std::vector<std::filesystem::path> dateien;
+    /// Where the engine's last print could not write its file (druckfehler::AUSGABE), the system's reason,
+    /// such as "Permission denied"; empty otherwise, also where the printout's name was at fault.
+    std::error_code ausgabefehler;
 };
 
 /// What erstellePdf answers when it fails. It has then logged why, and has left no file.

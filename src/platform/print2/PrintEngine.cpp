@@ -78,6 +78,7 @@ public:
             return fail(druckfehler::KEIN_DRUCKAUFTRAG, "Der Druckauftrag fehlt");
         }
         const PrintLoggerScope loggerScope(logger_);
+        auftrag->ausgabefehler.clear();
         try {
             const Template source(druckvorlage);
             const PrintClasses classes(source, registry_, auftrag->betriebsmodus);
@@ -87,6 +88,7 @@ public:
         } catch (const TemplateError& error) {
             return fail(druckfehler::DRUCKVORLAGE, concat("Die Druckvorlage ist fehlerhaft. ", error.what()));
         } catch (const OutputError& error) {
+            auftrag->ausgabefehler = error.ursache();
             return fail(druckfehler::AUSGABE, error.what());
         } catch (const FontError& error) {
             return fail(druckfehler::SCHRIFT, error.what());

@@ -14,8 +14,8 @@ namespace tarvik::print2 {
 namespace {
 
 [[noreturn]] void fail(int error) {
-    throw OutputError(
-        concat("Die Datei kann nicht geschrieben werden: ", std::generic_category().message(error)));
+    const std::error_code ursache(error, std::generic_category());
+    throw OutputError(concat("Die Datei kann nicht geschrieben werden: ", ursache.message()), ursache);
 }
 
 /// Answers 0 or the errno of the step that failed.

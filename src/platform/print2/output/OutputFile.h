@@ -2,13 +2,22 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tarvik::print2 {
 
 class OutputError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit OutputError(const std::string& what, std::error_code ursache = {})
+        : std::runtime_error(what), ursache_(ursache) {}
+
+    /// The system's reason, where it refused the file; empty where its name was at fault.
+    std::error_code ursache() const { return ursache_; }
+
+private:
+    std::error_code ursache_;
 };
 
 /// The path of the file `name` in `folder`, with the name in UTF-8. Throws OutputError for a name that is

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "host/Files.h"
+
+namespace tarvik::host {
+
+/// A file that the command reads.
+struct Eingabe {
+    /// What it is, as a refusal names it after "it is": "the declaration's path", or "the path of the print
+    /// template vorlage.xml".
+    std::string wessen;
+    /// "-" for standard input.
+    std::filesystem::path pfad;
+};
+
+/// Throws HostError, naming `platz` and the input, where a file written to `platz` would take the place of
+/// one of `eingaben` as the file system sees it: the same file, also through a symbolic link at `platz` or
+/// a hard link, or the file that standard input reads.
+void pruefePlatz(const std::filesystem::path& platz, const std::vector<Eingabe>& eingaben);
+
+/// The printout and, where it is filed, the payload of a print. Each is made in a folder of its own beside
+/// its place, and both take their places together at the end, so that a failure on the way leaves both
+/// places as they were.
+struct Ablage {
+    std::optional<Zwischenordner> druck;
+    std::optional<Zwischenordner> nutzdaten;
+    std::filesystem::path nutzdatenName;
+    /// What no printout may replace.
+    std::vector<Eingabe> eingaben;
+
+    /// Moves the printouts `dateien` of the folder `druck`, then any payload, to their places, and answers
+    /// where the printouts are. Throws HostError, naming both places, where a printout's place is that of
+    /// an input (see pruefePlatz), where the payload's place is that of a printout as the file system sees
+    /// it, and where it is a folder or no regular file: nothing has moved then. Where a printout cannot take
+    /// its place, answers nothing and sets `ausgabefehler` to the reason; where the payload cannot, throws
+    /// HostError. Either way the files already moved are taken back, and what they replaced is in its place
+    /// again.
+    std::vector<std::filesystem::path> lege(const std::vector<std::filesystem::path>& dateien,
+                                            std::error_code& ausgabefehler) const;
+
+private:
+    void pruefeNutzdaten(const std::vector<std::filesystem::path>& dateien) const;
+};
+
+}  // namespace tarvik::host
