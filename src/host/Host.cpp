@@ -107,8 +107,10 @@ Antwort Host::process(Anfrage& anfrage) {
     anfrage.setErgebnisXml({});
     Antwort antwort = run(anfrage, [&] {
         // A check adds fields, which the next one would refuse as the declaration's own; so any check after
-        // the first reads the declaration again, and checks what was read, as the first did.
+        // the first reads the declaration again, and checks what was read, as the first did. That read starts
+        // afresh as any other, so no payload written of the earlier check outlives it.
         if (anfrage.ergaenzt_) {
+            anfrage.leere();
             if (const int code = lies(*service_, defdaten_.get(), anfrage, anfrage.dialekt_); code != OK) {
                 return code;
             }

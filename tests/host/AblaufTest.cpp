@@ -54,7 +54,7 @@ std::string ablauf(Host& host, const Erklaerung& erklaerung, std::string_view vo
         std::string stand;
         if (schritt == 'p') {
             antwort = host.process(anfrage);
-            stand = test::ohneZufall(anfrage.getErgebnisXml());
+            stand = test::ohneZufall(concat(anfrage.getErgebnisXml(), anfrage.getAusgabeXml()));
         } else if (schritt == 'w') {
             antwort = host.write(anfrage);
             stand = test::ohneZufall(anfrage.getAusgabeXml());
