@@ -11,8 +11,12 @@
 namespace tarvik::fuzz {
 namespace {
 
-/// What the tree of Xerces writes, which the streaming writer must match byte for byte.
+/// What the tree of Xerces writes, which the streaming writer must match byte for byte, and nothing for an
+/// error. A buffer that is not well formed in a way that the tree has let pass is an error all the same.
 std::optional<std::string> mitBaum(std::string_view puffer, const pomu2::ErgebnisInhalt& inhalt) {
+    if (haeltNul(puffer)) {
+        return std::nullopt;
+    }
     try {
         return pomu2::schreibeErgebnisXmlMitDom(puffer, inhalt);
     } catch (...) {

@@ -80,6 +80,7 @@ void run(std::string_view xml) {
         != OK) {
         return;
     }
+    require(!haeltNul(xml), "a document with a NUL is refused", xml);
     const bool angenommen = process(anfrage) == OK;
     const bool geschrieben = writeAndReadBack(anfrage);
     // Printing takes longest by far, so only some of the refused declarations get that far.

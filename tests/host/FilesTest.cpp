@@ -1,7 +1,12 @@
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,11 +36,82 @@ struct Files : testing::Test {
     fs::path pfad(std::string_view name) const { return ordner.pfad / name; }
 };
 
-TEST_F(Files, ReadsUpToItsLimitAndRefusesMoreAtOnce) {
+/// A FIFO that never ends: a thread writes zeros into it and counts them. The FIFO is held open for reading
+/// here too, so that opening it does not wait, and so that what a reader took is what was written less what
+/// is still in it. Should the reader not stop, the source ends after a minute, far beyond any normal run,
+/// and says so, so that the test fails rather than hangs.
+class EndloseQuelle {
+public:
+    explicit EndloseQuelle(const fs::path& pfad) {
+        if (mkfifo(pfad.c_str(), 0600) != 0) {
+            throw std::runtime_error("no FIFO");
+        }
+        lesen_ = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        schreiben_ = ::open(pfad.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (lesen_ < 0 || schreiben_ < 0) {
+            throw std::runtime_error("cannot open the FIFO");
+        }
+        faden_ = std::thread([this] { speise(); });
+    }
+    EndloseQuelle(const EndloseQuelle&) = delete;
+    EndloseQuelle& operator=(const EndloseQuelle&) = delete;
+    ~EndloseQuelle() {
+        halte();
+        ::close(lesen_);
+    }
+
+    /// Stops writing and answers how many bytes a reader has taken.
+    std::size_t genommen() {
+        halte();
+        int rest = 0;
+        if (::ioctl(lesen_, FIONREAD, &rest) != 0) {
+            throw std::runtime_error("cannot see into the FIFO");
+        }
+        return geschrieben_ - static_cast<std::size_t>(rest);
+    }
+    bool abgelaufen() const { return abgelaufen_; }
+
+private:
+    void speise() {
+        const auto frist = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        const std::string nullen(65536, '\0');
+        while (!halt_) {
+            if (std::chrono::steady_clock::now() > frist) {
+                abgelaufen_ = true;
+                break;
+            }
+            pollfd bereit{schreiben_, POLLOUT, 0};
+            if (::poll(&bereit, 1, 100) <= 0) {
+                continue;
+            }
+            const ssize_t anzahl = ::write(schreiben_, nullen.data(), nullen.size());
+            if (anzahl > 0) {
+                geschrieben_ += static_cast<std::size_t>(anzahl);
+            }
+        }
+        // With no writer left, a reader sees the end.
+        ::close(schreiben_);
+    }
+
+    void halte() {
+        halt_ = true;
+        if (faden_.joinable()) {
+            faden_.join();
+        }
+    }
+
+    int lesen_ = -1;
+    int schreiben_ = -1;
+    std::size_t geschrieben_ = 0;
+    std::atomic<bool> halt_ = false;
+    std::atomic<bool> abgelaufen_ = false;
+    std::thread faden_;
+};
+
+TEST_F(Files, ReadsUpToItsLimitAndRefusesMore) {
     EXPECT_EQ(readFile(sparse(pfad("gerade"), DECLARATION_LIMIT)).size(), DECLARATION_LIMIT);
     EXPECT_EQ(readSettingsFile(sparse(pfad("knapp"), SETTINGS_FILE_LIMIT)).size(), SETTINGS_FILE_LIMIT);
 
-    const auto beginn = std::chrono::steady_clock::now();
     const std::pair<fs::path, std::string> zuGross[] = {
         {sparse(pfad("gross.xml"), DECLARATION_LIMIT + 1), "it is larger than 64 MiB"},
         // A device says nothing of its size, so only the limit ends it.
@@ -47,7 +123,20 @@ TEST_F(Files, ReadsUpToItsLimitAndRefusesMoreAtOnce) {
     }
     EXPECT_THAT([&] { readSettingsFile(sparse(pfad("gross.tsv"), SETTINGS_FILE_LIMIT + 1)); },
                 ThrowsMessage<HostError>(HasSubstr("gross.tsv: it is larger than 16 MiB")));
-    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(1));
+}
+
+TEST_F(Files, TakesNoMoreOfAnEndlessStreamThanOneByteBeyondItsLimit) {
+    EndloseQuelle quelle(pfad("endlos"));
+    // Read once: a matcher may call again what it is given, and the FIFO has no writer after a minute.
+    std::string meldung = "no refusal";
+    try {
+        readFile(pfad("endlos"));
+    } catch (const HostError& fehler) {
+        meldung = fehler.what();
+    }
+    ASSERT_FALSE(quelle.abgelaufen()) << "the reader did not stop at its limit within a minute";
+    EXPECT_THAT(meldung, HasSubstr("endlos: it is larger than 64 MiB"));
+    EXPECT_EQ(quelle.genommen(), DECLARATION_LIMIT + 1);
 }
 
 TEST_F(Files, RefusesASettingsFileThatIsNoRegularFileWithoutWaiting) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/framework/XMLValidator.hpp>
+#include <xercesc/internal/ReaderMgr.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/Locator.hpp>
@@ -33,6 +35,9 @@ using xercesc::XMLUni;
 constexpr std::u16string_view XMLNS = u"xmlns";
 
 constexpr std::size_t MAX_ATTRIBUTES = 10'000;
+
+/// What Xerces says of a NUL where it does refuse one.
+constexpr const char* NUL_MESSAGE = "invalid character 0x0";
 
 // What a kept parser may hold of the documents it has read. Beyond that it is dropped, since Xerces gives
 // none of it back: a declaration stays far below each bound.
@@ -97,18 +102,24 @@ public:
         handler_->doctype(viewOf(root.getFullName()), viewOf(publicId), viewOf(systemId), hasIntSubset);
     }
     /// A comment of the DOCTYPE belongs to no content.
-    void doctypeComment(const XMLCh* comment) override { subset_.comment(comment); }
+    void doctypeComment(const XMLCh* comment) override {
+        subset_.comment(comment);
+        noteSubsetRead();
+    }
     void doctypePI(const XMLCh* target, const XMLCh* data) override {
         SAX2XMLReaderImpl::doctypePI(target, data);
         subset_.processingInstruction(target, data);
+        noteSubsetRead();
     }
     void doctypeWhitespace(const XMLCh* chars, XMLSize_t length) override {
         SAX2XMLReaderImpl::doctypeWhitespace(chars, length);
         subset_.whitespace(chars, length);
+        noteSubsetRead();
     }
     void elementDecl(const xercesc::DTDElementDecl& element, bool isIgnored) override {
         SAX2XMLReaderImpl::elementDecl(element, isIgnored);
         subset_.element(element);
+        noteSubsetRead();
     }
     void startAttList(const xercesc::DTDElementDecl& element) override {
         if (!allowsAttributeLists_) {
@@ -127,23 +138,29 @@ public:
     void endAttList(const xercesc::DTDElementDecl& element) override {
         SAX2XMLReaderImpl::endAttList(element);
         subset_.endAttributes();
+        noteSubsetRead();
     }
     void entityDecl(const xercesc::DTDEntityDecl& entity, bool isPEDecl, bool isIgnored) override {
         SAX2XMLReaderImpl::entityDecl(entity, isPEDecl, isIgnored);
         subset_.entity(entity);
+        noteSubsetRead();
     }
     void notationDecl(const xercesc::XMLNotationDecl& notation, bool isIgnored) override {
         SAX2XMLReaderImpl::notationDecl(notation, isIgnored);
         subset_.notation(notation);
+        noteSubsetRead();
     }
     void startIntSubset() override {
         SAX2XMLReaderImpl::startIntSubset();
+        subsetOpen_ = true;
+        noteSubsetRead();
         // Only a handler that writes the document again needs the text.
         if (handler_ != nullptr && handler_->wantsTags()) {
             subset_.start();
         }
     }
     void endIntSubset() override {
+        subsetOpen_ = false;
         requireDeclaredEntities();
         if (handler_ != nullptr && handler_->wantsTags()) {
             handler_->internalSubset(subset_.text());
@@ -159,6 +176,10 @@ public:
                       bool isRoot) override {
         if (element.getId() > lastUndeclaredName_) [[unlikely]] {
             noteName(element);
+        }
+        if (isRoot && subsetOpen_) [[unlikely]] {
+            // Xerces ends the internal subset at a NUL between its declarations, and reads on behind it.
+            throw XmlParseError(NUL_MESSAGE, subsetReadTo_.first, subsetReadTo_.second);
         }
         attributes_ = &attributes;
         attributeCount_ = count;
@@ -176,6 +197,14 @@ public:
     }
     /// That of the fault that Xerces reported last.
     XmlFault fault() const { return fault_; }
+    /// Xerces ends the document at a NUL behind the root element, and drops what follows.
+    void endDocument() override {
+        if (!scanner().getReaderMgr()->atEOF()) {
+            const xercesc::Locator& at = *scanner().getLocator();
+            throw XmlParseError(NUL_MESSAGE, at.getLineNumber(), at.getColumnNumber());
+        }
+        SAX2XMLReaderImpl::endDocument();
+    }
 
     /// Of the element that is being started, in the order of the tag and of the DOCTYPE's defaults.
     std::size_t attributeCount() const { return attributeCount_; }
@@ -199,6 +228,7 @@ public:
         allowsAttributeLists_ = handler != nullptr && handler->allowsAttributeLists();
         xml11_ = false;
         fault_ = XmlFault::MARKUP;
+        subsetOpen_ = false;
     }
 
 private:
@@ -215,6 +245,13 @@ private:
         undeclaredNameLength_ += viewOf(element.getFullName()).size();
     }
 
+    /// Where the internal subset has been read to, which is where a NUL that ends it stands, unless a
+    /// reference to a parameter entity lies between.
+    void noteSubsetRead() {
+        const xercesc::Locator& at = *scanner().getLocator();
+        subsetReadTo_ = {at.getLineNumber(), at.getColumnNumber()};
+    }
+
     /// Once it has seen an external subset or a parameter entity, Xerces supposes that an unknown entity is
     /// declared there, and silently drops the reference from the text.
     void requireDeclaredEntities() { scanner().setHasNoDTD(true); }
@@ -226,6 +263,9 @@ private:
     bool xml11_ = false;
     bool spoilt_ = false;
     XmlFault fault_ = XmlFault::MARKUP;
+    /// Between the start and the end of the internal subset.
+    bool subsetOpen_ = false;
+    std::pair<std::uint64_t, std::uint64_t> subsetReadTo_;
     XMLSize_t lastUndeclaredName_ = 0;
     std::size_t undeclaredNames_ = 0;
     std::size_t undeclaredNameLength_ = 0;

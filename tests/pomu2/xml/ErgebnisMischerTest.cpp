@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/TransService.hpp>
@@ -238,7 +239,28 @@ const Fall FEHLERHAFTE_TEILMENGEN[] = {
     {"NotationTypeLosesItsNotations",
      mitTeilmenge("<!NOTATION m SYSTEM 'm'><!ATTLIST a n NOTATION (m) #IMPLIED>", "")},
     {"Utf16", std::string("\xFF\xFE<\0!\0D\0O\0C\0T\0Y\0P\0E\0 \0x\0 \0[\0]\0>\0<\0x\0/\0>\0", 38)},
+    // Where Xerces takes a NUL for the end of the subset, the tree loses the subset and its comments.
+    {"NulEndsSubset", concat("<!DOCTYPE TarvikBearbeiteVorgang [<!--c-->", std::string(1, '\0'), wurzel(""))},
+    {"NulBehindRoot", concat(wurzel(""), std::string(1, '\0'), "<!--dropped-->")},
 };
+
+TEST(Mischer, RefusesANulAsNotWellFormed) {
+    const ErgebnisInhalt erfolg{.erfolg = {{{"Telenummer", "ABC"}}}};
+    for (const Fall& fall : FEHLERHAFTE_TEILMENGEN) {
+        if (fall.name.starts_with("Nul")) {
+            for (const bool mitDom : {false, true}) {
+                EXPECT_THAT(
+                    [&] {
+                        mitDom ? schreibeErgebnisXmlMitDom(fall.bisher, erfolg)
+                               : schreibeErgebnisXml(fall.bisher, erfolg);
+                    },
+                    testing::ThrowsMessage<PomuErgebnis::XmlError>(
+                        testing::StrEq("Fehler beim Parsen des Fehlerrueckgabe-XMLs: invalid character 0x0")))
+                    << fall.name << (mitDom ? " through the tree" : "");
+            }
+        }
+    }
+}
 
 /// `text` in the encoding `name`, behind `bom`.
 std::string kodiert(std::u16string_view text, const char* name, std::string_view bom) {

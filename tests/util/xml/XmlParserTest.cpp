@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,48 @@ TEST(XmlParser, RefusesWhatIsNotWellFormed) {
                    "<p:a/>", "<a p:x='1'/>", "<a><b xmlns:p='u'/><p:c/></a>", "<a xmlns:p=''/>",
                    "<a xmlns:xml='u'/>", "<p:a:b xmlns:p='u'/>", "<:a/>",
                    "<a xmlns:p='u' xmlns:q='u' p:x='1' q:x='2'/>", "<a :x='1'/>"});
+}
+
+/// "line:column message" of a refusal, or "accepted".
+std::string refusalOf(const std::function<void()>& parse) {
+    try {
+        parse();
+    } catch (const XmlParseError& error) {
+        return concat(error.line, ':', error.column, ' ', error.what());
+    }
+    return "accepted";
+}
+
+std::string utf16(std::string_view ascii) {
+    std::string text = "\xFF\xFE";
+    for (const char c : ascii) {
+        text += c;
+        text += '\0';
+    }
+    return text;
+}
+
+TEST(XmlParser, RefusesANulWhereXercesWouldTakeItForTheEnd) {
+    using namespace std::string_literals;
+    // Xerces ends the internal subset at a NUL between declarations and the document at one behind the root,
+    // and says nothing of it.
+    const std::pair<std::string, std::string> cases[] = {
+        {"<!DOCTYPE a [<!-- c -->\0<a/>"s, "1:24"},
+        {"<!DOCTYPE a [\0<!--d--><a/>"s, "1:14"},
+        {"<!DOCTYPE a [<!ELEMENT a ANY>\n \0<a/>]>"s, "2:2"},
+        {utf16("<!DOCTYPE a [<!-- c -->") + "\0\0"s + utf16("<a/>").substr(2), "1:24"},
+        {"<a/>\0<junk"s, "1:5"},
+        {"<a/><!--n--> \n \0"s, "2:2"},
+    };
+    for (const auto& [xml, where] : cases) {
+        const std::string& document = xml;
+        const std::string expected = where + " invalid character 0x0";
+        EXPECT_EQ(refusalOf([&] { eventsOf(document); }), expected) << document;
+        EXPECT_EQ(refusalOf([&] { parseXmlDocument(document, "test"); }), expected) << document;
+    }
+    // Everywhere else, it refuses one itself.
+    expectRefused({"\0<a/>"s, "<!--c-->\0<a/>"s, "<!DOCTYPE a [<!ELEMENT a ANY>]>\0<a/>"s, "<a>\0</a>"s,
+                   "<a b='\0'/>"s, "<a/><!--\0-->"s, "<!DOCTYPE a [<!ENTITY e '\0'>]><a/>"s});
 }
 
 TEST(XmlParser, OpensNothingOutsideTheDocument) {
