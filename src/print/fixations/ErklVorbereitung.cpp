@@ -58,7 +58,10 @@ void exportSteuernummerOderOrdnungsbegriff(const POMUErklDaten& erklaerung, cons
 void exportVeranlagungszeitraum(std::string_view zeitraum, SimplyTypedMap& exporte) {
     const printlog::Trace trace(CLASS, "exportVeranlagungszeitraum");
     exporte.setStringVariable(exportname::VERANLAGUNGSZEITRAUM, zeitraum);
-    exporte.setStringVariable("export.meta.veranlagungszeitraum.kurzform", zeitraum.substr(2, 2));
+    // The year without its century; a shorter text has no such part, and prints as missing.
+    constexpr std::size_t JAHRHUNDERT = 2;
+    exporte.setStringVariable("export.meta.veranlagungszeitraum.kurzform",
+                              zeitraum.size() < JAHRHUNDERT ? "" : zeitraum.substr(JAHRHUNDERT, 2));
 }
 
 void exportMitwirkungTelefon(const Dienst& dienst, const SimplyTypedMap& parameter, SimplyTypedMap& exporte) {
