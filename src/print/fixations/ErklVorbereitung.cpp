@@ -58,10 +58,7 @@ void exportSteuernummerOderOrdnungsbegriff(const POMUErklDaten& erklaerung, cons
 void exportVeranlagungszeitraum(std::string_view zeitraum, SimplyTypedMap& exporte) {
     const printlog::Trace trace(CLASS, "exportVeranlagungszeitraum");
     exporte.setStringVariable(exportname::VERANLAGUNGSZEITRAUM, zeitraum);
-    // The year without its century; a shorter text has no such part, and prints as missing.
-    constexpr std::size_t JAHRHUNDERT = 2;
-    exporte.setStringVariable("export.meta.veranlagungszeitraum.kurzform",
-                              zeitraum.size() < JAHRHUNDERT ? "" : zeitraum.substr(JAHRHUNDERT, 2));
+    exporte.setStringVariable("export.meta.veranlagungszeitraum.kurzform", pomu2::ohneJahrhundert(zeitraum));
 }
 
 void exportMitwirkungTelefon(const Dienst& dienst, const SimplyTypedMap& parameter, SimplyTypedMap& exporte) {
