@@ -1,5 +1,5 @@
-// What was read prints as a draft and writes as payload XML however little it holds, or the host says with a
-// code of its own, and in its own words, why it cannot.
+// What was read, checked or not, prints as a draft and writes as payload XML however little it holds, or the
+// host says with a code of its own, and in its own words, why it cannot.
 
 #include <gmock/gmock.h>
 
@@ -116,6 +116,18 @@ TEST(Entwurf, WhatWasReadPrintsAsADraftOrSaysInItsOwnWordsWhyNot) {
         if (schreiben.code == OK) {
             EXPECT_THAT(anfrage.getAusgabeXml(), testing::EndsWith("</Nutzdatenblock>"));
         }
+
+        // None passes a check, which leaves what it enriched to print as a draft again.
+        const Antwort pruefung = host.process(anfrage);
+        EXPECT_NE(pruefung.code, OK);
+        EXPECT_FALSE(klingtNachBibliothek(pruefung.grund)) << pruefung.grund;
+        const test::TempOrdner danach;
+        auftrag = {};
+        auftrag.ordner = danach.pfad;
+        const Antwort geprueft = host.print(anfrage, auftrag);
+        EXPECT_EQ(geprueft.code, fall.druckCode) << geprueft.grund;
+        EXPECT_FALSE(klingtNachBibliothek(geprueft.grund)) << geprueft.grund;
+        EXPECT_TRUE(fall.druckCode != OK || (auftrag.dateien.size() == 1 && istEntwurf(auftrag.dateien[0])));
     }
 }
 
