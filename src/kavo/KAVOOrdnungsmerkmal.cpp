@@ -12,10 +12,6 @@ namespace {
 constexpr std::size_t KUERZEL_STELLEN = 4;
 constexpr std::size_t MERKMAL_STELLEN = 13;
 
-std::string_view ohneJahrhundert(std::string_view jahr) {
-    return jahr.size() < 2 ? std::string_view() : jahr.substr(2, 2);
-}
-
 }  // namespace
 
 int KAVOOrdnungsmerkmal::process(pomu2::POMUErklDaten& erklaerung, const pomu2::Umgebung& /*umgebung*/) {
@@ -32,8 +28,9 @@ int KAVOOrdnungsmerkmal::process(pomu2::POMUErklDaten& erklaerung, const pomu2::
     meldeFallsLeer(erklaerung.getZeitraum(), "Zeitraum nicht angegeben");
     meldeFallsLeer(erklaerung.getTeleNummer(), "Telenummer wurde nicht generiert");
 
-    std::string merkmal = concat(empfaenger, ermittleNamenskuerzel(betrieb, KUERZEL_STELLEN),
-                                 ohneJahrhundert(erklaerung.getZeitraum()), erklaerung.getTeleNummer());
+    std::string merkmal =
+        concat(empfaenger, ermittleNamenskuerzel(betrieb, KUERZEL_STELLEN),
+               pomu2::ohneJahrhundert(erklaerung.getZeitraum()), erklaerung.getTeleNummer());
     if (merkmal.size() != MERKMAL_STELLEN) {
         iface::logFehler(logger(), "Ordnungsmerkmal ist nicht 13 Zeichen lang");
     }

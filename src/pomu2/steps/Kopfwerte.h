@@ -39,6 +39,12 @@ inline Bescheid bescheidWunsch(const POMUErklDaten& erklaerung) {
     return wunsch == "ja" ? Bescheid::JA : wunsch == "nein" ? Bescheid::NEIN : Bescheid::UNGUELTIG;
 }
 
+/// The year of a Zeitraum without its century: its third and fourth characters, as far as it has them.
+inline std::string_view ohneJahrhundert(std::string_view zeitraum) {
+    constexpr std::size_t JAHRHUNDERT = 2;
+    return zeitraum.size() < JAHRHUNDERT ? std::string_view() : zeitraum.substr(JAHRHUNDERT, 2);
+}
+
 /// Nothing unless the text is just an int, with or without a sign.
 inline std::optional<int> alsZahl(std::string_view text) {
     try {

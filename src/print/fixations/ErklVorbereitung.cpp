@@ -58,7 +58,7 @@ void exportSteuernummerOderOrdnungsbegriff(const POMUErklDaten& erklaerung, cons
 void exportVeranlagungszeitraum(std::string_view zeitraum, SimplyTypedMap& exporte) {
     const printlog::Trace trace(CLASS, "exportVeranlagungszeitraum");
     exporte.setStringVariable(exportname::VERANLAGUNGSZEITRAUM, zeitraum);
-    exporte.setStringVariable("export.meta.veranlagungszeitraum.kurzform", zeitraum.substr(2, 2));
+    exporte.setStringVariable("export.meta.veranlagungszeitraum.kurzform", pomu2::ohneJahrhundert(zeitraum));
 }
 
 void exportMitwirkungTelefon(const Dienst& dienst, const SimplyTypedMap& parameter, SimplyTypedMap& exporte) {

@@ -119,6 +119,17 @@ TEST_F(FixationsTest, TheFileNameCannotLeaveItsFolder) {
     erwarte({{PRINT_OUTPUT_VAR_FILENAME, ".._.._x_y____ä.pdf"_latin9}});
 }
 
+// The short form is the year without its century: a text too short for one has none.
+TEST_F(FixationsTest, AYearTooShortForAShortFormPrintsWithoutOne) {
+    for (const auto& [zeitraum, kurzform] :
+         Paare{{"", ""}, {"2", ""}, {"20", ""}, {"201", "1"}, {"20145", "14"}}) {
+        erklaerung.setZeitraum(std::string(zeitraum));
+        fixiere();
+        erwarte({{"export.meta.veranlagungszeitraum", zeitraum},
+                 {"export.meta.veranlagungszeitraum.kurzform", kurzform}});
+    }
+}
+
 TEST_F(FixationsTest, ReadsTheTaxNumberAndTheKindsOfNumberAndRecipientTrimmed) {
     erklaerung.setOrdNrArt(" S");
     erklaerung.setStNr(concat("\n  ", erklaerung.getStNr(), " "));
