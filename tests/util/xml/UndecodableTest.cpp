@@ -26,7 +26,7 @@ TEST(Undecodable, NamesTheFirstByteThatDoesNotDecodeWithItsLineAndColumn) {
         {prolog + "<a>M\xC3\xBCller \xE2\x82\xAC</a>", ""},
     };
     for (const Fall& fall : faelle) {
-        const std::optional<Undecodable> byte = undecodableUtf8Behind(fall.xml, 1);
+        const std::optional<Undecodable> byte = undecodableUtf8Behind(fall.xml, 1, 1);
         EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", fall.erwartet)
             << fall.xml;
     }
@@ -34,21 +34,21 @@ TEST(Undecodable, NamesTheFirstByteThatDoesNotDecodeWithItsLineAndColumn) {
 
 TEST(Undecodable, BlamesTheByteOnlyWithinWhatTheParserDecodesAhead) {
     const std::string nah = concat("<a>\n", std::string(1000, 'x'), "\n\xE4</a>");
-    EXPECT_TRUE(undecodableUtf8Behind(nah, 1));
-    EXPECT_TRUE(undecodableUtf8Behind(nah, 3));
-    EXPECT_FALSE(undecodableUtf8Behind(nah, 4));
+    EXPECT_TRUE(undecodableUtf8Behind(nah, 1, 1));
+    EXPECT_TRUE(undecodableUtf8Behind(nah, 3, 1));
+    EXPECT_FALSE(undecodableUtf8Behind(nah, 4, 1));
 
     std::string fern = "<a>\n";
     for (int zeile = 0; zeile < 2000; ++zeile) {
         fern += std::string(99, 'x') + "\n";
     }
     fern += "\xE4</a>";
-    EXPECT_FALSE(undecodableUtf8Behind(fern, 1));
-    EXPECT_TRUE(undecodableUtf8Behind(fern, 1800));
+    EXPECT_FALSE(undecodableUtf8Behind(fern, 1, 1));
+    EXPECT_TRUE(undecodableUtf8Behind(fern, 1800, 1));
     for (const char* umbruch : {"\r", "\r\n"}) {
         const std::string anders = util::replaceAll(fern, "\n", umbruch);
-        EXPECT_FALSE(undecodableUtf8Behind(anders, 1)) << umbruch;
-        EXPECT_TRUE(undecodableUtf8Behind(anders, 1800)) << umbruch;
+        EXPECT_FALSE(undecodableUtf8Behind(anders, 1, 1)) << umbruch;
+        EXPECT_TRUE(undecodableUtf8Behind(anders, 1800, 1)) << umbruch;
     }
 }
 
@@ -59,7 +59,7 @@ TEST(Undecodable, LooksForTheByteInUtf8WhateverTheDocumentNames) {
         {"<?xml version='1.0' encoding='US-ASCII'?>\n<a>\xC3\xBC</a>", ""},
     };
     for (const auto& [xml, erwartet] : faelle) {
-        const std::optional<Undecodable> byte = undecodableUtf8Behind(xml, 1);
+        const std::optional<Undecodable> byte = undecodableUtf8Behind(xml, 1, 1);
         EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", erwartet) << xml;
     }
 }
