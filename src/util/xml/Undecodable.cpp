@@ -88,7 +88,8 @@ std::optional<Undecodable> scanUtf8(std::string_view xml, std::size_t offset) {
 /// where `unit` is 2.
 Undecodable placeOf(std::string_view xml, std::size_t offset, std::size_t unit, bool little) {
     Position position;
-    std::size_t at = xml.starts_with("\xEF\xBB\xBF") ? 3 : (unit == 2 ? 2 : 0);
+    std::size_t at = unit == 1 ? (xml.starts_with("\xEF\xBB\xBF") ? 3 : 0)
+                               : (xml.starts_with("\xFF\xFE") || xml.starts_with("\xFE\xFF") ? 2 : 0);
     while (at < offset) {
         if (unit == 2) {
             const auto low = static_cast<unsigned char>(xml[at + (little ? 0 : 1)]);

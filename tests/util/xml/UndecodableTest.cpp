@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "util/Strings.h"
@@ -60,6 +62,36 @@ TEST(Undecodable, LooksForTheByteInUtf8WhateverTheDocumentNames) {
     };
     for (const auto& [xml, erwartet] : faelle) {
         const std::optional<Undecodable> byte = undecodableUtf8Behind(xml, 1, 1);
+        EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", erwartet) << xml;
+    }
+}
+
+TEST(Undecodable, NeverMovesThePlaceBeforeTheParsers) {
+    EXPECT_FALSE(undecodableUtf8Behind("<a>\xE4 <b/></a>", 1, 6));
+    EXPECT_TRUE(undecodableUtf8Behind("<a>\xE4 <b/></a>", 1, 4));
+    EXPECT_FALSE(undecodableUtf8Behind("\xFF\xFE<\0a\0", 1, 2));
+}
+
+TEST(Undecodable, NamesWhatTheDecoderDropsAtTheEnd) {
+    const std::tuple<std::string, Decoding, std::string> faelle[] = {
+        {"<a/>\xC3", Decoding::UTF8, "1:5 0xC3"},
+        {"<a/>\n\xF0\x9F\x98", Decoding::UTF8, "2:1 0xF0"},
+        {"\xFC<a/>", Decoding::UTF8, "1:1 0xFC"},
+        {"\xEF\xBB\xBF<a/>\xFE"
+         "abcd",
+         Decoding::UTF8, "1:5 0xFE"},
+        {"<a/>\xFE"
+         "abcde",
+         Decoding::UTF8, ""},
+        {"<a/>\xC3\xBC", Decoding::UTF8, ""},
+        {"<a/>\xF0\x9F\x98\x80", Decoding::UTF8, ""},
+        {"<a/>\xFC", Decoding::OTHER, ""},
+        {std::string("\xFF\xFE<\0a\0/\0>\0\n\0\0", 13), Decoding::UTF16LE, "2:1 0x00"},
+        {std::string("\0<\0a\0/\0>x", 9), Decoding::UTF16BE, "1:5 0x78"},
+        {std::string("\0<\0a\0/\0>", 8), Decoding::UTF16BE, ""},
+    };
+    for (const auto& [xml, decoding, erwartet] : faelle) {
+        const std::optional<Undecodable> byte = droppedAtEnd(xml, decoding);
         EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", erwartet) << xml;
     }
 }
