@@ -28,7 +28,7 @@ std::string leseort(const util::xml::XmlParseError& fehler, std::string_view xml
     std::uint64_t zeile = fehler.line;
     std::uint64_t spalte = fehler.column;
     if (fehler.fault == util::xml::XmlFault::UNDECODABLE_UTF8) {
-        if (const auto byte = util::xml::undecodableUtf8Behind(xml, fehler.line)) {
+        if (const auto byte = util::xml::undecodableUtf8Behind(xml, fehler.line, fehler.column)) {
             zeile = byte->line;
             spalte = byte->column;
         }

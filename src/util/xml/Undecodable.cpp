@@ -1,5 +1,6 @@
 #include "util/xml/Undecodable.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace tarvik::util::xml {
@@ -83,14 +84,46 @@ std::optional<Undecodable> scanUtf8(std::string_view xml, std::size_t offset) {
     return std::nullopt;
 }
 
+/// The place of the character at `offset`, where everything before it decodes; in UTF-16 of either order
+/// where `unit` is 2.
+Undecodable placeOf(std::string_view xml, std::size_t offset, std::size_t unit, bool little) {
+    Position position;
+    std::size_t at = unit == 1 ? (xml.starts_with("\xEF\xBB\xBF") ? 3 : 0)
+                               : (xml.starts_with("\xFF\xFE") || xml.starts_with("\xFE\xFF") ? 2 : 0);
+    while (at < offset) {
+        if (unit == 2) {
+            const auto low = static_cast<unsigned char>(xml[at + (little ? 0 : 1)]);
+            const auto high = static_cast<unsigned char>(xml[at + (little ? 1 : 0)]);
+            position.pass(static_cast<char32_t>(high << 8U | low), at + 2);
+            at += 2;
+            continue;
+        }
+        const std::size_t length = std::max<std::size_t>(utf8Length(xml, at), 1);
+        position.pass(length == 1 ? static_cast<char32_t>(xml[at]) : U'x', at + length);
+        at += length;
+    }
+    return Undecodable{position.line,
+                       position.column,
+                       offset,
+                       position.lineStart,
+                       hex(static_cast<unsigned char>(xml[offset]), 2),
+                       unit == 2 ? "UTF-16" : "UTF-8"};
+}
+
+/// How many bytes the parser takes for a sequence of UTF-8 that begins with `lead`.
+std::size_t announced(unsigned char lead) {
+    return lead >= 0xFC ? 6 : lead >= 0xF8 ? 5 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
 /// More than the parser decodes ahead: 48 KiB of bytes, or 16 Ki characters.
 constexpr std::size_t READ_AHEAD = 64 * 1024;
 
 }  // namespace
 
-std::optional<Undecodable> undecodableUtf8Behind(std::string_view xml, std::uint64_t line) {
+std::optional<Undecodable> undecodableUtf8Behind(std::string_view xml, std::uint64_t line,
+                                                 std::uint64_t column) {
     std::optional<Undecodable> byte = scanUtf8(xml, xml.starts_with("\xEF\xBB\xBF") ? 3 : 0);
-    if (!byte || byte->line < line) {
+    if (!byte || byte->line < line || (byte->line == line && byte->column < column)) {
         return std::nullopt;
     }
     // The start of the parser's line, counted back from the byte's own.
@@ -106,6 +139,27 @@ std::optional<Undecodable> undecodableUtf8Behind(std::string_view xml, std::uint
         return std::nullopt;
     }
     return byte;
+}
+
+std::optional<Undecodable> droppedAtEnd(std::string_view xml, Decoding decoding) {
+    if (decoding == Decoding::UTF16LE || decoding == Decoding::UTF16BE) {
+        const std::size_t start = xml.starts_with("\xFF\xFE") || xml.starts_with("\xFE\xFF") ? 2 : 0;
+        if (xml.size() <= start || (xml.size() - start) % 2 == 0) {
+            return std::nullopt;
+        }
+        return placeOf(xml, xml.size() - 1, 2, decoding == Decoding::UTF16LE);
+    }
+    if (decoding != Decoding::UTF8) {
+        return std::nullopt;
+    }
+    // The decoder stops at the first lead byte whose sequence would reach past the end.
+    for (std::size_t back = std::min<std::size_t>(xml.size(), 5); back > 0; --back) {
+        const std::size_t at = xml.size() - back;
+        if (announced(static_cast<unsigned char>(xml[at])) > back) {
+            return placeOf(xml, at, 1, false);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarvik::util::xml

@@ -20,6 +20,8 @@ constexpr std::pair<xercesc::XMLExcepts::Codes, XmlFault> DECODER_FAULTS[] = {
     {xercesc::XMLExcepts::UTF8_Irregular_3BytesSeq, XmlFault::UNDECODABLE_UTF8},
     {xercesc::XMLExcepts::UTF8_Invalid_4BytesSeq, XmlFault::UNDECODABLE_UTF8},
     {xercesc::XMLExcepts::UTF8_Exceeds_BytesLimit, XmlFault::UNDECODABLE_UTF8},
+    // The first line decodes apart, as its first bytes tell.
+    {xercesc::XMLExcepts::Reader_CouldNotDecodeFirstLine, XmlFault::UNDECODABLE_UTF8},
     // Of US-ASCII and the other decoders, in reading: a byte without a character.
     {xercesc::XMLExcepts::Trans_Unrepresentable, XmlFault::UNDECODABLE},
     {xercesc::XMLExcepts::Trans_BadSrcSeq, XmlFault::UNDECODABLE},
@@ -27,13 +29,29 @@ constexpr std::pair<xercesc::XMLExcepts::Codes, XmlFault> DECODER_FAULTS[] = {
     {xercesc::XMLExcepts::Trans_BadTrailingSurrogate, XmlFault::UNDECODABLE},
 };
 
-/// UTF-16 is decoded as it is scanned: a surrogate without its other half is the scanner's error.
+/// UTF-16 is decoded as it is scanned: a surrogate without its other half is the scanner's error. So is an
+/// encoding that the declaration names against the bytes.
 constexpr xercesc::XMLErrs::Codes SCANNER_FAULTS[] = {
+    xercesc::XMLErrs::ContradictoryEncoding,
     xercesc::XMLErrs::Expected2ndSurrogateChar,
     xercesc::XMLErrs::Unexpected2ndSurrogateChar,
 };
 
+/// Where the input ends too early. Not "unterminated": Xerces says so also of a tag that another interrupts.
+constexpr xercesc::XMLErrs::Codes END_FAULTS[] = {
+    xercesc::XMLErrs::EndedWithTagsOnStack,
+    xercesc::XMLErrs::EmptyMainEntity,
+};
+
 }  // namespace
+
+bool endsInput(unsigned int code, std::u16string_view domain) {
+    if (domain == viewOf(xercesc::XMLUni::fgExceptDomain)) {
+        return code == xercesc::XMLExcepts::Gen_UnexpectedEOF;
+    }
+    return domain == viewOf(xercesc::XMLUni::fgXMLErrDomain)
+           && std::find(std::begin(END_FAULTS), std::end(END_FAULTS), code) != std::end(END_FAULTS);
+}
 
 XmlFault faultOf(unsigned int code, std::u16string_view domain) {
     if (domain == viewOf(xercesc::XMLUni::fgExceptDomain)) {

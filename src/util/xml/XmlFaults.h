@@ -10,4 +10,7 @@ namespace tarvik::util::xml {
 /// and its exceptions are numbered apart, each in a domain of its own.
 XmlFault faultOf(unsigned int code, std::u16string_view domain);
 
+/// Whether that fault is one of the input's end as such: it ended unexpectedly, or with elements still open.
+bool endsInput(unsigned int code, std::u16string_view domain);
+
 }  // namespace tarvik::util::xml

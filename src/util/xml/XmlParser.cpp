@@ -8,6 +8,7 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/framework/XMLErrorCodes.hpp>
 #include <xercesc/framework/XMLValidator.hpp>
 #include <xercesc/internal/ReaderMgr.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
@@ -20,9 +21,13 @@
 #include <xercesc/util/XMLChar.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
+#include "util/text/Concat.h"
+#include "util/text/Latin9.h"
+#include "util/xml/EncodingFamily.h"
 #include "util/xml/ExpansionGuard.h"
 #include "util/xml/InternalSubset.h"
 #include "util/xml/Transcoding.h"
+#include "util/xml/Undecodable.h"
 #include "util/xml/Xerces.h"
 #include "util/xml/XmlFaults.h"
 #include "util/xml/XmlNamespaces.h"
@@ -87,8 +92,13 @@ public:
         setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
     }
 
-    void XMLDecl(const XMLCh* version, const XMLCh* /*declared*/, const XMLCh* standalone,
+    void XMLDecl(const XMLCh* version, const XMLCh* declared, const XMLCh* standalone,
                  const XMLCh* actualEncoding) override {
+        decoding_ = decodingOf(document_, viewOf(declared));
+        if (beliesItsBytes(document_, viewOf(declared))) {
+            // Xerces' own words for the case that it catches; error() makes the warning a fatal error.
+            scanner().emitError(xercesc::XMLErrs::ContradictoryEncoding, declared);
+        }
         guard_->setEncoding(viewOf(actualEncoding));
         xml11_ = viewOf(version) == u"1.1";
         // Xerces reads every later document that declares no version as this one.
@@ -193,6 +203,12 @@ public:
                const XMLCh* text, const XMLCh* systemId, const XMLCh* publicId, XMLFileLoc line,
                XMLFileLoc column) override {
         fault_ = faultOf(code, viewOf(domain));
+        endsInput_ = xml::endsInput(code, viewOf(domain));
+        // XML makes an encoding that its declaration names against its bytes a fatal error; Xerces reads on.
+        if (code == xercesc::XMLErrs::ContradictoryEncoding
+            && viewOf(domain) == viewOf(XMLUni::fgXMLErrDomain)) {
+            type = xercesc::XMLErrorReporter::ErrType_Fatal;
+        }
         SAX2XMLReaderImpl::error(code, domain, type, text, systemId, publicId, line, column);
     }
     /// That of the fault that Xerces reported last.
@@ -205,6 +221,10 @@ public:
         }
         SAX2XMLReaderImpl::endDocument();
     }
+    /// Whether that fault is one of the input's end.
+    bool endsInput() const { return endsInput_; }
+    /// How the document is decoded, as far as its declaration has been read.
+    Decoding decoding() const { return decoding_; }
 
     /// Of the element that is being started, in the order of the tag and of the DOCTYPE's defaults.
     std::size_t attributeCount() const { return attributeCount_; }
@@ -222,7 +242,10 @@ public:
     }
 
     /// What holds for the document that is read next. The guard is null once it has been read.
-    void setDocument(ExpansionGuard* guard, XmlHandler* handler) {
+    void setDocument(std::string_view document, ExpansionGuard* guard, XmlHandler* handler) {
+        document_ = document;
+        decoding_ = decodingOf(document, {});
+        endsInput_ = false;
         guard_ = guard;
         handler_ = handler;
         allowsAttributeLists_ = handler != nullptr && handler->allowsAttributeLists();
@@ -257,6 +280,9 @@ private:
     void requireDeclaredEntities() { scanner().setHasNoDTD(true); }
     xercesc::XMLScanner& scanner() { return ScannerAccess::of(*getValidator()); }
 
+    std::string_view document_;
+    Decoding decoding_ = Decoding::OTHER;
+    bool endsInput_ = false;
     ExpansionGuard* guard_ = nullptr;
     XmlHandler* handler_ = nullptr;
     bool allowsAttributeLists_ = false;
@@ -277,12 +303,18 @@ private:
 
 namespace {
 
+/// The parser has no words for a byte that its decoder drops.
+XmlParseError undecodable(const Undecodable& byte) {
+    return XmlParseError(concat("Das Byte ", byte.shown, " ist kein gültiges "_latin9, byte.encoding, "."),
+                         byte.line, byte.column, XmlFault::UNDECODABLE);
+}
+
 /// One parse: passes the events of Xerces on to an XmlHandler.
 class Parse final : public xercesc::DefaultHandler, public XmlLocator {
 public:
     Parse(std::string_view xml, XmlHandler& handler, ClosedReader& reader)
         : xml_(xml), handler_(handler), reader_(reader) {
-        reader_.setDocument(&guard_, &handler_);
+        reader_.setDocument(xml_, &guard_, &handler_);
         reader_.setContentHandler(this);
         reader_.setErrorHandler(this);
         reader_.setDeclarationHandler(this);
@@ -293,7 +325,7 @@ public:
     Parse(const Parse&) = delete;
     Parse& operator=(const Parse&) = delete;
     ~Parse() override {
-        reader_.setDocument(nullptr, nullptr);
+        reader_.setDocument({}, nullptr, nullptr);
         reader_.setLexicalHandler(nullptr);
         reader_.setContentHandler(nullptr);
         reader_.setErrorHandler(nullptr);
@@ -305,6 +337,9 @@ public:
         source.setCopyBufToStream(false);
         handler_.setLocator(*this);
         reader_.parse(source);
+        if (const auto byte = droppedAtEnd(xml_, reader_.decoding())) {
+            throw undecodable(*byte);
+        }
     }
 
     std::uint64_t line() const override { return locator_ == nullptr ? 0 : locator_->getLineNumber(); }
@@ -462,8 +497,20 @@ public:
     void error(const xercesc::SAXParseException& exception) override { fatalError(exception); }
 
     void fatalError(const xercesc::SAXParseException& exception) override {
-        throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), exception.getLineNumber(),
+        XmlParseError error(transcodeLeniently(viewOf(exception.getMessage())), exception.getLineNumber(),
                             exception.getColumnNumber(), reader_.fault());
+        error.endsInput = reader_.endsInput();
+        // A fault that the parser meets where it ends early, at the bytes that its decoder dropped, is
+        // theirs.
+        if (error.fault == XmlFault::MARKUP) {
+            if (const auto byte = droppedAtEnd(xml_, reader_.decoding());
+                byte
+                && (error.endsInput || error.line > byte->line
+                    || (error.line == byte->line && error.column >= byte->column))) {
+                throw undecodable(*byte);
+            }
+        }
+        throw error;
     }
 
 private:
@@ -512,23 +559,75 @@ private:
 XmlReader::XmlReader() = default;
 XmlReader::~XmlReader() = default;
 
-void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handler) {
-    initializeXerces();
-    // Taken out for the parse, so that one that fails cannot leave its state to the next.
-    std::unique_ptr<ClosedReader> reader = std::move(reader_);
+namespace {
+
+/// Takes nothing but the parser's faults.
+class Ignoring final : public XmlHandler {
+public:
+    explicit Ignoring(bool allowsAttributeLists) : allowsAttributeLists_(allowsAttributeLists) {}
+    void setLocator(const XmlLocator& /*locator*/) override {}
+    void startElement(std::u16string_view /*localName*/, XmlAttributes /*attributes*/) override {}
+    void endElement(std::u16string_view /*localName*/) override {}
+    void characters(std::u16string_view /*text*/) override {}
+    bool allowsAttributeLists() const override { return allowsAttributeLists_; }
+
+private:
+    bool allowsAttributeLists_;
+};
+
+/// Reads `xml` with `reader`, or with a new one where it is null.
+void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, const char* name,
+               XmlHandler& handler) {
     try {
         if (reader == nullptr) {
             reader = std::make_unique<ClosedReader>();
         }
         Parse(xml, handler, *reader).run(name);
-        if (xml.size() > MAX_KEPT_DOCUMENT_SIZE) {
-            reader->spoil();
-        }
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
     } catch (const xercesc::XMLException& exception) {
         throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), 0, 0,
                             faultOf(exception.getCode(), viewOf(xercesc::XMLUni::fgExceptDomain)));
+    }
+}
+
+/// The decoder of UTF-8 runs ahead of the scanner, so its fault can hide one of the markup before the byte.
+/// That is the first fault of the document unless the markup only ends too early for lack of the rest.
+/// Only a failed read pays for reading the part before the byte once more.
+[[noreturn]] void throwFirst(const XmlParseError& fault, std::string_view xml, const char* name,
+                             bool allowsAttributeLists) {
+    const auto byte = undecodableUtf8Behind(xml, fault.line, fault.column);
+    if (fault.fault != XmlFault::UNDECODABLE_UTF8 || !byte) {
+        throw fault;
+    }
+    std::unique_ptr<ClosedReader> reader;
+    Ignoring ignoring(allowsAttributeLists);
+    try {
+        parseOnce(reader, xml.substr(0, byte->offset), name, ignoring);
+    } catch (const XmlParseError& before) {
+        if (before.fault == XmlFault::MARKUP && !before.endsInput
+            && (before.line < byte->line || (before.line == byte->line && before.column < byte->column))) {
+            throw before;
+        }
+    } catch (const std::bad_alloc&) {
+        // The byte's fault stands all the same.
+    }
+    throw fault;
+}
+
+}  // namespace
+
+void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handler) {
+    initializeXerces();
+    // Taken out for the parse, so that one that fails cannot leave its state to the next.
+    std::unique_ptr<ClosedReader> reader = std::move(reader_);
+    try {
+        parseOnce(reader, xml, name, handler);
+    } catch (const XmlParseError& fault) {
+        throwFirst(fault, xml, name, handler.allowsAttributeLists());
+    }
+    if (xml.size() > MAX_KEPT_DOCUMENT_SIZE) {
+        reader->spoil();
     }
     if (reader->isWorthKeeping()) {
         reader_ = std::move(reader);

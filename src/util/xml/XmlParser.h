@@ -35,6 +35,8 @@ public:
     std::uint64_t line;
     std::uint64_t column;
     XmlFault fault;
+    /// The parser says that the input ended too early: unexpectedly, or with elements still open.
+    bool endsInput = false;
 };
 
 /// The parser itself ran out of memory.

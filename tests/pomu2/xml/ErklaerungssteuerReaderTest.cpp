@@ -319,21 +319,54 @@ TEST_F(Reader, NamesTheParsersFirstFaultInItsWordsAndMovesOnlyAPlaceThatUtf8Miss
         {concat("<a>\n</b>", std::string(100'000, ' '), "\xE4"),
          "Zeile 2 (Spalte 3) : ", "expected end of tag"},
         {"<a>\n</b>\xFC</a>", "Zeile 2 (Spalte 3) : ", "expected end of tag 'a'"},
-        // Where the parser has decoded the byte first, it tells of that, be a fault of the markup before it,
-        // at
-        // it or behind it; UTF-8 at the place where it filled its buffer, so the place moves to the byte.
+        // Where the parser has decoded the byte first, it tells of that, UTF-8 at the place where it filled
+        // its
+        // buffer, so the place moves to the byte; a fault of the markup before the byte comes first all the
+        // same.
         {concat("<a>\n<b>xxxxxxxxxxxx</b>\n", zeilen, "\xFC\n</a>"),
          "Zeile 503 (Spalte 1) : ", "6-byte sequence"},
         {concat("<a>\n<b></c>\n", util::replaceAll(zeilen, std::string(39, 'y'), "y"), "\xFC\n</a>"),
-         "Zeile 503 (Spalte 1) : ", "6-byte sequence"},
+         "Zeile 2 (Spalte 6) : ", "expected end of tag 'b'"},
         {"<a>\n<b\xFC>x</b></a>", "Zeile 2 (Spalte 3) : ", "6-byte sequence"},
         {"<a>\xE4\n</b>", "Zeile 1 (Spalte 4) : ", "invalid byte"},
         {latin1, "Zeile 17 (Spalte 30) : ", "exceeded byte limit"},
         {einByte, "Zeile 3385 (Spalte 57) : ", "invalid byte"},
         {"\xEF\xBB\xBF<a>\n\xE4</a>", "Zeile 2 (Spalte 1) : ", "invalid byte '<' at position 2 of a 3-byte"},
         {"<a>\n  <b>abc\xED\xA0\x80</b></a>", "Zeile 2 (Spalte 9) : ", "irregular bytes"},
-        // An encoding that the bytes belie: the parser reads them as UTF-8.
-        {util::replaceAll(latin1, "UTF-8", "UTF-16"), "Zeile 17 (Spalte 30) : ", "exceeded byte limit"},
+        // The first line decodes apart, and the parser names no place for it.
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"\xFC?>\n<a/>",
+         "Zeile 1 (Spalte 37) : ", "unable to decode first line"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\" x=\"\xFC\"?>\n<a/>",
+         "Zeile 1 (Spalte 39) : ", "expected version, encoding, or standalone declaration"},
+        // A fault of the markup before the byte, on its line or lines before, is the first.
+        {concat("<a>\n\n<a></b>\n", zeilen, zeilen, "\xFC</a>"),
+         "Zeile 3 (Spalte 6) : ", "expected end of tag 'a'"},
+        {"<a>\n<a></b><c>\xFC</c></a>", "Zeile 2 (Spalte 6) : ", "expected end of tag 'a'"},
+        {"<a>\n<a <\n<c>\xFC</c></a>", "Zeile 2 (Spalte 4) : ", "unterminated start tag 'a'"},
+        // But not one that the part before the byte only ends in.
+        {"<a>\n<c>\xFC</c><a></b></a>", "Zeile 2 (Spalte 4) : ", "6-byte sequence"},
+        // What the decoders drop at the end, unfinished, is undecodable all the same.
+        {"<a x=\"\xFC\"/>", "Zeile 1 (Spalte 7) : ", "Das Byte 0xFC ist kein gültiges UTF-8."_latin9},
+        {"\xFC<a/>", "Zeile 1 (Spalte 1) : ", "Das Byte 0xFC ist kein gültiges UTF-8."_latin9},
+        {"<a>x\xFC</a>", "Zeile 1 (Spalte 5) : ", "Byte 0xFC"},
+        {"<a><!-- x\xFC-->", "Zeile 1 (Spalte 10) : ", "Byte 0xFC"},
+        {"<?xml version='1.0' encoding='UTF-8'?>\n<a/>\xFC", "Zeile 2 (Spalte 5) : ", "Byte 0xFC"},
+        {"\xEF\xBB\xBF<a/>\n\xE4\xB8", "Zeile 2 (Spalte 1) : ", "Byte 0xE4"},
+        {utf16(u"<a/>\n", true, "\xFF\xFE") + "x",
+         "Zeile 2 (Spalte 1) : ", "Das Byte 0x78 ist kein gültiges UTF-16."_latin9},
+        // But a fault of the markup before them stays the first.
+        {"<a/>x\xFC", "Zeile 1 (Spalte 5) : ", "comment or processing instruction expected"},
+        // An encoding that the bytes belie.
+        {util::replaceAll(latin1, "UTF-8", "UTF-16"),
+         "Zeile 1 (Spalte 40) : ", "contradicts the auto-sensed"},
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><a>J\xC3\xB6rg</a>",
+         "Zeile 1 (Spalte 44) : ",
+         "encoding 'ISO-8859-1' from XML declaration or manually set contradicts the auto-sensed encoding"},
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-16'?><a/>", "Zeile 1 (Spalte 40) : ", "contradicts"},
+        {utf16(u"<?xml version='1.0' encoding='UTF-8'?><a/>", true, "\xFF\xFE"),
+         "Zeile 1 (Spalte 39) : ", "contradicts"},
+        {utf16(u"<?xml version='1.0' encoding='ISO-8859-15'?><a/>", false, ""),
+         "Zeile 1 (Spalte 45) : ", "contradicts"},
         // The other decoders tell of a byte at its place, as the parser counts it.
         {util::replaceAll(latin1, "UTF-8", "US-ASCII"),
          "Zeile 17 (Spalte 30) : ", "char 0xFC is not representable in 'US-ASCII' encoding"},

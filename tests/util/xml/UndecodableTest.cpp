@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "util/Strings.h"
@@ -26,7 +28,7 @@ TEST(Undecodable, NamesTheFirstByteThatDoesNotDecodeWithItsLineAndColumn) {
         {prolog + "<a>M\xC3\xBCller \xE2\x82\xAC</a>", ""},
     };
     for (const Fall& fall : faelle) {
-        const std::optional<Undecodable> byte = undecodableUtf8Behind(fall.xml, 1);
+        const std::optional<Undecodable> byte = undecodableUtf8Behind(fall.xml, 1, 1);
         EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", fall.erwartet)
             << fall.xml;
     }
@@ -34,21 +36,21 @@ TEST(Undecodable, NamesTheFirstByteThatDoesNotDecodeWithItsLineAndColumn) {
 
 TEST(Undecodable, BlamesTheByteOnlyWithinWhatTheParserDecodesAhead) {
     const std::string nah = concat("<a>\n", std::string(1000, 'x'), "\n\xE4</a>");
-    EXPECT_TRUE(undecodableUtf8Behind(nah, 1));
-    EXPECT_TRUE(undecodableUtf8Behind(nah, 3));
-    EXPECT_FALSE(undecodableUtf8Behind(nah, 4));
+    EXPECT_TRUE(undecodableUtf8Behind(nah, 1, 1));
+    EXPECT_TRUE(undecodableUtf8Behind(nah, 3, 1));
+    EXPECT_FALSE(undecodableUtf8Behind(nah, 4, 1));
 
     std::string fern = "<a>\n";
     for (int zeile = 0; zeile < 2000; ++zeile) {
         fern += std::string(99, 'x') + "\n";
     }
     fern += "\xE4</a>";
-    EXPECT_FALSE(undecodableUtf8Behind(fern, 1));
-    EXPECT_TRUE(undecodableUtf8Behind(fern, 1800));
+    EXPECT_FALSE(undecodableUtf8Behind(fern, 1, 1));
+    EXPECT_TRUE(undecodableUtf8Behind(fern, 1800, 1));
     for (const char* umbruch : {"\r", "\r\n"}) {
         const std::string anders = util::replaceAll(fern, "\n", umbruch);
-        EXPECT_FALSE(undecodableUtf8Behind(anders, 1)) << umbruch;
-        EXPECT_TRUE(undecodableUtf8Behind(anders, 1800)) << umbruch;
+        EXPECT_FALSE(undecodableUtf8Behind(anders, 1, 1)) << umbruch;
+        EXPECT_TRUE(undecodableUtf8Behind(anders, 1800, 1)) << umbruch;
     }
 }
 
@@ -59,7 +61,37 @@ TEST(Undecodable, LooksForTheByteInUtf8WhateverTheDocumentNames) {
         {"<?xml version='1.0' encoding='US-ASCII'?>\n<a>\xC3\xBC</a>", ""},
     };
     for (const auto& [xml, erwartet] : faelle) {
-        const std::optional<Undecodable> byte = undecodableUtf8Behind(xml, 1);
+        const std::optional<Undecodable> byte = undecodableUtf8Behind(xml, 1, 1);
+        EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", erwartet) << xml;
+    }
+}
+
+TEST(Undecodable, NeverMovesThePlaceBeforeTheParsers) {
+    EXPECT_FALSE(undecodableUtf8Behind("<a>\xE4 <b/></a>", 1, 6));
+    EXPECT_TRUE(undecodableUtf8Behind("<a>\xE4 <b/></a>", 1, 4));
+    EXPECT_FALSE(undecodableUtf8Behind("\xFF\xFE<\0a\0", 1, 2));
+}
+
+TEST(Undecodable, NamesWhatTheDecoderDropsAtTheEnd) {
+    const std::tuple<std::string, Decoding, std::string> faelle[] = {
+        {"<a/>\xC3", Decoding::UTF8, "1:5 0xC3"},
+        {"<a/>\n\xF0\x9F\x98", Decoding::UTF8, "2:1 0xF0"},
+        {"\xFC<a/>", Decoding::UTF8, "1:1 0xFC"},
+        {"\xEF\xBB\xBF<a/>\xFE"
+         "abcd",
+         Decoding::UTF8, "1:5 0xFE"},
+        {"<a/>\xFE"
+         "abcde",
+         Decoding::UTF8, ""},
+        {"<a/>\xC3\xBC", Decoding::UTF8, ""},
+        {"<a/>\xF0\x9F\x98\x80", Decoding::UTF8, ""},
+        {"<a/>\xFC", Decoding::OTHER, ""},
+        {std::string("\xFF\xFE<\0a\0/\0>\0\n\0\0", 13), Decoding::UTF16LE, "2:1 0x00"},
+        {std::string("\0<\0a\0/\0>x", 9), Decoding::UTF16BE, "1:5 0x78"},
+        {std::string("\0<\0a\0/\0>", 8), Decoding::UTF16BE, ""},
+    };
+    for (const auto& [xml, decoding, erwartet] : faelle) {
+        const std::optional<Undecodable> byte = droppedAtEnd(xml, decoding);
         EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", erwartet) << xml;
     }
 }
