@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 #include <new>
 #include <optional>
@@ -38,6 +37,8 @@ constexpr Colour WHITE = 0xFFFFFF;
 constexpr char CREATOR[] = "Tarvik " TARVIK_VERSION;
 /// Twice what the library takes to make a font.
 constexpr std::size_t FONT_STACK = std::size_t{256} << 10;
+/// For the small parts that saving makes: the descriptions of the fonts, the cross references.
+constexpr std::size_t SAVE_MARGIN = std::size_t{256} << 10;
 
 /// The codes of a UTF-8 font are the characters' own Unicode values, so mapping each code to itself is exact;
 /// these are the blocks that ISO-8859-15 draws from.
@@ -155,7 +156,7 @@ struct PdfDocument::Haru {
             const TrueTypeFont& source = checked(font);
             HPDF_Font handle = embed(source, font);
             if (error != HPDF_OK || handle == nullptr) {
-                const HPDF_STATUS code = error != HPDF_OK ? error : haru().GetError(document.get());
+                const HPDF_STATUS code = error != HPDF_OK ? error : haru().GetError(document);
                 throw FontError(concat("Die Schriftdatei ", source.name(),
                                        " ist keine brauchbare TrueType-Schrift (Fehler ", code, ")"));
             }
@@ -166,20 +167,30 @@ struct PdfDocument::Haru {
     }
 
     HPDF_Font embed(const TrueTypeFont& source, Font font) const {
-        HPDF_Doc pdf = document.get();
+        HPDF_Doc pdf = document;
         const std::string& bytes = source.bytes();
-        std::unique_ptr<std::remove_pointer_t<HPDF_Stream>, decltype(HaruFunctions::Stream_Free)> stream{
-            call(&HaruFunctions::MemStream_New, pdf->mmgr, static_cast<HPDF_UINT>(bytes.size())),
-            haru().Stream_Free};
-        if (stream == nullptr
-            || call(&HaruFunctions::Stream_Write, stream.get(),
+        // Freed here until the definition takes it.
+        struct Unowned {
+            const HaruCalls& call;
+            HPDF_Stream stream;
+            Unowned(const HaruCalls& calls, HPDF_Stream made) : call(calls), stream(made) {}
+            Unowned(const Unowned&) = delete;
+            Unowned& operator=(const Unowned&) = delete;
+            ~Unowned() {
+                if (stream != nullptr) {
+                    call.unchecked([this] { haru().Stream_Free(stream); });
+                }
+            }
+        } stream{call, call(&HaruFunctions::MemStream_New, pdf->mmgr, static_cast<HPDF_UINT>(bytes.size()))};
+        if (stream.stream == nullptr
+            || call(&HaruFunctions::Stream_Write, stream.stream,
                     reinterpret_cast<const HPDF_BYTE*>(bytes.data()), static_cast<HPDF_UINT>(bytes.size()))
                    != HPDF_OK) {
             return nullptr;
         }
         // The definition owns the stream from here on, also where it fails.
         HPDF_FontDef definition =
-            call(&HaruFunctions::TTFontDef_Load, pdf->mmgr, stream.release(), HPDF_TRUE);
+            call(&HaruFunctions::TTFontDef_Load, pdf->mmgr, std::exchange(stream.stream, nullptr), HPDF_TRUE);
         if (definition == nullptr) {
             return nullptr;
         }
@@ -250,10 +261,21 @@ struct PdfDocument::Haru {
         }
     }
 
-    HPDF_STATUS error = HPDF_OK;
-    std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(HaruFunctions::Free)> document{
-        haru().NewEx(noteError, HaruCalls::allocate, std::free, 0, &error), haru().Free};
+    Haru() {
+        call.unchecked([this] {
+            document = haru().NewEx(noteError, HaruCalls::allocate, HaruCalls::release, 0, &error);
+        });
+    }
+    Haru(const Haru&) = delete;
+    Haru& operator=(const Haru&) = delete;
+    ~Haru() {
+        call.unchecked([this] { haru().Free(document); });
+    }
+
+    // Before the document, whose allocations it keeps, and which it must outlive.
     HaruCalls call;
+    HPDF_STATUS error = HPDF_OK;
+    HPDF_Doc document = nullptr;
     FontFiles files;
     std::array<std::optional<TrueTypeFont>, FONT_COUNT> checkedFonts;
     std::array<std::optional<LoadedFont>, FONT_COUNT> loadedFonts;
@@ -264,7 +286,7 @@ struct PdfDocument::Haru {
 };
 
 PdfDocument::PdfDocument(std::string_view title, const FontFiles& fonts) : haru_(std::make_unique<Haru>()) {
-    HPDF_Doc document = haru_->document.get();
+    HPDF_Doc document = haru_->document;
     if (document == nullptr) {
         throw std::bad_alloc();
     }
@@ -290,7 +312,7 @@ const CharacterWidths& PdfDocument::widths(Font font) const {
 }
 
 void PdfDocument::addPage(float width, float height) {
-    HPDF_Page page = haru_->call(&HaruFunctions::AddPage, haru_->document.get());
+    HPDF_Page page = haru_->call(&HaruFunctions::AddPage, haru_->document);
     haru_->check();
     haru_->call(&HaruFunctions::Page_SetWidth, page, width);
     haru_->call(&HaruFunctions::Page_SetHeight, page, height);
@@ -363,8 +385,13 @@ void PdfDocument::drawRule(float left, float right, float y, Colour colour) {
 }
 
 std::string PdfDocument::toBytes() {
-    HPDF_Doc document = haru_->document.get();
+    HPDF_Doc document = haru_->document;
+    // Saving goes on past a failed allocation into a part that it has freed, so it is given a reserve. What
+    // it allocates, the file and each font's subset beside it, is less than what the document holds of its
+    // pages and its fonts' files, twice.
+    haru_->call.reserve(2 * haru_->call.held() + SAVE_MARGIN);
     haru_->call(&HaruFunctions::SaveToStream, document);
+    haru_->call.reserve(0);
     haru_->check();
     HPDF_UINT32 size = haru_->call(&HaruFunctions::GetStreamSize, document);
     std::string bytes(size, '\0');
