@@ -61,8 +61,8 @@ TEST(OutOfMemory, PrintAnswersACodeAndLeavesNoFileWhereMemoryRunsOut) {
     if (mitSanitizer()) {
         GTEST_SKIP() << "a sanitizer's address space is no measure";
     }
-    constexpr std::size_t SCHRITT = 96 * 1024;
-    constexpr std::size_t SCHRITTE = 96;
+    constexpr std::size_t SCHRITT = 200 * 1024;
+    constexpr std::size_t SCHRITTE = 72;
     const std::string abgebrochen = std::to_string(print2::druckfehler::ABBRUCH);
     for (const char* name : {"faulty.xml", "typical.xml"}) {
         Host host;
