@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -17,6 +18,9 @@ namespace tarvik::host {
 namespace {
 
 using namespace iface::ergebniscode;
+
+constexpr std::size_t KIB = 1024;
+constexpr std::size_t MIB = KIB * KIB;
 
 /// The address space that the process has mapped, in bytes.
 std::size_t adressraum() {
@@ -61,8 +65,11 @@ TEST(OutOfMemory, PrintAnswersACodeAndLeavesNoFileWhereMemoryRunsOut) {
     if (mitSanitizer()) {
         GTEST_SKIP() << "a sanitizer's address space is no measure";
     }
-    constexpr std::size_t SCHRITT = 200 * 1024;
-    constexpr std::size_t SCHRITTE = 72;
+    // Finer where the fonts are loaded, coarser where the file is saved.
+    std::vector<std::size_t> grenzen;
+    for (std::size_t frei = 0; frei < 14 * MIB; frei += frei < 4 * MIB ? 96 * KIB : 320 * KIB) {
+        grenzen.push_back(frei);
+    }
     const std::string abgebrochen = std::to_string(print2::druckfehler::ABBRUCH);
     for (const char* name : {"faulty.xml", "typical.xml"}) {
         Host host;
@@ -71,9 +78,8 @@ TEST(OutOfMemory, PrintAnswersACodeAndLeavesNoFileWhereMemoryRunsOut) {
         ASSERT_EQ(host.read(anfrage).code, OK);
         host.process(anfrage);
         int gedruckt = 0;
-        for (std::size_t schritt = 0; schritt < SCHRITTE; ++schritt) {
+        for (const std::size_t frei : grenzen) {
             const test::TempOrdner ordner;
-            const std::size_t frei = schritt * SCHRITT;
             const std::optional<std::string> antwort =
                 test::imKind(30, [&] { return druckMitGrenze(host, anfrage, ordner.pfad, frei); });
             ASSERT_TRUE(antwort.has_value()) << name << ": the print died with " << frei << " bytes free";
@@ -84,7 +90,7 @@ TEST(OutOfMemory, PrintAnswersACodeAndLeavesNoFileWhereMemoryRunsOut) {
         }
         // The steps reach as far as a whole print, and start below what one needs.
         EXPECT_GT(gedruckt, 0) << name;
-        EXPECT_LT(gedruckt, static_cast<int>(SCHRITTE)) << name;
+        EXPECT_LT(gedruckt, static_cast<int>(grenzen.size())) << name;
     }
 }
 
