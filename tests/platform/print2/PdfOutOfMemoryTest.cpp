@@ -2,6 +2,7 @@
 // for each n: the library calls malloc through the engine's allocator, or straight. The allocator of C++
 // goes through the C++ library, so its allocations go on as before.
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <link.h>
 
+#include "platform/print2/DruckFixture.h"
 #include "platform/print2/PrintEngine.h"
 #include "platform/print2/output/PdfDocument.h"
 #include "util/text/Latin9.h"
@@ -39,6 +41,8 @@ Bereich bereiche[2] = {};
 /// Negative while nothing fails.
 thread_local long bisZumFehler = -1;
 thread_local long gezaehlt = 0;
+/// Whether the allocations of any code fail, not only those of the PDF library and the engine.
+thread_local bool alleAufrufer = false;
 
 bool vonDruck(std::uintptr_t aufrufer) {
     for (const Bereich& bereich : bereiche) {
@@ -135,6 +139,46 @@ TEST(PdfOutOfMemory, ThrowsBadAllocWhereverAnAllocationFails) {
     }
 }
 
+// The file is written at the end of a print, so failing each of its last allocations reaches the steps
+// around writing it, and those of the engine's answer.
+TEST_F(DruckFixture, LeavesAFileOnlyWhereItAnswersThatItWroteIt) {
+    if (!TARVIK_EIGENES_MALLOC) {
+        GTEST_SKIP() << "a sanitizer brings a malloc of its own";
+    }
+    constexpr long LETZTE = 300;
+    const std::string xml = vorlage(R"(<zeile stil="s"><zelle>Wert</zelle></zeile>)");
+    const auto aufraeumen = [&] {
+        std::filesystem::remove_all(ordner.pfad);
+        std::filesystem::create_directory(ordner.pfad);
+        std::vector<std::filesystem::path>().swap(auftrag.dateien);
+    };
+    ASSERT_EQ(drucke(xml), 0);
+    aufraeumen();
+    alleAufrufer = true;
+    gezaehlt = 0;
+    bisZumFehler = LONG_MAX;
+    drucke(xml);
+    bisZumFehler = -1;
+    const long alle = gezaehlt;
+    for (long n = std::max(0L, alle - LETZTE); n < alle; ++n) {
+        aufraeumen();
+        gezaehlt = 0;
+        bisZumFehler = n;
+        int code = -1;
+        try {
+            code = drucke(xml);
+        } catch (const std::bad_alloc&) {
+            // Where even its answer could not be made.
+        }
+        bisZumFehler = -1;
+        const std::size_t gemeldet = code == 0 ? 1 : 0;
+        EXPECT_EQ(ordner.dateien().size(), gemeldet) << n << ": " << code;
+        EXPECT_EQ(auftrag.dateien.size(), gemeldet) << n << ": " << code;
+    }
+    alleAufrufer = false;
+    aufraeumen();
+}
+
 }  // namespace
 }  // namespace tarvik::print2
 
@@ -143,7 +187,8 @@ extern "C" void* __libc_malloc(std::size_t size) noexcept;
 
 extern "C" void* malloc(std::size_t size) noexcept {
     using namespace tarvik::print2;
-    if (bisZumFehler >= 0 && vonDruck(reinterpret_cast<std::uintptr_t>(__builtin_return_address(0)))
+    if (bisZumFehler >= 0
+        && (alleAufrufer || vonDruck(reinterpret_cast<std::uintptr_t>(__builtin_return_address(0))))
         && gezaehlt++ >= bisZumFehler) {
         return nullptr;
     }
