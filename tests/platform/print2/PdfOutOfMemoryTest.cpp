@@ -44,7 +44,7 @@ thread_local long gezaehlt = 0;
 /// Whether the allocations of any code fail, not only those of the PDF library and the engine.
 thread_local bool alleAufrufer = false;
 
-bool vonDruck(std::uintptr_t aufrufer) {
+[[maybe_unused]] bool vonDruck(std::uintptr_t aufrufer) {
     for (const Bereich& bereich : bereiche) {
         if (aufrufer >= bereich.von && aufrufer < bereich.bis) {
             return true;
