@@ -8,8 +8,35 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVIK_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVIK_ADDRESS_SANITIZER 1
+#endif
+#ifdef TARVIK_ADDRESS_SANITIZER
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace tarvik::print2 {
 namespace {
+
+/// The address sanitizer must be told of each change of stacks, or it takes the new one for a wild region.
+void leaving([[maybe_unused]] void** keep, [[maybe_unused]] const void* bottom,
+             [[maybe_unused]] std::size_t size) {
+#ifdef TARVIK_ADDRESS_SANITIZER
+    __sanitizer_start_switch_fiber(keep, bottom, size);
+#endif
+}
+
+void arrived([[maybe_unused]] void* kept, [[maybe_unused]] const void** bottom,
+             [[maybe_unused]] std::size_t* size) {
+#ifdef TARVIK_ADDRESS_SANITIZER
+    __sanitizer_finish_switch_fiber(kept, bottom, size);
+#endif
+}
 
 // On this thread, and not on a thread of its own: the C library would give a new thread an arena of memory
 // of its own, reserving tens of MiB of address space for it, and where even that is lacking it maps a page
@@ -19,6 +46,8 @@ struct Job {
     std::exception_ptr thrown;
     ucontext_t caller;
     ucontext_t own;
+    const void* callerBottom = nullptr;
+    std::size_t callerSize = 0;
 };
 
 /// The job that the stack switched to last runs, since a function that starts a context takes no pointer.
@@ -26,12 +55,15 @@ thread_local Job* running = nullptr;
 
 void start() {
     Job& job = *running;
+    arrived(nullptr, &job.callerBottom, &job.callerSize);
     // Nothing may leave this stack but by returning, which goes back to the caller's.
     try {
         job.call();
     } catch (...) {
         job.thrown = std::current_exception();
     }
+    // This stack ends here, so the sanitizer keeps nothing of it.
+    leaving(nullptr, job.callerBottom, job.callerSize);
 }
 
 struct Mapping {
@@ -64,11 +96,21 @@ void runOnOwnStack(std::size_t bytes, const std::function<void()>& call) {
     job.own.uc_link = &job.caller;
     ::makecontext(&job.own, start, 0);
     Job* const outer = std::exchange(running, &job);
-    const int switched = ::swapcontext(&job.caller, &job.own);
-    running = outer;
-    if (switched != 0) {
+    // The call returns to the context saved here, as getcontext returning a second time. Not swapcontext,
+    // which the address sanitizer warns of on standard error, annotated or not.
+    volatile bool switched = false;
+    void* kept = nullptr;
+    if (::getcontext(&job.caller) != 0) {
+        running = outer;
         throw std::bad_alloc();
     }
+    if (!switched) {
+        switched = true;
+        leaving(&kept, job.own.uc_stack.ss_sp, bytes);
+        ::setcontext(&job.own);
+    }
+    arrived(kept, nullptr, nullptr);
+    running = outer;
     if (job.thrown) {
         std::rethrow_exception(job.thrown);
     }
