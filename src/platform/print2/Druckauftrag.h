@@ -32,7 +32,7 @@ namespace druckfehler {
 inline constexpr int KEIN_DRUCKAUFTRAG = 610501001;
 /// The template is malformed, or names a class that nobody has registered.
 inline constexpr int DRUCKVORLAGE = 610501002;
-/// A print class or the PDF library has thrown.
+/// A print class or the PDF library has thrown, or memory ran out.
 inline constexpr int ABBRUCH = 610501003;
 /// The file has no usable name, or could not be written.
 inline constexpr int AUSGABE = 610501004;

@@ -109,6 +109,8 @@ private:
             // Two blocks of one request may export the same name.
             path = numbered(path, auftrag.dateien);
         }
+        // Room for the path first: once the file is there, nothing may fail that would leave it unlisted.
+        auftrag.dateien.reserve(auftrag.dateien.size() + 1);
         writeWholeFile(path, printout.bytes);
         auftrag.dateien.push_back(std::move(path));
     }

@@ -11,7 +11,7 @@ namespace tarvik::print2 {
 // The functions of libharu that PdfDocument uses. Each member is named after its function without the
 // prefix HPDF_.
 #define TARVIK_HARU_FUNCTIONS(F) \
-    F(New)                       \
+    F(NewEx)                     \
     F(Free)                      \
     F(GetError)                  \
     F(SetCompressionMode)        \
@@ -47,7 +47,6 @@ namespace tarvik::print2 {
     F(Page_BeginText)            \
     F(Page_EndText)              \
     F(Page_MoveTextPos)          \
-    F(Page_ShowText)             \
     F(Page_GSave)                \
     F(Page_GRestore)             \
     F(Page_Rectangle)            \

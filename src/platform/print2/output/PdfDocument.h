@@ -25,7 +25,9 @@ struct Box {
 /// A PDF in memory, with the fonts embedded, as far as they are used. Each font file is read and checked
 /// when it is first used, and not before. Its texts are ISO-8859-15, and copy out of the PDF as the same
 /// characters. Drawing goes to the page that was added or selected last. Once the PDF
-/// library has failed, addPage and toBytes throw std::runtime_error.
+/// library has failed, addPage and toBytes throw std::runtime_error. Where memory runs out, the call throws
+/// std::bad_alloc, and so does every later one that would call the library: the document is then only
+/// destroyed.
 class TARVIK_EXPORT PdfDocument {
 public:
     /// The information dictionary names `title`, this library as its creator and now as its creation date.

@@ -1,0 +1,98 @@
+// Each limit runs in a child process, so that a crash fails the case and not the whole test program.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "host/Beispiele.h"
+#include "host/Host.h"
+#include "host/HostError.h"
+#include "support/Schriftschaeden.h"
+
+namespace tarvik::host {
+namespace {
+
+using namespace iface::ergebniscode;
+
+constexpr std::size_t KIB = 1024;
+constexpr std::size_t MIB = KIB * KIB;
+
+/// The address space that the process has mapped, in bytes.
+std::size_t adressraum() {
+    std::size_t seiten = 0;
+    std::ifstream("/proc/self/statm") >> seiten;
+    return seiten * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// A sanitizer reserves far more address space than it maps, so a limit on it says nothing there.
+bool mitSanitizer() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+/// What print answers with `frei` bytes of address space beyond what the process has mapped: the code, or
+/// "HostError". Short enough not to allocate, since the answer must come back where memory has run out.
+std::string druckMitGrenze(Host& host, Anfrage& anfrage, const std::filesystem::path& ordner,
+                           std::size_t frei) {
+    print2::Druckauftrag auftrag;
+    auftrag.ordner = ordner;
+    const std::size_t grenze = adressraum() + frei;
+    const rlimit limit{grenze, grenze};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) {
+        return "setrlimit";
+    }
+    try {
+        return std::to_string(host.print(anfrage, auftrag).code);
+    } catch (const HostError&) {
+        return "HostError";
+    } catch (...) {
+        return "thrown";
+    }
+}
+
+// The limits run from none at all to enough for the whole print, in steps that land within each of its
+// parts: loading the PDF library, reading and embedding the fonts, drawing, saving and writing the file.
+TEST(OutOfMemory, PrintAnswersACodeAndLeavesNoFileWhereMemoryRunsOut) {
+    if (mitSanitizer()) {
+        GTEST_SKIP() << "a sanitizer's address space is no measure";
+    }
+    // Finer where the fonts are loaded, coarser where the file is saved.
+    std::vector<std::size_t> grenzen;
+    for (std::size_t frei = 0; frei < 14 * MIB; frei += frei < 4 * MIB ? 96 * KIB : 320 * KIB) {
+        grenzen.push_back(frei);
+    }
+    const std::string abgebrochen = std::to_string(print2::druckfehler::ABBRUCH);
+    for (const char* name : {"faulty.xml", "typical.xml"}) {
+        Host host;
+        const std::string xml = beispiel(name);
+        Anfrage anfrage(xml);
+        ASSERT_EQ(host.read(anfrage).code, OK);
+        host.process(anfrage);
+        int gedruckt = 0;
+        for (const std::size_t frei : grenzen) {
+            const test::TempOrdner ordner;
+            const std::optional<std::string> antwort =
+                test::imKind(30, [&] { return druckMitGrenze(host, anfrage, ordner.pfad, frei); });
+            ASSERT_TRUE(antwort.has_value()) << name << ": the print died with " << frei << " bytes free";
+            const bool ok = *antwort == "0";
+            EXPECT_THAT(*antwort, testing::AnyOf("0", abgebrochen, "HostError")) << name << ", " << frei;
+            EXPECT_EQ(ordner.dateien().size(), ok ? 1U : 0U) << name << ", " << frei << ": " << *antwort;
+            gedruckt += ok ? 1 : 0;
+        }
+        // The steps reach as far as a whole print, and start below what one needs.
+        EXPECT_GT(gedruckt, 0) << name;
+        EXPECT_LT(gedruckt, static_cast<int>(grenzen.size())) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tarvik::host
