@@ -39,8 +39,9 @@ bool mitSanitizer() {
     return false;
 }
 
-/// What print answers with `frei` bytes of address space beyond what the process has mapped: the code, or
-/// "HostError". Short enough not to allocate, since the answer must come back where memory has run out.
+/// What print answers with `frei` bytes of address space beyond what the process has mapped: the code, where
+/// its reason names no exception of a library, or "HostError". Short enough not to allocate, since the
+/// answer must come back where memory has run out.
 std::string druckMitGrenze(Host& host, Anfrage& anfrage, const std::filesystem::path& ordner,
                            std::size_t frei) {
     print2::Druckauftrag auftrag;
@@ -51,7 +52,12 @@ std::string druckMitGrenze(Host& host, Anfrage& anfrage, const std::filesystem::
         return "setrlimit";
     }
     try {
-        return std::to_string(host.print(anfrage, auftrag).code);
+        const Antwort antwort = host.print(anfrage, auftrag);
+        // The lack of memory in words, not in the name of a library's exception.
+        if (antwort.grund.find("bad_alloc") != std::string::npos) {
+            return "a reason in a library's words";
+        }
+        return std::to_string(antwort.code);
     } catch (const HostError&) {
         return "HostError";
     } catch (...) {

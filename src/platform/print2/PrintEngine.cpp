@@ -1,6 +1,7 @@
 #include "platform/print2/PrintEngine.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "platform/plugin2/Log.h"
@@ -95,6 +96,8 @@ public:
         } catch (const PrintException& error) {
             return fail(druckfehler::ABBRUCH, concat("Der Druck wurde abgebrochen: ", error.what(), " (",
                                                      error.getFile(), ":", error.getLine(), ")"));
+        } catch (const std::bad_alloc&) {
+            return fail(druckfehler::ABBRUCH, "Der Druck wurde abgebrochen: Der Speicher reicht nicht aus");
         } catch (const std::exception& error) {
             return fail(druckfehler::ABBRUCH, concat("Der Druck wurde abgebrochen: ", error.what()));
         }

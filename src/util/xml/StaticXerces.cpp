@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include <xercesc/util/DefaultPanicHandler.hpp>
 #include <xercesc/util/XercesVersion.hpp>
@@ -22,6 +23,11 @@ static_assert(XERCES_VERSION_MAJOR == 3 && XERCES_VERSION_MINOR == 2,
 namespace XERCES_CPP_NAMESPACE {
 
 void DefaultPanicHandler::panic(const PanicHandler::PanicReasons reason) {
+    // Xerces makes its static data at its first use, which may be in the middle of a request; where that
+    // fails, memory has run out, and the request answers that rather than ending the process.
+    if (reason == PanicHandler::Panic_AllStaticInitErr) {
+        throw std::bad_alloc();
+    }
     std::fprintf(stderr, "Xerces cannot go on: %s\n", PanicHandler::getPanicReasonString(reason));
     std::exit(EXIT_FAILURE);
 }

@@ -54,7 +54,21 @@ std::unique_ptr<xercesc::XMLTranscoder> makeTranscoder() {
 }  // namespace
 
 void initializeXerces() {
-    static const XercesUse use;
+    // Xerces counts a call before it makes its static data, so after one that failed, the next would take
+    // half-made data for done: once memory has run out here, Xerces is not called again.
+    static bool unusable = false;
+    if (unusable) {
+        throw std::bad_alloc();
+    }
+    try {
+        static const XercesUse use;
+    } catch (const std::bad_alloc&) {
+        unusable = true;
+        throw;
+    } catch (const xercesc::OutOfMemoryException&) {
+        unusable = true;
+        throw std::bad_alloc();
+    }
 }
 
 xercesc::XMLTranscoder* getIso885915Transcoder() {
