@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include <xercesc/util/XMLChar.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
+#include "util/xml/DeclarationNul.h"
 #include "util/xml/ExpansionGuard.h"
 #include "util/xml/InternalSubset.h"
 #include "util/xml/Transcoding.h"
@@ -89,6 +91,11 @@ public:
 
     void XMLDecl(const XMLCh* version, const XMLCh* /*declared*/, const XMLCh* standalone,
                  const XMLCh* actualEncoding) override {
+        // Xerces has passed the declaration, and may have dropped what follows a NUL in it.
+        const std::size_t bom = bomSize(document_);
+        if (const std::optional<TextPlace> nul = findNul(document_.substr(bom, getSrcOffset()))) {
+            throw XmlParseError(NUL_MESSAGE, nul->line, nul->column);
+        }
         guard_->setEncoding(viewOf(actualEncoding));
         xml11_ = viewOf(version) == u"1.1";
         // Xerces reads every later document that declares no version as this one.
@@ -222,7 +229,8 @@ public:
     }
 
     /// What holds for the document that is read next. The guard is null once it has been read.
-    void setDocument(ExpansionGuard* guard, XmlHandler* handler) {
+    void setDocument(std::string_view document, ExpansionGuard* guard, XmlHandler* handler) {
+        document_ = document;
         guard_ = guard;
         handler_ = handler;
         allowsAttributeLists_ = handler != nullptr && handler->allowsAttributeLists();
@@ -259,6 +267,7 @@ private:
 
     ExpansionGuard* guard_ = nullptr;
     XmlHandler* handler_ = nullptr;
+    std::string_view document_;
     bool allowsAttributeLists_ = false;
     bool xml11_ = false;
     bool spoilt_ = false;
@@ -282,7 +291,7 @@ class Parse final : public xercesc::DefaultHandler, public XmlLocator {
 public:
     Parse(std::string_view xml, XmlHandler& handler, ClosedReader& reader)
         : xml_(xml), handler_(handler), reader_(reader) {
-        reader_.setDocument(&guard_, &handler_);
+        reader_.setDocument(xml_, &guard_, &handler_);
         reader_.setContentHandler(this);
         reader_.setErrorHandler(this);
         reader_.setDeclarationHandler(this);
@@ -293,7 +302,7 @@ public:
     Parse(const Parse&) = delete;
     Parse& operator=(const Parse&) = delete;
     ~Parse() override {
-        reader_.setDocument(nullptr, nullptr);
+        reader_.setDocument({}, nullptr, nullptr);
         reader_.setLexicalHandler(nullptr);
         reader_.setContentHandler(nullptr);
         reader_.setErrorHandler(nullptr);
