@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
+#include "util/xml/DeclarationNul.h"
 #include "util/xml/EncodingFamily.h"
 #include "util/xml/ExpansionGuard.h"
 #include "util/xml/InternalSubset.h"
@@ -94,6 +96,11 @@ public:
 
     void XMLDecl(const XMLCh* version, const XMLCh* declared, const XMLCh* standalone,
                  const XMLCh* actualEncoding) override {
+        // Xerces has passed the declaration, and may have dropped what follows a NUL in it.
+        const std::size_t bom = bomSize(document_);
+        if (const std::optional<TextPlace> nul = findNul(document_.substr(bom, getSrcOffset()))) {
+            throw XmlParseError(NUL_MESSAGE, nul->line, nul->column);
+        }
         decoding_ = decodingOf(document_, viewOf(declared));
         if (beliesItsBytes(document_, viewOf(declared))) {
             // Xerces' own words for the case that it catches; error() makes the warning a fatal error.

@@ -239,9 +239,13 @@ const Fall FEHLERHAFTE_TEILMENGEN[] = {
     {"NotationTypeLosesItsNotations",
      mitTeilmenge("<!NOTATION m SYSTEM 'm'><!ATTLIST a n NOTATION (m) #IMPLIED>", "")},
     {"Utf16", std::string("\xFF\xFE<\0!\0D\0O\0C\0T\0Y\0P\0E\0 \0x\0 \0[\0]\0>\0<\0x\0/\0>\0", 38)},
-    // Where Xerces takes a NUL for the end of the subset, the tree loses the subset and its comments.
+    // Where Xerces takes a NUL for the end of the subset, the tree loses the subset and its comments; in a
+    // name of the XML declaration, it drops what follows.
     {"NulEndsSubset", concat("<!DOCTYPE TarvikBearbeiteVorgang [<!--c-->", std::string(1, '\0'), wurzel(""))},
     {"NulBehindRoot", concat(wurzel(""), std::string(1, '\0'), "<!--dropped-->")},
+    {"NulInXmlDeclaration", concat("<?xml version", std::string(3, '\0'), "='1.0'?>", wurzel(""))},
+    {"NulInEncodingName",
+     concat("<?xml version='1.0' encoding", std::string(1, '\0'), "junk='ISO-8859-15'?>", wurzel(""))},
 };
 
 TEST(Mischer, RefusesANulAsNotWellFormed) {

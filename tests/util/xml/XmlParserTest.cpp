@@ -106,6 +106,11 @@ TEST(XmlParser, RefusesANulWhereXercesWouldTakeItForTheEnd) {
         {utf16("<!DOCTYPE a [<!-- c -->") + "\0\0"s + utf16("<a/>").substr(2), "1:24"},
         {"<a/>\0<junk"s, "1:5"},
         {"<a/><!--n--> \n \0"s, "2:2"},
+        // Xerces compares the name of a pseudo-attribute only up to a NUL, and drops the rest of it.
+        {"<?xml version\0junk='1.0'?><a/>"s, "1:14"},
+        {"<?xml version='1.0'\r\n\rencoding\0\0='UTF-8'?><a/>"s, "3:9"},
+        {"\xEF\xBB\xBF<?xml version='1.0' standalone\0='no'?><a/>"s, "1:31"},
+        {utf16("<?xml version") + "\0\0"s + utf16("='1.0'?><a/>").substr(2), "1:14"},
     };
     for (const auto& [xml, where] : cases) {
         const std::string& document = xml;
