@@ -115,6 +115,16 @@ public:
 
     void doctypeDecl(const xercesc::DTDElementDecl& root, const XMLCh* publicId, const XMLCh* systemId,
                      bool hasIntSubset, bool /*hasExtSubset*/) override {
+        // Xerces reads the names here without namespaces, and with them refuses a name of the root that is no
+        // qualified name, as the tree does.
+        if (const std::u16string_view name = viewOf(root.getFullName());
+            name.find(u':') != std::u16string_view::npos
+            && !xercesc::XMLChar1_1::isValidQName(name.data(), name.size())) [[unlikely]] {
+            const xercesc::Locator& at = *scanner().getLocator();
+            throw XmlParseError(
+                concat("invalid root element '", transcodeLeniently(name), "' in DOCTYPE declaration"),
+                at.getLineNumber(), at.getColumnNumber());
+        }
         requireDeclaredEntities();
         handler_->doctype(viewOf(root.getFullName()), viewOf(publicId), viewOf(systemId), hasIntSubset);
     }

@@ -243,6 +243,12 @@ const Fall FEHLERHAFTE_TEILMENGEN[] = {
     // name of the XML declaration, it drops what follows.
     {"NulEndsSubset", concat("<!DOCTYPE TarvikBearbeiteVorgang [<!--c-->", std::string(1, '\0'), wurzel(""))},
     {"NulBehindRoot", concat(wurzel(""), std::string(1, '\0'), "<!--dropped-->")},
+    // Xerces refuses a name of the root that is no qualified name where it reads namespaces, as the tree
+    // does.
+    {"RootNameOfTwoColons", "<!DOCTYPE T::a>" + wurzel("")},
+    {"RootNameEndsInAColon", "<!DOCTYPE a: SYSTEM 'e.dtd' []>" + wurzel("")},
+    {"RootNameStartsWithAColon", "<!DOCTYPE :a>" + wurzel("")},
+    {"RootNameOfThreeParts", "<?xml version='1.1'?><!DOCTYPE a:b:c>" + wurzel("")},
     {"NulInXmlDeclaration", concat("<?xml version", std::string(3, '\0'), "='1.0'?>", wurzel(""))},
     {"NulInEncodingName",
      concat("<?xml version='1.0' encoding", std::string(1, '\0'), "junk='ISO-8859-15'?>", wurzel(""))},
