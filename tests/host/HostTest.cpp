@@ -5,22 +5,15 @@
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <malloc.h>
 
 #include "host/Beispiele.h"
 #include "host/Host.h"
 #include "host/Installation.h"
 #include "host/Meldungen.h"
 #include "support/Pdf.h"
+#include "support/Sanitizer.h"
 #include "util/Utf8.h"
 #include "util/text/Latin9.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#define MIT_ASAN
-#endif
-#endif
 
 namespace tarvik::host {
 namespace {
@@ -262,24 +255,15 @@ TEST(HostOrder, RequestsKeepEachPluginThatWorkedOnThemLoaded) {
     EXPECT_EQ(zweiter.read(anfrage).code, OK);
 }
 
-/// The bytes that the program holds on its heap now.
-std::size_t belegt() {
-#ifdef MIT_ASAN
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
-
 TEST(HostOrder, ARequestKeepsOneShareOfEachPluginFile) {
     Anfrage anfrage(beispiel("typical.xml"));
     const auto hosts = [&](int anzahl) {
-        const std::size_t vorher = belegt();
+        const std::size_t vorher = test::belegterSpeicher();
         for (int i = 0; i < anzahl; ++i) {
             Host host;
             EXPECT_EQ(host.read(anfrage).code, OK);
         }
-        return belegt() - std::min(vorher, belegt());
+        return test::belegterSpeicher() - std::min(vorher, test::belegterSpeicher());
     };
     hosts(10);
     // A share for each Host took a kilobyte each.

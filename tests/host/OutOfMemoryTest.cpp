@@ -12,6 +12,7 @@
 #include "host/Beispiele.h"
 #include "host/Host.h"
 #include "host/HostError.h"
+#include "support/Sanitizer.h"
 #include "support/Schriftschaeden.h"
 
 namespace tarvik::host {
@@ -27,16 +28,6 @@ std::size_t adressraum() {
     std::size_t seiten = 0;
     std::ifstream("/proc/self/statm") >> seiten;
     return seiten * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-/// A sanitizer reserves far more address space than it maps, so a limit on it says nothing there.
-bool mitSanitizer() {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-    return true;
-#endif
-#endif
-    return false;
 }
 
 /// What print answers with `frei` bytes of address space beyond what the process has mapped: the code, where
@@ -68,7 +59,7 @@ std::string druckMitGrenze(Host& host, Anfrage& anfrage, const std::filesystem::
 // The limits run from none at all to enough for the whole print, in steps that land within each of its
 // parts: loading the PDF library, reading and embedding the fonts, drawing, saving and writing the file.
 TEST(OutOfMemory, PrintAnswersACodeAndLeavesNoFileWhereMemoryRunsOut) {
-    if (mitSanitizer()) {
+    if (test::MIT_SANITIZER) {
         GTEST_SKIP() << "a sanitizer's address space is no measure";
     }
     // Finer where the fonts are loaded, coarser where the file is saved.

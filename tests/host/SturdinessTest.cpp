@@ -2,15 +2,12 @@
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <malloc.h>
 
 #include "host/Beispiele.h"
 #include "host/Host.h"
 #include "host/Installation.h"
 #include "support/Pdf.h"
-
-/// Null without the address sanitizer, whose heap mallinfo2 does not see.
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+#include "support/Sanitizer.h"
 
 namespace tarvik::host {
 namespace {
@@ -42,13 +39,6 @@ std::string typischUnd(std::string_view elemente) {
 
 std::string mitDoctype(std::string_view doctype, std::string_view name) {
     return ersetze(typischMit("Jörg", name), "<DatenTeil>", concat("<!DOCTYPE a ", doctype, "><DatenTeil>"));
-}
-
-std::size_t belegterSpeicher() {
-    if (__sanitizer_get_current_allocated_bytes != nullptr) {
-        return __sanitizer_get_current_allocated_bytes();
-    }
-    return mallinfo2().uordblks + mallinfo2().hblkhd;
 }
 
 /// Accepted, with findings and unreadable: each way out of the plugin.
@@ -173,11 +163,11 @@ TEST_F(Sturdiness, AnswersEachDeclarationAsANewParserWould) {
 
 TEST_F(Sturdiness, KeepsNoElementNamesOfARequest) {
     benutze(host);
-    const std::size_t vorher = belegterSpeicher();
+    const std::size_t vorher = test::belegterSpeicher();
     for (int runde = 0; runde < 3; ++runde) {
         code(typischUnd(reihe(VIELE, [&](int i) { return concat("<n", runde * VIELE + i, "/>"); })));
     }
-    EXPECT_LT(belegterSpeicher(), vorher + 1'000'000);
+    EXPECT_LT(test::belegterSpeicher(), vorher + 1'000'000);
 }
 
 TEST_F(Sturdiness, KeepsNothingOfARequest) {
@@ -188,11 +178,11 @@ TEST_F(Sturdiness, KeepsNothingOfARequest) {
     for (int runde = 0; runde < 5; ++runde) {
         benutze(host);
     }
-    const std::size_t vorher = belegterSpeicher();
+    const std::size_t vorher = test::belegterSpeicher();
     for (std::size_t runde = 0; runde < RUNDEN; ++runde) {
         benutze(host);
     }
-    EXPECT_LT(belegterSpeicher(), vorher + spielraum);
+    EXPECT_LT(test::belegterSpeicher(), vorher + spielraum);
 }
 
 TEST(Host, UnloadsThePluginAndCanLoadItAgain) {

@@ -13,6 +13,7 @@
 #include "host/Host.h"
 #include "support/OhneZufall.h"
 #include "support/Pdf.h"
+#include "support/Sanitizer.h"
 
 namespace tarvik::host {
 namespace {
@@ -164,20 +165,11 @@ void mitStapel(std::size_t groesse, const std::function<void()>& arbeit) {
     munmap(speicher, SCHUTZ + groesse);
 }
 
-/// Without a sanitizer, whose instrumentation takes stack of its own.
-bool ohneSanitizer() {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    return false;
-#endif
-#endif
-    return true;
-}
-
 // The PDF library itself takes more than 128 KiB of stack to embed a font, so a printout has a larger stack
 // than reading, checking and writing, which need far less than the 16 KiB a function may take.
 TEST(SmallStack, EveryOperationRunsOnASmallThread) {
-    const std::size_t kib = ohneSanitizer() ? 1 : 4;
+    // A sanitizer's instrumentation takes stack of its own.
+    const std::size_t kib = test::MIT_SANITIZER ? 4 : 1;
     const std::pair<std::size_t, bool> faelle[] = {{256 * kib, true}, {64 * kib, false}};
     for (const std::string& xml : {beispiel("largest.xml"), tabImTicket()}) {
         for (const auto& [stapel, mitDruck] : faelle) {

@@ -17,16 +17,11 @@
 #include "platform/print2/DruckFixture.h"
 #include "platform/print2/PrintEngine.h"
 #include "platform/print2/output/PdfDocument.h"
+#include "support/Sanitizer.h"
 #include "util/text/Latin9.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define TARVIK_EIGENES_MALLOC 0
-#endif
-#endif
-#if !defined(TARVIK_EIGENES_MALLOC) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define TARVIK_EIGENES_MALLOC 1
-#endif
+// A sanitizer brings its own malloc, which this one must not replace.
+#define TARVIK_EIGENES_MALLOC (!TARVIK_MIT_SANITIZER)
 
 namespace tarvik::print2 {
 namespace {
