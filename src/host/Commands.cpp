@@ -112,6 +112,17 @@ std::string dialectHint(Host& host, StreamLogger& logger, const Invocation& invo
                                        : "; it reads as the entry dialect: use --dialect entry";
 }
 
+/// Why the reader refused `xml` for `grund`, as far as the host can tell. The parser's fault stands where it
+/// is in either dialect, so only one of the reader's own is worth a trial in the other.
+std::string readingHint(Host& host, StreamLogger& logger, const Invocation& invocation, std::string_view xml,
+                        std::string_view grund) {
+    if (isParserFault(grund)) {
+        return decodingHint(xml, grund);
+    }
+    std::string hinweis = dialectHint(host, logger, invocation, xml);
+    return hinweis.empty() ? blockHint(xml) : hinweis;
+}
+
 void reportBefunde(std::string_view ergebnisXml) {
     std::string lines;
     for (const Befund& befund : leseBefunde(ergebnisXml)) {
@@ -289,9 +300,13 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
     }
     const std::string xml = readDeclaration(invocation);
     Anfrage anfrage(xml, invocation.parameter);
-    int code = onDeclaration(nameOf(invocation), [&] { return host.read(anfrage, invocation.dialekt).code; });
+    Antwort gelesen;
+    int code = onDeclaration(nameOf(invocation), [&] {
+        gelesen = host.read(anfrage, invocation.dialekt);
+        return gelesen.code;
+    });
     if (code == LESEFEHLER) {
-        return {code, nameOf(invocation), dialectHint(host, logger, invocation, xml) + documentHint(xml)};
+        return {code, nameOf(invocation), readingHint(host, logger, invocation, xml, gelesen.grund)};
     }
     if (code == OK && !invocation.noProcess) {
         code = process(host, logger, anfrage, invocation);
@@ -335,7 +350,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
             }
         }
     }
-    return {code, nameOf(invocation), code == OK || code == BEFUNDE ? "" : documentHint(xml)};
+    return {code, nameOf(invocation), code == OK || code == BEFUNDE ? "" : blockHint(xml)};
 }
 
 int selectLists(const Host& host, std::string_view feld) {

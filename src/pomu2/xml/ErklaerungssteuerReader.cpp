@@ -1,10 +1,13 @@
 #include "pomu2/xml/ErklaerungssteuerReader.h"
 
+#include <functional>
+
 #include "pomu2/data/POMUNutzdatenListe.h"
 #include "pomu2/services/FunktionsTracer.h"
 #include "pomu2/xml/ErklEdsHandler.h"
 #include "pomu2/xml/ErklNdsHandler.h"
-#include "util/xml/Undecodable.h"
+#include "util/text/Concat.h"
+#include "util/xml/XmlParser.h"
 
 namespace tarvik::pomu2 {
 namespace {
@@ -18,22 +21,18 @@ template <typename Handler, typename Felder>
 std::string_view parse(POMUErklDaten& daten, std::string_view xml, const Felder& felder,
                        iface::ILogger* logger) {
     Handler handler(daten, felder, logger);
-    util::xml::parseXml(xml, "EDS (in memory)", handler);
+    // Where a byte does not decode, what comes before it is read again: a refusal of ours there comes first.
+    const auto again = [&](const std::function<void(util::xml::XmlHandler&)>& read) {
+        POMUErklDaten entwurf;
+        Handler zweiter(entwurf, felder, nullptr);
+        read(zweiter);
+    };
+    util::xml::parseXml(xml, "EDS (in memory)", handler, again);
     return handler.getBlock(xml);
 }
 
-/// The parser's message at its place; where that is not the place of the byte that does not decode, at the
-/// byte's.
-std::string leseort(const util::xml::XmlParseError& fehler, std::string_view xml) {
-    std::uint64_t zeile = fehler.line;
-    std::uint64_t spalte = fehler.column;
-    if (fehler.fault == util::xml::XmlFault::UNDECODABLE_UTF8) {
-        if (const auto byte = util::xml::undecodableUtf8Behind(xml, fehler.line, fehler.column)) {
-            zeile = byte->line;
-            spalte = byte->column;
-        }
-    }
-    return concat("Zeile ", zeile, " (Spalte ", spalte, ") : ", fehler.what());
+std::string leseort(const util::xml::XmlParseError& fehler) {
+    return concat("Zeile ", fehler.line, " (Spalte ", fehler.column, ") : ", fehler.what());
 }
 
 constexpr std::string_view KEINE_METADATEN = "XML Reader: Es sind keine Metadaten angegeben";
@@ -114,7 +113,7 @@ int ErklaerungssteuerReader::lies(POMUErklDaten& daten, Dialekt dialekt, std::st
         iface::logFehler(logger, "XML Reader: ", fehler.meldung);
         return fehler.code;
     } catch (const util::xml::XmlParseError& fehler) {
-        iface::logFehler(logger, "XML Reader: ", leseort(fehler, xml));
+        iface::logFehler(logger, "XML Reader: ", leseort(fehler));
     } catch (const util::xml::XmlOutOfMemory&) {
         iface::logFehler(logger, READ_ERKL_XML_DATEN, ": Nicht genuegend Arbeitsspeicher ");
         throw;

@@ -1,165 +1,281 @@
 #include "util/xml/Undecodable.h"
 
-#include <algorithm>
-#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "util/text/Concat.h"
+#include "util/text/Latin9.h"
 
 namespace tarvik::util::xml {
 namespace {
 
-std::string hex(unsigned value, int digits) {
+/// Where a unit does not decode.
+constexpr char32_t NONE = 0xFFFFFFFF;
+
+struct Step {
+    /// The character, or NONE.
+    char32_t character;
+    /// In bytes; at least one.
+    std::size_t length;
+};
+
+std::string hex(std::uint32_t value, int digits) {
     constexpr std::string_view DIGITS = "0123456789ABCDEF";
     std::string text = "0x";
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
-        text += DIGITS[(value >> shift) & 0xF];
+        text += DIGITS[(value >> static_cast<unsigned>(shift)) & 0xFU];
     }
     return text;
 }
 
-/// The length of the UTF-8 sequence at `at`, or 0 where it is not one (RFC 3629: no overlong form, no
-/// surrogate, nothing above U+10FFFF).
-std::size_t utf8Length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) {
-        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0U;
-    };
-    const unsigned first = byte(0);
-    const auto continues = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
-        return byte(i) >= low && byte(i) <= high;
-    };
-    if (first < 0x80) {
-        return 1;
-    }
-    if (first >= 0xC2 && first <= 0xDF) {
-        return continues(1) ? 2 : 0;
-    }
-    if (first >= 0xE0 && first <= 0xEF) {
-        const unsigned low = first == 0xE0 ? 0xA0 : 0x80;
-        const unsigned high = first == 0xED ? 0x9F : 0xBF;
-        return continues(1, low, high) && continues(2) ? 3 : 0;
-    }
-    if (first >= 0xF0 && first <= 0xF4) {
-        const unsigned low = first == 0xF0 ? 0x90 : 0x80;
-        const unsigned high = first == 0xF4 ? 0x8F : 0xBF;
-        return continues(1, low, high) && continues(2) && continues(3) ? 4 : 0;
-    }
-    return 0;
+unsigned byteAt(std::string_view text, std::size_t at) {
+    return at < text.size() ? static_cast<unsigned char>(text[at]) : 0U;
 }
 
-/// Counts lines as the parser does, a CR before an LF with it.
-struct Position {
-    std::uint64_t line = 1;
-    std::uint64_t column = 1;
-    std::size_t lineStart = 0;
+/// The sequence of UTF-8 at `at`, as RFC 3629 allows it.
+Step utf8At(std::string_view text, std::size_t at) {
+    const unsigned first = byteAt(text, at);
+    const auto continues = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        const unsigned byte = byteAt(text, at + i);
+        return at + i < text.size() && byte >= low && byte <= high;
+    };
+    const auto bits = [&](std::size_t i) { return static_cast<char32_t>(byteAt(text, at + i) & 0x3FU); };
+    if (first < 0x80) {
+        return {first, 1};
+    }
+    if (first >= 0xC2 && first <= 0xDF && continues(1)) {
+        return {static_cast<char32_t>(first & 0x1FU) << 6U | bits(1), 2};
+    }
+    if (first >= 0xE0 && first <= 0xEF && continues(1, first == 0xE0 ? 0xA0 : 0x80, first == 0xED ? 0x9F : 0xBF)
+        && continues(2)) {
+        return {static_cast<char32_t>(first & 0x0FU) << 12U | bits(1) << 6U | bits(2), 3};
+    }
+    if (first >= 0xF0 && first <= 0xF4 && continues(1, first == 0xF0 ? 0x90 : 0x80, first == 0xF4 ? 0x8F : 0xBF)
+        && continues(2) && continues(3)) {
+        return {static_cast<char32_t>(first & 0x07U) << 18U | bits(1) << 12U | bits(2) << 6U | bits(3), 4};
+    }
+    return {NONE, 1};
+}
+
+/// How many bytes the parser's decoder takes for a sequence of UTF-8 that begins with `lead`.
+std::size_t announced(unsigned lead) {
+    return lead >= 0xFC ? 6 : lead >= 0xF8 ? 5 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+std::size_t widthOf(Decoding decoding) {
+    switch (decoding) {
+        case Decoding::UTF16LE:
+        case Decoding::UTF16BE: return 2;
+        case Decoding::UCS4LE:
+        case Decoding::UCS4BE: return 4;
+        default: return 1;
+    }
+}
+
+bool isBigEndian(Decoding decoding) { return decoding == Decoding::UTF16BE || decoding == Decoding::UCS4BE; }
+
+/// The unit of `width` bytes at `at`, which must be whole.
+std::uint32_t unitAt(std::string_view text, std::size_t at, std::size_t width, bool bigEndian) {
+    std::uint32_t unit = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+        unit = unit << 8U | byteAt(text, at + (bigEndian ? i : width - 1 - i));
+    }
+    return unit;
+}
+
+bool isHighSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+Step decodeAt(std::string_view xml, std::size_t at, Decoding decoding) {
+    const std::size_t width = widthOf(decoding);
+    if (at + width > xml.size()) {
+        return {NONE, xml.size() - at};
+    }
+    switch (decoding) {
+        case Decoding::UTF8: return utf8At(xml, at);
+        case Decoding::ASCII: return {byteAt(xml, at) < 0x80 ? byteAt(xml, at) : NONE, 1};
+        case Decoding::UTF16LE:
+        case Decoding::UTF16BE: {
+            const bool big = isBigEndian(decoding);
+            const std::uint32_t unit = unitAt(xml, at, 2, big);
+            if (isLowSurrogate(unit)) {
+                return {NONE, 2};
+            }
+            if (!isHighSurrogate(unit)) {
+                return {unit, 2};
+            }
+            const std::uint32_t low = at + 4 <= xml.size() ? unitAt(xml, at + 2, 2, big) : 0;
+            return isLowSurrogate(low) ? Step{0x10000 + ((unit - 0xD800) << 10U) + (low - 0xDC00), 4}
+                                       : Step{NONE, 2};
+        }
+        case Decoding::UCS4LE:
+        case Decoding::UCS4BE: {
+            const std::uint32_t value = unitAt(xml, at, 4, isBigEndian(decoding));
+            return {value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF) ? NONE : value, 4};
+        }
+        default: return {byteAt(xml, at), 1};
+    }
+}
+
+Decoding decodingAt(const DocumentEncoding& encoding, std::size_t at) {
+    return at < encoding.declarationEnd ? encoding.declarationDecoding : encoding.decoding;
+}
+
+/// Whether the eight bytes at `at` are all ASCII.
+bool eightAscii(std::string_view xml, std::size_t at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, xml.data() + at, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
+/// The first offset from `at` on where `xml` does not decode as `decoding`, or its size.
+std::size_t firstFault(std::string_view xml, std::size_t at, std::size_t end, Decoding decoding) {
+    if (decoding == Decoding::OTHER) {
+        return end;
+    }
+    while (at < end) {
+        if (widthOf(decoding) == 1) {
+            while (at + 8 <= end && eightAscii(xml, at)) {
+                at += 8;
+            }
+            if (at >= end) {
+                break;
+            }
+        }
+        const Step step = decodeAt(xml, at, decoding);
+        if (step.character == NONE) {
+            return at;
+        }
+        at += step.length;
+    }
+    return end;
+}
+
+struct Counter {
+    TextPlace place{1, 1};
     bool afterCarriageReturn = false;
 
-    /// `next` is the offset of the character behind it.
-    void pass(char32_t character, std::size_t next) {
+    void pass(char32_t character) {
         const bool secondHalf = character == '\n' && afterCarriageReturn;
         afterCarriageReturn = character == '\r';
         if (secondHalf) {
-            lineStart = next;
             return;
         }
         if (character == '\n' || character == '\r') {
-            ++line;
-            column = 1;
-            lineStart = next;
+            place = {place.line + 1, 1};
         } else {
-            ++column;
+            place.column += character > 0xFFFF && character != NONE ? 2 : 1;
         }
     }
 };
 
-/// The first byte from `offset` on that does not decode in UTF-8.
-std::optional<Undecodable> scanUtf8(std::string_view xml, std::size_t offset) {
-    Position position;
-    for (std::size_t at = offset; at < xml.size();) {
-        const std::size_t length = utf8Length(xml, at);
-        if (length == 0) {
-            return Undecodable{position.line, position.column, at, position.lineStart,
-                               hex(static_cast<unsigned char>(xml[at]), 2)};
-        }
-        position.pass(length == 1 ? static_cast<char32_t>(xml[at]) : U'x', at + length);
-        at += length;
-    }
-    return std::nullopt;
-}
-
-/// The place of the character at `offset`, where everything before it decodes; in UTF-16 of either order
-/// where `unit` is 2.
-Undecodable placeOf(std::string_view xml, std::size_t offset, std::size_t unit, bool little) {
-    Position position;
-    std::size_t at = unit == 1 ? (xml.starts_with("\xEF\xBB\xBF") ? 3 : 0)
-                               : (xml.starts_with("\xFF\xFE") || xml.starts_with("\xFE\xFF") ? 2 : 0);
-    while (at < offset) {
-        if (unit == 2) {
-            const auto low = static_cast<unsigned char>(xml[at + (little ? 0 : 1)]);
-            const auto high = static_cast<unsigned char>(xml[at + (little ? 1 : 0)]);
-            position.pass(static_cast<char32_t>(high << 8U | low), at + 2);
-            at += 2;
+/// Walks the characters from the start, as `visit` (offset, character) wants: until it answers false.
+template <typename Visit>
+void walk(std::string_view xml, const DocumentEncoding& encoding, std::size_t end, const Visit& visit) {
+    std::size_t at = encoding.bomSize;
+    while (at < end) {
+        const Decoding decoding = decodingAt(encoding, at);
+        // Runs of ASCII bytes are counted a word at a time, since a declaration may stand on one long line.
+        if (widthOf(decoding) == 1 && at + 8 <= end && eightAscii(xml, at)) {
+            bool more = true;
+            for (std::size_t i = 0; i < 8 && more; ++i) {
+                more = visit(at + i, static_cast<char32_t>(byteAt(xml, at + i)));
+            }
+            if (!more) {
+                return;
+            }
+            at += 8;
             continue;
         }
-        const std::size_t length = std::max<std::size_t>(utf8Length(xml, at), 1);
-        position.pass(length == 1 ? static_cast<char32_t>(xml[at]) : U'x', at + length);
-        at += length;
+        const Step step = decodeAt(xml, at, decoding);
+        if (!visit(at, step.character)) {
+            return;
+        }
+        at += step.length;
     }
-    return Undecodable{position.line,
-                       position.column,
-                       offset,
-                       position.lineStart,
-                       hex(static_cast<unsigned char>(xml[offset]), 2),
-                       unit == 2 ? "UTF-16" : "UTF-8"};
+    visit(end, NONE);
 }
-
-/// How many bytes the parser takes for a sequence of UTF-8 that begins with `lead`.
-std::size_t announced(unsigned char lead) {
-    return lead >= 0xFC ? 6 : lead >= 0xF8 ? 5 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
-
-/// More than the parser decodes ahead: 48 KiB of bytes, or 16 Ki characters.
-constexpr std::size_t READ_AHEAD = 64 * 1024;
 
 }  // namespace
 
-std::optional<Undecodable> undecodableUtf8Behind(std::string_view xml, std::uint64_t line,
-                                                 std::uint64_t column) {
-    std::optional<Undecodable> byte = scanUtf8(xml, xml.starts_with("\xEF\xBB\xBF") ? 3 : 0);
-    if (!byte || byte->line < line || (byte->line == line && byte->column < column)) {
-        return std::nullopt;
-    }
-    // The start of the parser's line, counted back from the byte's own.
-    std::size_t start = byte->lineStart;
-    for (std::uint64_t lines = byte->line; lines > line && start > 0 && byte->offset - start <= READ_AHEAD;
-         --lines) {
-        // Back over the break that ends the line before, a CR LF as one.
-        std::size_t end = start - 1;
-        end -= end > 0 && xml[end] == '\n' && xml[end - 1] == '\r' ? 1 : 0;
-        start = end == 0 ? 0 : xml.find_last_of("\r\n", end - 1) + 1;
-    }
-    if (byte->offset - start > READ_AHEAD) {
-        return std::nullopt;
-    }
-    return byte;
+std::string describe(const Undecodable& byte) {
+    const bool isByte = byte.shown.size() == 4;
+    return concat(isByte ? "Das Byte "_latin9 : "Die Einheit "_latin9, byte.shown, " ist kein gültiges "_latin9,
+                  nameOf(byte.decoding), ".");
 }
 
-std::optional<Undecodable> droppedAtEnd(std::string_view xml, Decoding decoding) {
-    if (decoding == Decoding::UTF16LE || decoding == Decoding::UTF16BE) {
-        const std::size_t start = xml.starts_with("\xFF\xFE") || xml.starts_with("\xFE\xFF") ? 2 : 0;
-        if (xml.size() <= start || (xml.size() - start) % 2 == 0) {
-            return std::nullopt;
-        }
-        return placeOf(xml, xml.size() - 1, 2, decoding == Decoding::UTF16LE);
+std::optional<Undecodable> firstUndecodable(std::string_view xml, const DocumentEncoding& encoding) {
+    const std::size_t declarationEnd = std::max(encoding.bomSize, encoding.declarationEnd);
+    std::size_t at = firstFault(xml, encoding.bomSize, declarationEnd, encoding.declarationDecoding);
+    if (at == declarationEnd) {
+        at = firstFault(xml, declarationEnd, xml.size(), encoding.decoding);
     }
-    if (decoding != Decoding::UTF8) {
+    if (at >= xml.size()) {
         return std::nullopt;
     }
-    // The decoder stops at the first lead byte whose sequence would reach past the end.
-    for (std::size_t back = std::min<std::size_t>(xml.size(), 5); back > 0; --back) {
-        const std::size_t at = xml.size() - back;
-        if (announced(static_cast<unsigned char>(xml[at])) > back) {
-            return placeOf(xml, at, 1, false);
-        }
+    const Decoding decoding = decodingAt(encoding, at);
+    const std::size_t width = widthOf(decoding);
+    const bool whole = at + width <= xml.size();
+    const unsigned lead = byteAt(xml, at);
+    bool unnoticed = !whole;
+    if (decoding == Decoding::UTF8) {
+        // The parser drops a sequence that reaches past the end, and one of F5 to F7 that looks whole.
+        const bool looksWhole = lead >= 0xF5 && lead <= 0xF7 && at + 4 <= xml.size()
+                                && (byteAt(xml, at + 1) & 0xC0U) == 0x80 && (byteAt(xml, at + 2) & 0xC0U) == 0x80
+                                && (byteAt(xml, at + 3) & 0xC0U) == 0x80;
+        unnoticed = looksWhole || at + announced(lead) > xml.size();
     }
-    return std::nullopt;
+    return Undecodable{placeOf(xml, encoding, at), at,
+                       whole && width > 1 ? hex(unitAt(xml, at, width, isBigEndian(decoding)), 2 * static_cast<int>(width))
+                                          : hex(lead, 2),
+                       decoding, unnoticed};
+}
+
+TextPlace placeOf(std::string_view xml, const DocumentEncoding& encoding, std::size_t offset) {
+    Counter counter;
+    walk(xml, encoding, offset, [&](std::size_t at, char32_t character) {
+        if (at < offset) {
+            counter.pass(character);
+        }
+        return at < offset;
+    });
+    return counter.place;
+}
+
+std::optional<std::size_t> offsetOf(std::string_view xml, const DocumentEncoding& encoding, TextPlace place) {
+    Counter counter;
+    std::optional<std::size_t> found;
+    walk(xml, encoding, xml.size(), [&](std::size_t at, char32_t character) {
+        if (counter.place.line == place.line && counter.place.column == place.column) {
+            found = at;
+            return false;
+        }
+        if (character == NONE || counter.place.line > place.line) {
+            return false;
+        }
+        counter.pass(character);
+        return true;
+    });
+    return found;
+}
+
+std::u16string decodedBetween(std::string_view xml, const DocumentEncoding& encoding, std::size_t from,
+                              std::size_t to) {
+    std::u16string text;
+    for (std::size_t at = from; at < to;) {
+        const Step step = decodeAt(xml, at, decodingAt(encoding, at));
+        if (step.character == NONE) {
+            break;
+        }
+        if (step.character > 0xFFFF) {
+            text += static_cast<char16_t>(0xD800 + ((step.character - 0x10000) >> 10U));
+            text += static_cast<char16_t>(0xDC00 + ((step.character - 0x10000) & 0x3FFU));
+        } else {
+            text += static_cast<char16_t>(step.character);
+        }
+        at += step.length;
+    }
+    return text;
 }
 
 }  // namespace tarvik::util::xml

@@ -1,41 +1,49 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "util/xml/EncodingFamily.h"
+#include "util/xml/DeclarationNul.h"
+#include "util/xml/DocumentEncoding.h"
 
 namespace tarvik::util::xml {
 
-/// Where a document stops being UTF-8.
+/// Where a document stops decoding.
 struct Undecodable {
-    /// As the parser counts them: from 1, the column in characters.
-    std::uint64_t line;
-    std::uint64_t column;
-    /// In bytes from the start of the document.
+    /// As the parser counts: lines from 1, each LF, CR and CR LF ending one; columns from 1 in units of
+    /// UTF-16, so that a character beyond U+FFFF takes two.
+    TextPlace place;
+    /// Of its first byte, from the start of the document.
     std::size_t offset;
-    /// Where its line begins, in bytes from the start of the document.
-    std::size_t lineStart;
-    /// The byte that does not decode, such as "0xE4".
+    /// Its first unit: "0xF5" for a byte, "0xD800" for UTF-16, "0x00110000" for UTF-32.
     std::string shown;
-    /// In which it does not decode: "UTF-8" or "UTF-16".
-    std::string_view encoding = "UTF-8";
+    Decoding decoding;
+    /// Whether the parser's decoder reads it without a word of its own: it drops it, or passes it on.
+    bool unnoticed;
 };
 
-/// The parser decodes UTF-8 a buffer ahead of where it reads, and tells of a byte that does not decode at the
-/// position where it filled the buffer, which can lie many lines before the byte. So for such a fault that
-/// the parser reports at `line` and `column` (XmlFault::UNDECODABLE_UTF8), this is the byte that caused
-/// it: the first that does not decode in UTF-8, behind a byte-order mark of UTF-8, where it stands at that
-/// place or behind it within the reach of that buffer. Otherwise nothing: the place never moves back.
-std::optional<Undecodable> undecodableUtf8Behind(std::string_view xml, std::uint64_t line,
-                                                 std::uint64_t column);
+/// In words of our own, where the parser has none: "Das Byte 0xF5 ist kein gültiges UTF-8."
+std::string describe(const Undecodable& byte);
 
-/// What the parser's decoder drops at the end of `xml` without a word: the lead byte of UTF-8 that announces
-/// more bytes than follow it (as the parser counts, up to six for 0xFC to 0xFF), or the odd last byte of
-/// UTF-16. Nothing for another decoding. It looks at the last bytes alone, unless there is such a byte.
-std::optional<Undecodable> droppedAtEnd(std::string_view xml, Decoding decoding);
+/// The first unit of `xml` that does not decode as the parser decodes it, where `encoding` is
+/// encodingOf(xml): in UTF-8 every sequence that RFC 3629 forbids (leads F5 to FF, C0 and C1, overlong
+/// forms, surrogates, values beyond U+10FFFF, a missing or a stray continuation byte), in US-ASCII a byte
+/// above 0x7F, in UTF-16 a surrogate without its other half and an odd last byte, in UTF-32 a value beyond
+/// U+10FFFF or a surrogate and a short last unit. Within the XML declaration of a document of single bytes,
+/// any byte above 0x7F. Nothing where all decodes, or where the parser's decoder is none of ours. Linear,
+/// and fast over ASCII.
+std::optional<Undecodable> firstUndecodable(std::string_view xml, const DocumentEncoding& encoding);
+
+/// Where the character at `offset` begins, or the end of `xml` is, in a document that decodes before it.
+TextPlace placeOf(std::string_view xml, const DocumentEncoding& encoding, std::size_t offset);
+
+/// Where the character at `place` begins, if `xml` decodes up to it; nothing where it does not reach it.
+std::optional<std::size_t> offsetOf(std::string_view xml, const DocumentEncoding& encoding, TextPlace place);
+
+/// The characters of `xml` from `from` to `to`, both where characters begin, in UTF-16.
+std::u16string decodedBetween(std::string_view xml, const DocumentEncoding& encoding, std::size_t from,
+                              std::size_t to);
 
 }  // namespace tarvik::util::xml

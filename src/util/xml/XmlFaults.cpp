@@ -15,13 +15,13 @@ namespace {
 
 /// The exceptions of the decoders. Those of UTF-8 come while it fills a buffer ahead of the scanner.
 constexpr std::pair<xercesc::XMLExcepts::Codes, XmlFault> DECODER_FAULTS[] = {
-    {xercesc::XMLExcepts::UTF8_FormatError, XmlFault::UNDECODABLE_UTF8},
-    {xercesc::XMLExcepts::UTF8_Invalid_3BytesSeq, XmlFault::UNDECODABLE_UTF8},
-    {xercesc::XMLExcepts::UTF8_Irregular_3BytesSeq, XmlFault::UNDECODABLE_UTF8},
-    {xercesc::XMLExcepts::UTF8_Invalid_4BytesSeq, XmlFault::UNDECODABLE_UTF8},
-    {xercesc::XMLExcepts::UTF8_Exceeds_BytesLimit, XmlFault::UNDECODABLE_UTF8},
+    {xercesc::XMLExcepts::UTF8_FormatError, XmlFault::UNDECODABLE},
+    {xercesc::XMLExcepts::UTF8_Invalid_3BytesSeq, XmlFault::UNDECODABLE},
+    {xercesc::XMLExcepts::UTF8_Irregular_3BytesSeq, XmlFault::UNDECODABLE},
+    {xercesc::XMLExcepts::UTF8_Invalid_4BytesSeq, XmlFault::UNDECODABLE},
+    {xercesc::XMLExcepts::UTF8_Exceeds_BytesLimit, XmlFault::UNDECODABLE},
     // The first line decodes apart, as its first bytes tell.
-    {xercesc::XMLExcepts::Reader_CouldNotDecodeFirstLine, XmlFault::UNDECODABLE_UTF8},
+    {xercesc::XMLExcepts::Reader_CouldNotDecodeFirstLine, XmlFault::UNDECODABLE},
     // Of US-ASCII and the other decoders, in reading: a byte without a character.
     {xercesc::XMLExcepts::Trans_Unrepresentable, XmlFault::UNDECODABLE},
     {xercesc::XMLExcepts::Trans_BadSrcSeq, XmlFault::UNDECODABLE},

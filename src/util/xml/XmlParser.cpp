@@ -25,7 +25,7 @@
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
 #include "util/xml/DeclarationNul.h"
-#include "util/xml/EncodingFamily.h"
+#include "util/xml/DocumentEncoding.h"
 #include "util/xml/ExpansionGuard.h"
 #include "util/xml/InternalSubset.h"
 #include "util/xml/Transcoding.h"
@@ -59,17 +59,6 @@ constexpr std::size_t MAX_KEPT_DEPTH = 1'000;
 /// Its buffers keep the size of the longest name, value or declaration that they have held.
 constexpr std::size_t MAX_KEPT_DOCUMENT_SIZE = 1 << 20;
 
-std::size_t bomSize(std::string_view xml) {
-    using namespace std::string_view_literals;
-    for (const auto bom :
-         {"\xEF\xBB\xBF"sv, "\0\0\xFE\xFF"sv, "\xFF\xFE\0\0"sv, "\xFE\xFF"sv, "\xFF\xFE"sv}) {
-        if (xml.starts_with(bom)) {
-            return bom.size();
-        }
-    }
-    return 0;
-}
-
 /// A SAX2 parser shows its scanner to its validator alone.
 struct ScannerAccess : xercesc::XMLValidator {
     static xercesc::XMLScanner& of(XMLValidator& validator) {
@@ -97,14 +86,15 @@ public:
     void XMLDecl(const XMLCh* version, const XMLCh* declared, const XMLCh* standalone,
                  const XMLCh* actualEncoding) override {
         // Xerces has passed the declaration, and may have dropped what follows a NUL in it.
-        const std::size_t bom = bomSize(document_);
+        const std::size_t bom = encoding_->bomSize;
         if (const std::optional<TextPlace> nul = findNul(document_.substr(bom, getSrcOffset()))) {
             throw XmlParseError(NUL_MESSAGE, nul->line, nul->column);
         }
-        decoding_ = decodingOf(document_, viewOf(declared));
-        if (beliesItsBytes(document_, viewOf(declared))) {
-            // Xerces' own words for the case that it catches; error() makes the warning a fatal error.
-            scanner().emitError(xercesc::XMLErrs::ContradictoryEncoding, declared);
+        if (encoding_->contradictsItsBytes) {
+            // Xerces' own words, but for its "; ignoring": it would read on in the named encoding.
+            const xercesc::Locator& at = *scanner().getLocator();
+            throw XmlParseError(contradictionMessage(transcodeLeniently(viewOf(declared))), at.getLineNumber(),
+                                at.getColumnNumber(), XmlFault::UNDECODABLE);
         }
         guard_->setEncoding(viewOf(actualEncoding));
         xml11_ = viewOf(version) == u"1.1";
@@ -219,15 +209,18 @@ public:
     void error(unsigned int code, const XMLCh* domain, xercesc::XMLErrorReporter::ErrTypes type,
                const XMLCh* text, const XMLCh* systemId, const XMLCh* publicId, XMLFileLoc line,
                XMLFileLoc column) override {
-        fault_ = faultOf(code, viewOf(domain));
-        endsInput_ = xml::endsInput(code, viewOf(domain));
-        // XML makes an encoding that its declaration names against its bytes a fatal error; Xerces reads on.
-        if (code == xercesc::XMLErrs::ContradictoryEncoding
-            && viewOf(domain) == viewOf(XMLUni::fgXMLErrDomain)) {
-            type = xercesc::XMLErrorReporter::ErrType_Fatal;
+        if (type != xercesc::XMLErrorReporter::ErrType_Warning) {
+            fault_ = faultOf(code, viewOf(domain));
+            endsInput_ = xml::endsInput(code, viewOf(domain));
+            expectedName_ = code == xercesc::XMLErrs::ExpectedEndOfTagX
+                                    && viewOf(domain) == viewOf(XMLUni::fgXMLErrDomain)
+                                ? quotedIn(viewOf(text))
+                                : std::u16string();
         }
         SAX2XMLReaderImpl::error(code, domain, type, text, systemId, publicId, line, column);
     }
+    /// The name of the element that an end tag was expected to close, where that was the fault; else empty.
+    const std::u16string& expectedName() const { return expectedName_; }
     /// That of the fault that Xerces reported last.
     XmlFault fault() const { return fault_; }
     /// Xerces ends the document at a NUL behind the root element, and drops what follows.
@@ -240,8 +233,6 @@ public:
     }
     /// Whether that fault is one of the input's end.
     bool endsInput() const { return endsInput_; }
-    /// How the document is decoded, as far as its declaration has been read.
-    Decoding decoding() const { return decoding_; }
 
     /// Of the element that is being started, in the order of the tag and of the DOCTYPE's defaults.
     std::size_t attributeCount() const { return attributeCount_; }
@@ -259,10 +250,15 @@ public:
     }
 
     /// What holds for the document that is read next. The guard is null once it has been read.
-    void setDocument(std::string_view document, ExpansionGuard* guard, XmlHandler* handler) {
+    void setDocument(std::string_view document, const DocumentEncoding* encoding, ExpansionGuard* guard,
+                     XmlHandler* handler) {
         document_ = document;
-        decoding_ = decodingOf(document, {});
+        encoding_ = encoding;
         endsInput_ = false;
+        // Kept once the parse has ended, for whoever reads its fault.
+        if (handler != nullptr) {
+            expectedName_.clear();
+        }
         guard_ = guard;
         handler_ = handler;
         allowsAttributeLists_ = handler != nullptr && handler->allowsAttributeLists();
@@ -297,9 +293,17 @@ private:
     void requireDeclaredEntities() { scanner().setHasNoDTD(true); }
     xercesc::XMLScanner& scanner() { return ScannerAccess::of(*getValidator()); }
 
+    /// The text between the first and the last quote of a message.
+    static std::u16string quotedIn(std::u16string_view text) {
+        const std::size_t first = text.find(u'\'');
+        const std::size_t last = text.rfind(u'\'');
+        return first == last ? std::u16string() : std::u16string(text.substr(first + 1, last - first - 1));
+    }
+
     std::string_view document_;
-    Decoding decoding_ = Decoding::OTHER;
+    const DocumentEncoding* encoding_ = nullptr;
     bool endsInput_ = false;
+    std::u16string expectedName_;
     ExpansionGuard* guard_ = nullptr;
     XmlHandler* handler_ = nullptr;
     bool allowsAttributeLists_ = false;
@@ -320,18 +324,17 @@ private:
 
 namespace {
 
-/// The parser has no words for a byte that its decoder drops.
-XmlParseError undecodable(const Undecodable& byte) {
-    return XmlParseError(concat("Das Byte ", byte.shown, " ist kein gültiges "_latin9, byte.encoding, "."),
-                         byte.line, byte.column, XmlFault::UNDECODABLE);
-}
+/// Where no handler's call has failed.
+constexpr std::size_t NO_OFFSET = static_cast<std::size_t>(-1);
 
 /// One parse: passes the events of Xerces on to an XmlHandler.
 class Parse final : public xercesc::DefaultHandler, public XmlLocator {
 public:
-    Parse(std::string_view xml, XmlHandler& handler, ClosedReader& reader)
-        : xml_(xml), handler_(handler), reader_(reader) {
-        reader_.setDocument(xml_, &guard_, &handler_);
+    /// `failedAt` is set to the offset at which a call of the handler throws.
+    Parse(std::string_view xml, const DocumentEncoding& encoding, XmlHandler& handler, ClosedReader& reader,
+          std::size_t& failedAt)
+        : xml_(xml), bomSize_(encoding.bomSize), handler_(handler), reader_(reader), failedAt_(failedAt) {
+        reader_.setDocument(xml_, &encoding, &guard_, &handler_);
         reader_.setContentHandler(this);
         reader_.setErrorHandler(this);
         reader_.setDeclarationHandler(this);
@@ -342,7 +345,7 @@ public:
     Parse(const Parse&) = delete;
     Parse& operator=(const Parse&) = delete;
     ~Parse() override {
-        reader_.setDocument({}, nullptr, nullptr);
+        reader_.setDocument({}, nullptr, nullptr, nullptr);
         reader_.setLexicalHandler(nullptr);
         reader_.setContentHandler(nullptr);
         reader_.setErrorHandler(nullptr);
@@ -354,9 +357,6 @@ public:
         source.setCopyBufToStream(false);
         handler_.setLocator(*this);
         reader_.parse(source);
-        if (const auto byte = droppedAtEnd(xml_, reader_.decoding())) {
-            throw undecodable(*byte);
-        }
     }
 
     std::uint64_t line() const override { return locator_ == nullptr ? 0 : locator_->getLineNumber(); }
@@ -392,7 +392,7 @@ public:
         // Nearly every document declares no namespace: its tags need no more than the scan above.
         if (plain && !qualifiedName.hasColon && !handler_.wantsTags()) [[likely]] {
             namespaces_.enterPlain();
-            handler_.startElement(qualifiedName.name, attributes_);
+            tell([&] { handler_.startElement(qualifiedName.name, attributes_); });
             return;
         }
         startNamespacedElement(qualifiedName.name);
@@ -433,7 +433,7 @@ public:
         } catch (const XmlNamespaces::Error& error) {
             throw XmlParseError(error.what(), line(), column());
         }
-        handler_.startElement(localName, attributes_);
+        tell([&] { handler_.startElement(localName, attributes_); });
     }
 
     /// A namespace declaration that the DOCTYPE adds binds its value with blanks for what its XML version
@@ -466,12 +466,18 @@ public:
         }
     }
 
-    void comment(const XMLCh* text, XMLSize_t length) override { handler_.comment({text, length}); }
-    void processingInstruction(const XMLCh* target, const XMLCh* data) override {
-        handler_.processingInstruction(viewOf(target), viewOf(data));
+    void comment(const XMLCh* text, XMLSize_t length) override {
+        tell([&] { handler_.comment({text, length}); });
     }
-    void startCDATA() override { handler_.startCdata(); }
-    void endCDATA() override { handler_.endCdata(); }
+    void processingInstruction(const XMLCh* target, const XMLCh* data) override {
+        tell([&] { handler_.processingInstruction(viewOf(target), viewOf(data)); });
+    }
+    void startCDATA() override {
+        tell([&] { handler_.startCdata(); });
+    }
+    void endCDATA() override {
+        tell([&] { handler_.endCdata(); });
+    }
 
     /// Declarations are in the xmlns namespace, attributes without prefix in none.
     void reportTag(std::u16string_view qualifiedName, std::u16string_view localName) {
@@ -493,10 +499,13 @@ public:
 
     void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
         --depth_;
-        handler_.endElement(namespaces_.leave(qualifiedName));
+        const std::u16string_view localName = namespaces_.leave(qualifiedName);
+        tell([&] { handler_.endElement(localName); });
     }
 
-    void characters(const XMLCh* text, XMLSize_t length) override { handler_.characters({text, length}); }
+    void characters(const XMLCh* text, XMLSize_t length) override {
+        tell([&] { handler_.characters({text, length}); });
+    }
 
     void internalEntityDecl(const XMLCh* name, const XMLCh* value) override {
         if (!guard_.admitEntity(name, viewOf(value))) {
@@ -517,26 +526,28 @@ public:
         XmlParseError error(transcodeLeniently(viewOf(exception.getMessage())), exception.getLineNumber(),
                             exception.getColumnNumber(), reader_.fault());
         error.endsInput = reader_.endsInput();
-        // A fault that the parser meets where it ends early, at the bytes that its decoder dropped, is
-        // theirs.
-        if (error.fault == XmlFault::MARKUP) {
-            if (const auto byte = droppedAtEnd(xml_, reader_.decoding());
-                byte
-                && (error.endsInput || error.line > byte->line
-                    || (error.line == byte->line && error.column >= byte->column))) {
-                throw undecodable(*byte);
-            }
-        }
         throw error;
     }
 
 private:
+    /// Calls the handler, and notes where it throws.
+    template <typename Call>
+    void tell(const Call& call) {
+        try {
+            call();
+        } catch (...) {
+            failedAt_ = offset();
+            throw;
+        }
+    }
+
     std::string_view xml_;
     /// Xerces leaves the byte-order mark out of its offsets.
-    std::size_t bomSize_ = bomSize(xml_);
+    std::size_t bomSize_;
     XmlHandler& handler_;
     ExpansionGuard guard_{xml_};
     ClosedReader& reader_;
+    std::size_t& failedAt_;
     const xercesc::Locator* locator_ = nullptr;
     XmlNamespaces namespaces_;
     std::vector<XmlAttribute> attributes_;
@@ -592,14 +603,14 @@ private:
     bool allowsAttributeLists_;
 };
 
-/// Reads `xml` with `reader`, or with a new one where it is null.
-void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, const char* name,
-               XmlHandler& handler) {
+/// Reads `xml` with `reader`, or with a new one where it is null. `failedAt` is set where the handler throws.
+void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, const DocumentEncoding& encoding,
+               const char* name, XmlHandler& handler, std::size_t& failedAt) {
     try {
         if (reader == nullptr) {
             reader = std::make_unique<ClosedReader>();
         }
-        Parse(xml, handler, *reader).run(name);
+        Parse(xml, encoding, handler, *reader, failedAt).run(name);
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
     } catch (const xercesc::XMLException& exception) {
@@ -608,40 +619,98 @@ void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, cons
     }
 }
 
-/// The decoder of UTF-8 runs ahead of the scanner, so its fault can hide one of the markup before the byte.
-/// That is the first fault of the document unless the markup only ends too early for lack of the rest.
-/// Only a failed read pays for reading the part before the byte once more.
-[[noreturn]] void throwFirst(const XmlParseError& fault, std::string_view xml, const char* name,
-                             bool allowsAttributeLists) {
-    const auto byte = undecodableUtf8Behind(xml, fault.line, fault.column);
-    if (fault.fault != XmlFault::UNDECODABLE_UTF8 || !byte) {
-        throw fault;
+/// What the parser may be in the middle of where the text that it reads ends: a name or word of the markup
+/// that it would have read whole.
+constexpr std::u16string_view KEYWORDS[] = {
+    u"<!--",     u"<![CDATA[", u"<!DOCTYPE", u"<?",       u"!--",      u"![CDATA[", u"!DOCTYPE", u"--",
+    u"[CDATA[",  u"#IMPLIED",  u"#REQUIRED", u"#FIXED",   u"#PCDATA",  u"ANY",      u"EMPTY",    u"ELEMENT",
+    u"ATTLIST",  u"ENTITY",    u"NOTATION",  u"SYSTEM",   u"PUBLIC",   u"NDATA",    u"INCLUDE",  u"IGNORE",
+    u"CDATA",    u"ID",        u"IDREF",     u"IDREFS",   u"ENTITIES", u"NMTOKEN",  u"NMTOKENS", u"version",
+    u"encoding", u"standalone", u"yes",      u"no",
+};
+
+/// Whether a fault that the parser finds in the part of `xml` before `byte`, which it read alone, comes of
+/// the end of that part rather than of the document: the input ends, or the fault stands where the part
+/// ends, or the text from the fault to the end is the start of what the parser would have read whole there,
+/// `expectedName` (the element that an end tag should close) or a keyword.
+bool causedByCut(const XmlParseError& fault, std::u16string_view expectedName, std::string_view xml,
+                 const DocumentEncoding& encoding, const Undecodable& byte) {
+    if (fault.endsInput) {
+        return true;
     }
+    const std::string_view before = xml.substr(0, byte.offset);
+    const std::optional<std::size_t> from = offsetOf(before, encoding, {fault.line, fault.column});
+    if (!from) {
+        return true;
+    }
+    const std::u16string rest = decodedBetween(before, encoding, *from, before.size());
+    const auto starts = [&](std::u16string_view word) {
+        return word.size() > rest.size() && word.starts_with(rest);
+    };
+    return rest.empty() || (!expectedName.empty() && expectedName.starts_with(rest))
+           || std::any_of(std::begin(KEYWORDS), std::end(KEYWORDS), starts);
+}
+
+/// The fault of a unit that does not decode, at its place. `parser` is what the parser said, if anything.
+XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser) {
+    const bool parserNamesIt = parser != nullptr && parser->fault == XmlFault::UNDECODABLE && !byte.unnoticed;
+    return XmlParseError(parserNamesIt ? std::string(parser->what()) : describe(byte), byte.place.line,
+                         byte.place.column, XmlFault::UNDECODABLE);
+}
+
+/// The first fault of a document that does not decode from `byte` on: one of the part before it, where the
+/// parser or the handler finds one there, else the byte's. Only a failed read pays for reading that part.
+[[noreturn]] void throwFirst(const Undecodable& byte, const XmlParseError* parser, std::string_view xml,
+                             const DocumentEncoding& encoding, const char* name, bool allowsAttributeLists,
+                             const ReadAgain& again) {
+    const std::string_view before = xml.substr(0, byte.offset);
     std::unique_ptr<ClosedReader> reader;
-    Ignoring ignoring(allowsAttributeLists);
+    std::size_t failedAt = NO_OFFSET;
+    const auto read = [&](XmlHandler& handler) { parseOnce(reader, before, encoding, name, handler, failedAt); };
     try {
-        parseOnce(reader, xml.substr(0, byte->offset), name, ignoring);
-    } catch (const XmlParseError& before) {
-        if (before.fault == XmlFault::MARKUP && !before.endsInput
-            && (before.line < byte->line || (before.line == byte->line && before.column < byte->column))) {
-            throw before;
+        if (again) {
+            again(read);
+        } else {
+            Ignoring ignoring(allowsAttributeLists);
+            read(ignoring);
         }
-    } catch (const std::bad_alloc&) {
-        // The byte's fault stands all the same.
+    } catch (const XmlParseError& fault) {
+        const std::u16string expected = reader == nullptr ? std::u16string() : reader->expectedName();
+        if (!causedByCut(fault, expected, xml, encoding, byte)) {
+            throw;
+        }
     }
-    throw fault;
+    throw undecodable(byte, parser);
 }
 
 }  // namespace
 
-void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handler) {
+void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handler, const ReadAgain& again) {
     initializeXerces();
+    const DocumentEncoding encoding = encodingOf(xml);
     // Taken out for the parse, so that one that fails cannot leave its state to the next.
     std::unique_ptr<ClosedReader> reader = std::move(reader_);
+    std::size_t failedAt = NO_OFFSET;
     try {
-        parseOnce(reader, xml, name, handler);
+        parseOnce(reader, xml, encoding, name, handler, failedAt);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const XmlParseError& fault) {
-        throwFirst(fault, xml, name, handler.allowsAttributeLists());
+        // The parser's decoders read ahead of it, and some drop or pass on what does not decode: where it
+        // says is not where the first fault stands.
+        if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
+            throwFirst(*byte, &fault, xml, encoding, name, handler.allowsAttributeLists(), again);
+        }
+        throw;
+    } catch (...) {
+        const std::optional<Undecodable> byte = firstUndecodable(xml, encoding);
+        if (byte && byte->offset < failedAt && failedAt != NO_OFFSET) {
+            throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
+        }
+        throw;
+    }
+    if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
+        throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
     }
     if (xml.size() > MAX_KEPT_DOCUMENT_SIZE) {
         reader->spoil();
@@ -651,10 +720,10 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     }
 }
 
-void parseXml(std::string_view xml, const char* name, XmlHandler& handler) {
+void parseXml(std::string_view xml, const char* name, XmlHandler& handler, const ReadAgain& again) {
     static ReaderPool readers;
     std::unique_ptr<XmlReader> reader = readers.take();
-    reader->parse(xml, name, handler);
+    reader->parse(xml, name, handler, again);
     readers.giveBack(std::move(reader));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <span>
@@ -18,11 +19,9 @@ namespace tarvik::util::xml {
 enum class XmlFault {
     /// Anything but a byte that does not decode: the markup, a character that XML does not allow, a limit.
     MARKUP,
-    /// A byte that does not decode in the document's encoding; the parser names its place.
+    /// A unit that does not decode in the document's encoding, or an encoding that the document names against
+    /// its bytes.
     UNDECODABLE,
-    /// The same in UTF-8. Its decoder tells of the byte where it began to fill its buffer, which can lie many
-    /// lines before the byte.
-    UNDECODABLE_UTF8,
 };
 
 /// The document is not well formed, or not safe to read. what() is ISO-8859-15 and names no position.
@@ -125,6 +124,10 @@ public:
 
 class ClosedReader;
 
+/// Reads a part of the document once more for parseXml, with a handler of its own that it passes to `read`:
+/// one that refuses what the first handler refuses, and reports to nobody.
+using ReadAgain = std::function<void(const std::function<void(XmlHandler&)>& read)>;
+
 /// A parser that is kept for further documents, since making one costs as much as reading a small document.
 /// Each document is read as a new parser would read it, in the same time and memory: a parse that ends in an
 /// exception takes its parser with it, and so does one whose document leaves in it what Xerces cannot forget
@@ -138,7 +141,7 @@ public:
     ~XmlReader();
 
     /// As parseXml.
-    void parse(std::string_view xml, const char* name, XmlHandler& handler);
+    void parse(std::string_view xml, const char* name, XmlHandler& handler, const ReadAgain& again = {});
     /// Whether a parser is kept for the next document.
     bool holdsParser() const { return reader_ != nullptr; }
 
@@ -153,10 +156,13 @@ inline constexpr std::size_t MAX_XML_DEPTH = 200'000;
 
 /// Reports `xml`, in whichever encoding it names, to `handler`, in time linear in its size. `name` stands
 /// for the document in messages. Throws XmlParseError, also for elements nested deeper than MAX_XML_DEPTH,
-/// XmlOutOfMemory and whatever the handler throws.
+/// XmlOutOfMemory and whatever the handler throws: always the first fault of the document, at its place. A
+/// unit that does not decode (see firstUndecodable) is one, also where the parser's decoder drops it without
+/// a word or tells of it ahead of where it stands; to find whether a fault of the markup or of the handler
+/// comes before it, the part before it is read once more, with a handler from `again`, or with none.
 /// Each parse takes a reader that another parse has finished with, or a new one, so parses at once never
 /// share a reader, and Xerces builds its lazily made tables under a lock. That is all it promises of parses
 /// on several threads: the plugin's callers let one operation run at a time.
-void parseXml(std::string_view xml, const char* name, XmlHandler& handler);
+void parseXml(std::string_view xml, const char* name, XmlHandler& handler, const ReadAgain& again = {});
 
 }  // namespace tarvik::util::xml

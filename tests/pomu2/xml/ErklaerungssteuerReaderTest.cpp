@@ -295,7 +295,7 @@ std::string utf16(std::u16string_view text, bool little, std::string_view bom) {
     return bytes;
 }
 
-TEST_F(Reader, NamesTheParsersFirstFaultInItsWordsAndMovesOnlyAPlaceThatUtf8MissesToTheByte) {
+TEST_F(Reader, NamesTheFirstFaultAtItsPlaceInTheParsersWordsOrInOurs) {
     struct Fall {
         std::string xml;
         /// What the log's line holds after "FEHLER: XML Reader: ".
@@ -319,10 +319,8 @@ TEST_F(Reader, NamesTheParsersFirstFaultInItsWordsAndMovesOnlyAPlaceThatUtf8Miss
         {concat("<a>\n</b>", std::string(100'000, ' '), "\xE4"),
          "Zeile 2 (Spalte 3) : ", "expected end of tag"},
         {"<a>\n</b>\xFC</a>", "Zeile 2 (Spalte 3) : ", "expected end of tag 'a'"},
-        // Where the parser has decoded the byte first, it tells of that, UTF-8 at the place where it filled
-        // its
-        // buffer, so the place moves to the byte; a fault of the markup before the byte comes first all the
-        // same.
+        // Where the parser has decoded the byte first, it tells of that ahead of where it stands; the place is
+        // the byte's, and a fault of the markup before the byte comes first all the same.
         {concat("<a>\n<b>xxxxxxxxxxxx</b>\n", zeilen, "\xFC\n</a>"),
          "Zeile 503 (Spalte 1) : ", "6-byte sequence"},
         {concat("<a>\n<b></c>\n", util::replaceAll(zeilen, std::string(39, 'y'), "y"), "\xFC\n</a>"),
@@ -334,6 +332,8 @@ TEST_F(Reader, NamesTheParsersFirstFaultInItsWordsAndMovesOnlyAPlaceThatUtf8Miss
         {"\xEF\xBB\xBF<a>\n\xE4</a>", "Zeile 2 (Spalte 1) : ", "invalid byte '<' at position 2 of a 3-byte"},
         {"<a>\n  <b>abc\xED\xA0\x80</b></a>", "Zeile 2 (Spalte 9) : ", "irregular bytes"},
         // The first line decodes apart, and the parser names no place for it.
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n<b>X\xF5\x80\x80\x80Y</b></a>\n",
+         "Zeile 3 (Spalte 5) : ", "Das Byte 0xF5 ist kein gültiges UTF-8."_latin9},
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"\xFC?>\n<a/>",
          "Zeile 1 (Spalte 37) : ", "unable to decode first line"},
         {"<?xml version=\"1.0\" encoding=\"UTF-8\" x=\"\xFC\"?>\n<a/>",
@@ -356,25 +356,24 @@ TEST_F(Reader, NamesTheParsersFirstFaultInItsWordsAndMovesOnlyAPlaceThatUtf8Miss
          "Zeile 2 (Spalte 1) : ", "Das Byte 0x78 ist kein gültiges UTF-16."_latin9},
         // But a fault of the markup before them stays the first.
         {"<a/>x\xFC", "Zeile 1 (Spalte 5) : ", "comment or processing instruction expected"},
+        // Text in UTF-8 that names UTF-16 is read as UTF-8.
+        {util::replaceAll(latin1, "UTF-8", "UTF-16"), "Zeile 17 (Spalte 30) : ", "exceeded byte limit"},
         // An encoding that the bytes belie.
-        {util::replaceAll(latin1, "UTF-8", "UTF-16"),
-         "Zeile 1 (Spalte 40) : ", "contradicts the auto-sensed"},
         {"\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><a>J\xC3\xB6rg</a>",
          "Zeile 1 (Spalte 44) : ",
          "encoding 'ISO-8859-1' from XML declaration or manually set contradicts the auto-sensed encoding"},
-        {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-16'?><a/>", "Zeile 1 (Spalte 40) : ", "contradicts"},
         {utf16(u"<?xml version='1.0' encoding='UTF-8'?><a/>", true, "\xFF\xFE"),
          "Zeile 1 (Spalte 39) : ", "contradicts"},
         {utf16(u"<?xml version='1.0' encoding='ISO-8859-15'?><a/>", false, ""),
          "Zeile 1 (Spalte 45) : ", "contradicts"},
-        // The other decoders tell of a byte at its place, as the parser counts it.
+        // The other decoders tell of a byte too, at its place.
         {util::replaceAll(latin1, "UTF-8", "US-ASCII"),
          "Zeile 17 (Spalte 30) : ", "char 0xFC is not representable in 'US-ASCII' encoding"},
         {util::replaceAll(latin1, "UTF-8", "ASCII"), "Zeile 17 (Spalte 30) : ", "not representable"},
         {utf16(prolog16 + u"abcdefgh\xD800ijk</b></a>", true, "\xFF\xFE"),
-         "Zeile 3 (Spalte 16) : ", "leading surrogate character is not followed by a legal second character"},
+         "Zeile 3 (Spalte 14) : ", "leading surrogate character is not followed by a legal second character"},
         {utf16(prolog16 + u"abc\xDC00</b></a>", false, "\xFE\xFF"),
-         "Zeile 3 (Spalte 10) : ", "unexpected trailing surrogate character"},
+         "Zeile 3 (Spalte 9) : ", "unexpected trailing surrogate character"},
         // A character that XML does not allow decodes all the same.
         {"<?xml version='1.0' encoding='ISO-8859-15'?>\n<a>\n  <b>abc\x01</b></a>",
          "Zeile 3 (Spalte 10) : ", "invalid character 0x1"},
@@ -385,6 +384,32 @@ TEST_F(Reader, NamesTheParsersFirstFaultInItsWordsAndMovesOnlyAPlaceThatUtf8Miss
         EXPECT_THAT(logger.texte("error"),
                     ElementsAre(testing::AllOf(testing::StartsWith(concat("FEHLER: XML Reader: ", fall.ort)),
                                                testing::HasSubstr(fall.worte))));
+        EXPECT_EQ(anfrage.nutzdaten, nullptr);
+    }
+}
+
+TEST_F(Reader, TakesItsOwnRefusalBeforeAByteAndTheByteBeforeIt) {
+    struct Fall {
+        std::string xml;
+        std::string_view meldung;
+        int code = 610301006;
+    };
+    const std::string feld = "<Feld nr='7' lfdNr='1' index='01' wert='' alias='K'/>";
+    const std::string_view byte = "Zeile 2 (Spalte 4) : invalid byte";
+    const Fall faelle[] = {
+        {erklaerung("<Nutzdatenblock/>\n<a>\xFF</a>"), "Element Nutzdatenblock darf nicht verschachtelt werden"},
+        {"<a><Nutzdatenblock/><Nutzdatenblock/>\n<b>\xFF</b></a>", "Mehr als ein Nutzdatenblock gefunden.", 610301110},
+        {erklaerung("<Feld nr='7' lfdNr='1' wert=''/>\n<a>\xF5\x80\x80\x80</a>"), "Feld 7 hat kein Attribut index."},
+        {erklaerung(feld + feld + "\n<a>\xFF</a>"), "doppelt vorhanden"},
+        // One behind the byte, even in the same tag, is not reached.
+        {erklaerung("\n<a>\xFF</a><Nutzdatenblock/>"), byte},
+        {erklaerung("\n<a>\xFF<Feld nr='7' wert=''/></a>"), byte},
+        {erklaerung("\n<Feld nr='7' wert='\xFF'/>"), "Zeile 2 (Spalte 20) : invalid byte"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.xml);
+        EXPECT_EQ(lies(EDS, fall.xml), fall.code);
+        EXPECT_THAT(logger.texte("error"), ElementsAre(testing::HasSubstr(fall.meldung)));
         EXPECT_EQ(anfrage.nutzdaten, nullptr);
     }
 }

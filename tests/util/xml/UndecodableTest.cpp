@@ -1,5 +1,3 @@
-#include <tuple>
-
 #include <gtest/gtest.h>
 
 #include "util/Strings.h"
@@ -9,90 +7,122 @@
 namespace tarvik::util::xml {
 namespace {
 
-TEST(Undecodable, NamesTheFirstByteThatDoesNotDecodeWithItsLineAndColumn) {
-    struct Fall {
-        std::string xml;
-        /// "line:column shown", or empty where all decodes.
-        std::string erwartet;
-    };
+/// `text` in UTF-16 or UTF-32 of the given byte order, `bom` in front: a unit of `text` stands for itself,
+/// so that a lone surrogate or a value beyond U+10FFFF can be written.
+std::string wide(std::u32string_view text, std::size_t width, bool little, std::string_view bom = "") {
+    std::string bytes(bom);
+    for (const char32_t unit : text) {
+        for (std::size_t i = 0; i < width; ++i) {
+            const std::size_t shift = 8 * (little ? i : width - 1 - i);
+            bytes += static_cast<char>((unit >> shift) & 0xFFU);
+        }
+    }
+    return bytes;
+}
+
+/// "line:column shown decoding unnoticed?", or empty where all decodes.
+std::string found(std::string_view xml) {
+    const std::optional<Undecodable> unit = firstUndecodable(xml, encodingOf(xml));
+    return unit ? concat(unit->place.line, ':', unit->place.column, ' ', unit->shown, ' ', nameOf(unit->decoding),
+                         unit->unnoticed ? " unnoticed" : "")
+                : "";
+}
+
+TEST(Undecodable, FindsTheFirstUnitThatDoesNotDecodeInEachEncodingAtItsPlace) {
     const std::string prolog = "<?xml version='1.0' encoding='UTF-8'?>\n";
-    const Fall faelle[] = {
-        {prolog + "<a>M\xFCller</a>", "2:5 0xFC"},
-        {"<a>\n\n  J\xC3rg</a>", "3:4 0xC3"},
-        {"<a>\r\n\rx\xE2\x82</a>", "3:2 0xE2"},
-        {"<a>\xC0\xAF</a>", "1:4 0xC0"},
-        {"<a>\xED\xA0\x80</a>", "1:4 0xED"},
-        {"<a>\xF4\x90\x80\x80</a>", "1:4 0xF4"},
-        {"<a>\xE2\x82\xAC \xF0\x9F\x98\x80 \xFF</a>", "1:8 0xFF"},
-        {"\xEF\xBB\xBF<a>\x80</a>", "1:4 0x80"},
-        {prolog + "<a>M\xC3\xBCller \xE2\x82\xAC</a>", ""},
-    };
-    for (const Fall& fall : faelle) {
-        const std::optional<Undecodable> byte = undecodableUtf8Behind(fall.xml, 1, 1);
-        EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", fall.erwartet)
-            << fall.xml;
-    }
-}
-
-TEST(Undecodable, BlamesTheByteOnlyWithinWhatTheParserDecodesAhead) {
-    const std::string nah = concat("<a>\n", std::string(1000, 'x'), "\n\xE4</a>");
-    EXPECT_TRUE(undecodableUtf8Behind(nah, 1, 1));
-    EXPECT_TRUE(undecodableUtf8Behind(nah, 3, 1));
-    EXPECT_FALSE(undecodableUtf8Behind(nah, 4, 1));
-
-    std::string fern = "<a>\n";
-    for (int zeile = 0; zeile < 2000; ++zeile) {
-        fern += std::string(99, 'x') + "\n";
-    }
-    fern += "\xE4</a>";
-    EXPECT_FALSE(undecodableUtf8Behind(fern, 1, 1));
-    EXPECT_TRUE(undecodableUtf8Behind(fern, 1800, 1));
-    for (const char* umbruch : {"\r", "\r\n"}) {
-        const std::string anders = util::replaceAll(fern, "\n", umbruch);
-        EXPECT_FALSE(undecodableUtf8Behind(anders, 1, 1)) << umbruch;
-        EXPECT_TRUE(undecodableUtf8Behind(anders, 1800, 1)) << umbruch;
-    }
-}
-
-TEST(Undecodable, LooksForTheByteInUtf8WhateverTheDocumentNames) {
+    const std::string ascii = "<?xml version='1.0' encoding='US-ASCII'?>\n";
     const std::pair<std::string, std::string> faelle[] = {
-        {"\xEF\xBB\xBF<a>\n\xE4</a>", "2:1 0xE4"},
-        {"<?xml version='1.0' encoding='UTF-16'?>\n<a>x\xFC</a>", "2:5 0xFC"},
-        {"<?xml version='1.0' encoding='US-ASCII'?>\n<a>\xC3\xBC</a>", ""},
+        // Every sequence that UTF-8 forbids, at its first byte.
+        {prolog + "<a>M\xFCller</a>", "2:5 0xFC UTF-8"},
+        {"<a>\n\n  J\xC3rg</a>", "3:4 0xC3 UTF-8"},
+        {"<a>\xC0\xAF</a>", "1:4 0xC0 UTF-8"},
+        {"<a>\xC1\xBF</a>", "1:4 0xC1 UTF-8"},
+        {"<a>\xE0\x80\xAF</a>", "1:4 0xE0 UTF-8"},
+        {"<a>\xF0\x80\x80\xAF</a>", "1:4 0xF0 UTF-8"},
+        {"<a>\xED\xA0\x80</a>", "1:4 0xED UTF-8"},
+        {"<a>\xF4\x90\x80\x80</a>", "1:4 0xF4 UTF-8"},
+        {"<a>X\xF5\x80\x80\x80Y</a>", "1:5 0xF5 UTF-8 unnoticed"},
+        {"<a>X\xF7\xBF\xBF\xBFY</a>", "1:5 0xF7 UTF-8 unnoticed"},
+        {"<a>\xF8\x88\x80\x80\x80</a>", "1:4 0xF8 UTF-8"},
+        {"<a>\x80</a>", "1:4 0x80 UTF-8"},
+        {"<a>\xC3\xBC\xBC</a>", "1:5 0xBC UTF-8"},
+        {"<a>\xE2\x82\xAC \xF0\x9F\x98\x80 \xFF</a>\n", "1:9 0xFF UTF-8"},
+        // The parser drops what a lead byte announces beyond the end.
+        {"<a>\xFF</a>", "1:4 0xFF UTF-8 unnoticed"},
+        {"\xEF\xBB\xBF<a>\x80</a>", "1:4 0x80 UTF-8"},
+        {"<a/>\n\xF0\x9F\x98", "2:1 0xF0 UTF-8 unnoticed"},
+        {"<a>\r\n\rx\xE2\x82</a>", "3:2 0xE2 UTF-8"},
+        {prolog + "<a>M\xC3\xBCller \xE2\x82\xAC \xF0\x9F\x98\x80</a>", ""},
+        // Text in UTF-8 that names an encoding of two bytes is read as UTF-8.
+        {"<?xml version='1.0' encoding='UTF-16'?>\n<a>x\xFC</a>\n\n", "2:5 0xFC UTF-8"},
+        // The declaration of a document of single bytes is ASCII, whatever it names.
+        {"<?xml version='1.0' encoding='UTF-8'\xFC?><a/>", "1:37 0xFC US-ASCII"},
+        {ascii + "<a>\n  x\xE4</a>", "3:4 0xE4 US-ASCII"},
+        {ascii + "<a>M\xC3\xBCller</a>", "2:5 0xC3 US-ASCII"},
+        {"<?xml version='1.0' encoding='ISO-8859-15'?><a>\xE4\xFF\x80</a>", ""},
+        // Lone surrogates and odd ends of UTF-16, in units.
+        {wide(U"<a>\n x\xD800y</a>", 2, true, "\xFF\xFE"), "2:3 0xD800 UTF-16"},
+        {wide(U"<?xml version='1.0'?><a>\n x\xDC00y</a>", 2, false), "2:3 0xDC00 UTF-16"},
+        {wide(U"<a>\xD83D\xDE00\xD800</a>", 2, false, "\xFE\xFF"), "1:6 0xD800 UTF-16"},
+        {wide(U"<a/>\n", 2, true, "\xFF\xFE") + "x", "2:1 0x78 UTF-16 unnoticed"},
+        {wide(U"<a>\xD83D\xDE00</a>", 2, true, "\xFF\xFE"), ""},
+        // UTF-32.
+        {wide(U"<a>x\x110000</a>", 4, true, std::string("\xFF\xFE\0\0", 4)), "1:5 0x00110000 UTF-32"},
+        {wide(U"<?xml version='1.0'?><a>x\xD800</a>", 4, false), "1:26 0x0000D800 UTF-32"},
+        {wide(U"<?xml version='1.0'?><a>x\U0001F600y</a>", 4, false), ""},
     };
     for (const auto& [xml, erwartet] : faelle) {
-        const std::optional<Undecodable> byte = undecodableUtf8Behind(xml, 1, 1);
-        EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", erwartet) << xml;
+        EXPECT_EQ(found(xml), erwartet) << xml;
     }
 }
 
-TEST(Undecodable, NeverMovesThePlaceBeforeTheParsers) {
-    EXPECT_FALSE(undecodableUtf8Behind("<a>\xE4 <b/></a>", 1, 6));
-    EXPECT_TRUE(undecodableUtf8Behind("<a>\xE4 <b/></a>", 1, 4));
-    EXPECT_FALSE(undecodableUtf8Behind("\xFF\xFE<\0a\0", 1, 2));
+TEST(Undecodable, CountsPlacesOnLinesOfAnyLengthAndWithEveryLineEnd) {
+    const std::string lang = concat("<a>", std::string(100'040, 'x'), "\xFF</a>\n\n");
+    EXPECT_EQ(found(lang), "1:100044 0xFF UTF-8");
+    for (const char* umbruch : {"\n", "\r", "\r\n"}) {
+        std::string zeilen = "<a>";
+        for (int zeile = 0; zeile < 2000; ++zeile) {
+            zeilen += concat(std::string(99, 'x'), umbruch);
+        }
+        EXPECT_EQ(found(zeilen + "\xC3\xA4\xE4</a>"), "2001:2 0xE4 UTF-8") << umbruch;
+    }
 }
 
-TEST(Undecodable, NamesWhatTheDecoderDropsAtTheEnd) {
-    const std::tuple<std::string, Decoding, std::string> faelle[] = {
-        {"<a/>\xC3", Decoding::UTF8, "1:5 0xC3"},
-        {"<a/>\n\xF0\x9F\x98", Decoding::UTF8, "2:1 0xF0"},
-        {"\xFC<a/>", Decoding::UTF8, "1:1 0xFC"},
-        {"\xEF\xBB\xBF<a/>\xFE"
-         "abcd",
-         Decoding::UTF8, "1:5 0xFE"},
-        {"<a/>\xFE"
-         "abcde",
-         Decoding::UTF8, ""},
-        {"<a/>\xC3\xBC", Decoding::UTF8, ""},
-        {"<a/>\xF0\x9F\x98\x80", Decoding::UTF8, ""},
-        {"<a/>\xFC", Decoding::OTHER, ""},
-        {std::string("\xFF\xFE<\0a\0/\0>\0\n\0\0", 13), Decoding::UTF16LE, "2:1 0x00"},
-        {std::string("\0<\0a\0/\0>x", 9), Decoding::UTF16BE, "1:5 0x78"},
-        {std::string("\0<\0a\0/\0>", 8), Decoding::UTF16BE, ""},
+TEST(Undecodable, TurnsPlacesIntoOffsetsAndBack) {
+    const std::string xml = "\xEF\xBB\xBF<a>\r\n\xC3\xA4\xF0\x9F\x98\x80x</a>";
+    const DocumentEncoding encoding = encodingOf(xml);
+    EXPECT_EQ(encoding.bomSize, 3U);
+    const std::size_t x = xml.find('x');
+    const TextPlace place = placeOf(xml, encoding, x);
+    EXPECT_EQ(concat(place.line, ':', place.column), "2:4");
+    EXPECT_EQ(offsetOf(xml, encoding, place), x);
+    EXPECT_EQ(offsetOf(xml, encoding, {3, 1}), std::nullopt);
+    EXPECT_EQ(decodedBetween(xml, encoding, 8, x + 1), u"\u00E4\U0001F600x");
+}
+
+TEST(Undecodable, ReadsHowTheDocumentIsDecodedFromItsFirstBytes) {
+    struct Fall {
+        std::string xml;
+        Decoding decoding;
+        bool contradicts;
     };
-    for (const auto& [xml, decoding, erwartet] : faelle) {
-        const std::optional<Undecodable> byte = droppedAtEnd(xml, decoding);
-        EXPECT_EQ(byte ? concat(byte->line, ":", byte->column, " ", byte->shown) : "", erwartet) << xml;
+    const Fall faelle[] = {
+        {"<a/>", Decoding::UTF8, false},
+        {"<?xml version='1.0' encoding='us-ascii'?><a/>", Decoding::ASCII, false},
+        {"<?xml version='1.0' encoding='windows-1252'?><a/>", Decoding::OTHER, false},
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><a/>", Decoding::OTHER, true},
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-16'?><a/>", Decoding::UTF8, false},
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding='US-ASCII'?><a/>", Decoding::ASCII, false},
+        {"<?xml version='1.0' encoding='UTF-16LE'?><a/>", Decoding::UTF16LE, true},
+        {wide(U"<?xml version='1.0' encoding='UTF-8'?><a/>", 2, true, "\xFF\xFE"), Decoding::UTF16LE, true},
+        {wide(U"<?xml version='1.0' encoding='UTF-16'?><a/>", 2, true, "\xFF\xFE"), Decoding::UTF16LE, false},
+        {wide(U"<?xml version='1.0' encoding='UTF-32LE'?><a/>", 4, true), Decoding::UCS4LE, false},
+        {wide(U"<?xml version='1.0' encoding='UTF-32'?><a/>", 4, false), Decoding::UCS4BE, false},
+    };
+    for (const Fall& fall : faelle) {
+        const DocumentEncoding encoding = encodingOf(fall.xml);
+        EXPECT_EQ(encoding.decoding, fall.decoding) << fall.xml;
+        EXPECT_EQ(encoding.contradictsItsBytes, fall.contradicts) << fall.xml;
     }
 }
 

@@ -1,0 +1,199 @@
+#include "util/xml/DocumentEncoding.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include <xercesc/framework/XMLRecognizer.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "util/text/Concat.h"
+#include "util/xml/Transcoding.h"
+
+namespace tarvik::util::xml {
+namespace {
+
+using xercesc::XMLRecognizer;
+using xercesc::XMLUni;
+
+/// The names under which the parser takes UTF-16 and UCS-4 in the byte order that it has sensed. Named over
+/// bytes of another width, it keeps reading them as it sensed them, with a mere warning.
+constexpr const XMLCh* WIDE_NAMES[] = {
+    XMLUni::fgUTF16EncodingString,  XMLUni::fgUTF16EncodingString2, XMLUni::fgUTF16EncodingString3,
+    XMLUni::fgUTF16EncodingString4, XMLUni::fgUTF16EncodingString5, XMLUni::fgUTF16EncodingString6,
+    XMLUni::fgUTF16EncodingString7, XMLUni::fgUCS4EncodingString,   XMLUni::fgUCS4EncodingString2,
+    XMLUni::fgUCS4EncodingString3,  XMLUni::fgUCS4EncodingString4,  XMLUni::fgUCS4EncodingString5,
+};
+
+struct Sensed {
+    Decoding decoding;
+    /// Bytes of a unit: 1, 2 or 4.
+    std::size_t unit;
+    bool bigEndian;
+};
+
+Sensed sense(std::string_view xml) {
+    const auto bytes = XMLRecognizer::basicEncodingProbe(reinterpret_cast<const XMLByte*>(xml.data()),
+                                                         std::min<std::size_t>(xml.size(), 64));
+    switch (bytes) {
+        case XMLRecognizer::UTF_16L: return {Decoding::UTF16LE, 2, false};
+        case XMLRecognizer::UTF_16B: return {Decoding::UTF16BE, 2, true};
+        case XMLRecognizer::UCS_4L: return {Decoding::UCS4LE, 4, false};
+        case XMLRecognizer::UCS_4B: return {Decoding::UCS4BE, 4, true};
+        case XMLRecognizer::EBCDIC: return {Decoding::OTHER, 1, false};
+        default: return {Decoding::UTF8, 1, false};
+    }
+}
+
+std::size_t bomSizeOf(std::string_view xml, Decoding sensed) {
+    using namespace std::string_view_literals;
+    switch (sensed) {
+        case Decoding::UTF8: return xml.starts_with("\xEF\xBB\xBF"sv) ? 3 : 0;
+        case Decoding::UTF16LE: return xml.starts_with("\xFF\xFE"sv) ? 2 : 0;
+        case Decoding::UTF16BE: return xml.starts_with("\xFE\xFF"sv) ? 2 : 0;
+        case Decoding::UCS4LE: return xml.starts_with("\xFF\xFE\0\0"sv) ? 4 : 0;
+        case Decoding::UCS4BE: return xml.starts_with("\0\0\xFE\xFF"sv) ? 4 : 0;
+        default: return 0;
+    }
+}
+
+/// The characters of the XML declaration as far as ASCII goes, up to its first ">", and where that ends.
+struct Declaration {
+    std::string text;
+    std::size_t end = 0;
+};
+
+Declaration declarationOf(std::string_view xml, std::size_t start, const Sensed& sensed) {
+    Declaration declaration;
+    for (std::size_t at = start; at + sensed.unit <= xml.size(); at += sensed.unit) {
+        std::uint32_t unit = 0;
+        for (std::size_t i = 0; i < sensed.unit; ++i) {
+            const std::size_t byte = sensed.bigEndian ? i : sensed.unit - 1 - i;
+            unit = unit << 8U | static_cast<unsigned char>(xml[at + byte]);
+        }
+        declaration.text += unit < 0x80 ? static_cast<char>(unit) : '\x80';
+        if (declaration.text.size() == 6 && !declaration.text.starts_with("<?xml")) {
+            return {};
+        }
+        if (unit == '>') {
+            declaration.end = at + sensed.unit;
+            break;
+        }
+    }
+    constexpr std::string_view SPACE = " \t\r\n";
+    const bool isDeclaration = declaration.text.size() > 5 && declaration.text.starts_with("<?xml")
+                               && SPACE.find(declaration.text[5]) != std::string_view::npos;
+    return isDeclaration ? declaration : Declaration{};
+}
+
+/// The value of the pseudo-attribute encoding, where it is well formed.
+std::string namedIn(std::string_view declaration) {
+    constexpr std::string_view SPACE = " \t\r\n";
+    const std::size_t name = declaration.find("encoding");
+    if (name == std::string_view::npos) {
+        return "";
+    }
+    std::size_t at = declaration.find_first_not_of(SPACE, name + 8);
+    if (at == std::string_view::npos || declaration[at] != '=') {
+        return "";
+    }
+    at = declaration.find_first_not_of(SPACE, at + 1);
+    if (at == std::string_view::npos || (declaration[at] != '"' && declaration[at] != '\'')) {
+        return "";
+    }
+    const std::size_t end = declaration.find(declaration[at], at + 1);
+    return end == std::string_view::npos ? "" : std::string(declaration.substr(at + 1, end - at - 1));
+}
+
+std::u16string upperCase(std::string_view name) {
+    std::u16string upper;
+    std::transform(name.begin(), name.end(), std::back_inserter(upper), [](char c) {
+        return static_cast<char16_t>(c >= 'a' && c <= 'z' ? c - 0x20 : static_cast<unsigned char>(c));
+    });
+    return upper;
+}
+
+/// Names of UTF-32 that the parser's own table lacks; it decodes them all the same.
+constexpr std::pair<std::u16string_view, Decoding> UTF32_NAMES[] = {
+    {u"UTF-32LE", Decoding::UCS4LE},
+    {u"UTF-32BE", Decoding::UCS4BE},
+};
+
+bool isWide(Decoding decoding) { return decoding != Decoding::UTF8 && decoding != Decoding::ASCII && decoding != Decoding::OTHER; }
+
+/// The decoder that the parser switches to for the rest of a document whose declaration names `named`;
+/// nothing where it keeps the one that the first bytes chose: for no name and for the names of UTF-16 and
+/// UTF-32 that leave the byte order open.
+std::optional<Decoding> decodingNamed(const std::string& named) {
+    if (named.empty()) {
+        return std::nullopt;
+    }
+    const std::u16string name = upperCase(named);
+    if (std::any_of(std::begin(WIDE_NAMES), std::end(WIDE_NAMES),
+                    [&](const XMLCh* wide) { return viewOf(wide) == name; })) {
+        return std::nullopt;
+    }
+    for (const auto& [utf32, decoding] : UTF32_NAMES) {
+        if (utf32 == name) {
+            return decoding;
+        }
+    }
+    switch (XMLRecognizer::encodingForName(name.c_str())) {
+        case XMLRecognizer::UTF_8: return Decoding::UTF8;
+        case XMLRecognizer::US_ASCII: return Decoding::ASCII;
+        case XMLRecognizer::UTF_16L: return Decoding::UTF16LE;
+        case XMLRecognizer::UTF_16B: return Decoding::UTF16BE;
+        case XMLRecognizer::UCS_4L: return Decoding::UCS4LE;
+        case XMLRecognizer::UCS_4B: return Decoding::UCS4BE;
+        default: return Decoding::OTHER;
+    }
+}
+
+}  // namespace
+
+DocumentEncoding encodingOf(std::string_view xml) {
+    const Sensed sensed = sense(xml);
+    DocumentEncoding encoding;
+    encoding.bomSize = bomSizeOf(xml, sensed.decoding);
+    const Declaration declaration = declarationOf(xml, encoding.bomSize, sensed);
+    encoding.declarationEnd = declaration.end;
+    encoding.named = namedIn(declaration.text);
+    const std::optional<Decoding> named = decodingNamed(encoding.named);
+    if (sensed.decoding == Decoding::OTHER) {
+        encoding.declarationDecoding = Decoding::OTHER;
+        encoding.decoding = Decoding::OTHER;
+        return encoding;
+    }
+    if (sensed.unit > 1) {
+        // The parser switches to the named decoder all the same, which reads the rest as other characters.
+        encoding.declarationDecoding = sensed.decoding;
+        encoding.decoding = sensed.decoding;
+        encoding.contradictsItsBytes = named && *named != sensed.decoding;
+        return encoding;
+    }
+    encoding.declarationDecoding = Decoding::ASCII;
+    encoding.decoding = named.value_or(Decoding::UTF8);
+    // Behind a mark of UTF-8, only ASCII could read the same text, or refuse it.
+    encoding.contradictsItsBytes =
+        named && (isWide(*named) || (encoding.bomSize > 0 && *named == Decoding::OTHER));
+    return encoding;
+}
+
+std::string_view nameOf(Decoding decoding) {
+    switch (decoding) {
+        case Decoding::UTF8: return "UTF-8";
+        case Decoding::ASCII: return "US-ASCII";
+        case Decoding::UTF16LE:
+        case Decoding::UTF16BE: return "UTF-16";
+        case Decoding::UCS4LE:
+        case Decoding::UCS4BE: return "UTF-32";
+        default: return "";
+    }
+}
+
+std::string contradictionMessage(std::string_view named) {
+    return concat("encoding '", named, "' from XML declaration or manually set contradicts the auto-sensed encoding");
+}
+
+}  // namespace tarvik::util::xml

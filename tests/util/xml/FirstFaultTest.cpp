@@ -1,0 +1,201 @@
+// The parser names the first fault of a document at its place, whichever of its decoders reads ahead, and on
+// lines of any length: a unit that does not decode, or a fault of the markup before it.
+
+#include <gtest/gtest.h>
+
+#include "util/Strings.h"
+#include "util/text/Concat.h"
+#include "util/xml/XmlParser.h"
+
+namespace tarvik::util::xml {
+namespace {
+
+class Ignoring final : public XmlHandler {
+public:
+    void setLocator(const XmlLocator& /*locator*/) override {}
+    void startElement(std::u16string_view /*localName*/, XmlAttributes /*attributes*/) override {}
+    void endElement(std::u16string_view /*localName*/) override {}
+    void characters(std::u16string_view /*text*/) override {}
+};
+
+/// "line:column kind words", or "read" where the parser takes the document.
+std::string fault(std::string_view xml) {
+    Ignoring ignoring;
+    try {
+        parseXml(xml, "test", ignoring);
+    } catch (const XmlParseError& error) {
+        return concat(error.line, ':', error.column, error.fault == XmlFault::UNDECODABLE ? " byte " : " markup ",
+                      error.what());
+    }
+    return "read";
+}
+
+/// "line:column kind" alone.
+std::string place(std::string_view xml) {
+    const std::string found = fault(xml);
+    const std::size_t kind = found.find(' ', found.find(' ') + 1);
+    return found.substr(0, kind);
+}
+
+/// Where `offset` stands in `text`, a text of characters of one unit each and of LF line ends.
+std::string placeIn(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+    return concat(std::count(before.begin(), before.end(), '\n') + 1, ':', column);
+}
+
+/// `text` in units of `width` bytes of the given order: a unit of `text` stands for itself, so that a lone
+/// surrogate or a value beyond U+10FFFF can be written.
+std::string wide(std::u32string_view text, std::size_t width, bool little, std::string_view bom = "") {
+    std::string bytes(bom);
+    for (const char32_t unit : text) {
+        for (std::size_t i = 0; i < width; ++i) {
+            bytes += static_cast<char>((unit >> (8 * (little ? i : width - 1 - i))) & 0xFFU);
+        }
+    }
+    return bytes;
+}
+
+std::u32string widened(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+
+/// All that the markup holds: a DOCTYPE with declarations and a comment, a processing instruction, namespaces,
+/// references, CDATA, end tags and an empty element.
+std::string document(std::string_view encoding) {
+    return concat("<?xml version=\"1.0\" encoding=\"", encoding,
+                  "\"?>\n<!DOCTYPE DatenTeil [\n<!ELEMENT DatenTeil ANY>\n<!ENTITY firma \"Tischlerei\">\n"
+                  "<!-- im DOCTYPE -->\n]>\n<?anweisung daten?>\n<DatenTeil xmlns:d=\"urn:x\" art='A'>\n"
+                  "<!-- ein Kommentar -->\n<d:Name wert=\"&firma;\">&#65;&amp;b<![CDATA[x<y]]></d:Name>\n"
+                  "<Leer/><Zeitraum>2014</Zeitraum>\n</DatenTeil>\n");
+}
+
+TEST(FirstFault, RefusesEverySequenceThatUtf8ForbidsAtItsFirstByte) {
+    const std::string sequences[] = {
+        // Leads that no sequence has, F5 to F7 among them, which the parser's decoder drops.
+        "\xF5\x80\x80\x80", "\xF6\x80\x80\x80", "\xF7\xBF\xBF\xBF", "\xF8\x88\x80\x80\x80", "\xFC\x84\x80\x80\x80\x80",
+        "\xFE", "\xFF",
+        // Overlong forms.
+        "\xC0\xAF", "\xC1\xBF", "\xE0\x80\xAF", "\xE0\x9F\xBF", "\xF0\x80\x80\xAF", "\xF0\x8F\xBF\xBF",
+        // Surrogates and values beyond U+10FFFF.
+        "\xED\xA0\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80",
+        // A continuation byte missing or one too many.
+        "\xC3", "\xE2\x82", "\xF0\x9F\x98", "\x80", "\xBF", "\xC3\xA4\xA4",
+    };
+    const std::string xml = document("UTF-8");
+    for (const std::string& sequence : sequences) {
+        const std::size_t lead = sequence == "\xC3\xA4\xA4" ? 2 : 0;
+        // In the first hundred bytes, in an attribute, in the text, and just before the end.
+        for (const std::string_view before : {"firma \"Tisch", "art='", "<Leer/>", "</Zeitraum>\n"}) {
+            std::string broken = xml;
+            const std::size_t at = xml.find(before) + before.size();
+            broken.insert(at, concat("X", sequence, "Y"));
+            std::string expected = concat(placeIn(broken, at + 1 + (lead > 0 ? 1 : 0)), " byte");
+            EXPECT_EQ(place(broken), expected) << util::replaceAll(broken, "\n", "|");
+        }
+    }
+    EXPECT_EQ(place("<a>\n<b>\nxyzX\xF5\x80\x80\x80Y</b></a>\n"), "3:5 byte");
+    // The place counts in characters, a character beyond U+FFFF as two.
+    EXPECT_EQ(place("<a>\n\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80\xF5\x80\x80\x80</a>\n"), "2:5 byte");
+}
+
+TEST(FirstFault, NamesAUnitInsertedAnywhereAtItsPlaceInEveryEncoding) {
+    struct Encoding {
+        std::string_view name;
+        std::string unit;
+        std::size_t width;
+        bool little;
+        std::string_view bom;
+    };
+    const Encoding encodings[] = {
+        {"UTF-8", "\xFF", 1, false, ""},
+        {"UTF-8", "\xF5\x80\x80\x80", 1, false, ""},
+        {"US-ASCII", "\xE4", 1, false, ""},
+        {"UTF-16", "", 2, true, "\xFF\xFE"},
+        {"UTF-16", "", 2, false, ""},
+        {"UTF-32", "", 4, true, std::string_view("\xFF\xFE\0\0", 4)},
+    };
+    for (const Encoding& encoding : encodings) {
+        const std::string text = document(encoding.name);
+        for (std::size_t at = 0; at <= text.size(); ++at) {
+            std::string broken;
+            if (encoding.width == 1) {
+                broken = text;
+                broken.insert(at, encoding.unit);
+            } else {
+                std::u32string units = widened(text);
+                units.insert(at, 1, encoding.width == 2 ? U'\xD800' : U'\x110000');
+                broken = wide(units, encoding.width, encoding.little, encoding.bom);
+            }
+            // Before the first bytes, the unit makes them those of no encoding; within the "<?xml" that
+            // tells UTF-16 without a byte-order mark, the bytes are UTF-8 with a NUL.
+            const bool sensed = encoding.width == 1 || !encoding.bom.empty() || at > 5;
+            const std::string expected = at == 0  ? "1:1 byte"
+                                         : sensed ? concat(placeIn(text, at), " byte")
+                                                  : "1:1 markup";
+            EXPECT_EQ(place(broken), expected)
+                << encoding.name << ' ' << encoding.width << " at " << at << ": "
+                << util::replaceAll(text.substr(0, at), "\n", "|");
+        }
+    }
+}
+
+TEST(FirstFault, TakesAFaultOfTheMarkupBeforeTheByteAndTheByteBeforeOne) {
+    const std::string line = std::string(100'040, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        // A mismatch before the byte, near it or far, on one line or on others.
+        {"<a>\n<b>x</c>\xFF</a>", "2:7 markup"},
+        {concat("<a><b>", line, "</c>", std::string(100, 'y'), "\xFF</a>"), "1:100049 markup"},
+        {concat("<a>\n<b>", line, "</c>\n", std::string(100, 'y'), "\xFF</a>"), "2:100046 markup"},
+        {concat("<?xml version='1.0' encoding='US-ASCII'?>\n<a>", line, "</b>", "\xE4</a>"), "2:100046 markup"},
+        {"<?xml version='1.0' encoding='US-ASCII'?><abc>x</Qb\xE4" "c>", "1:50 markup"},
+        {wide(U"<?xml version='1.0'?><a>x</b>\xD800</a>", 2, true, "\xFF\xFE"), "1:28 markup"},
+        // The byte before a mismatch.
+        {concat("<a><b>", line, "\xFF</c></a>"), "1:100047 byte"},
+        {concat("<?xml version='1.0' encoding='US-ASCII'?>\n<a>", line, "\xE4</b>"), "2:100044 byte"},
+        {wide(U"<?xml version='1.0'?><a>\xD800</b></a>", 2, false), "1:25 byte"},
+        // What the part before the byte ends in, cut short by it, is none.
+        {"<a><Zeitraum>2014</Zeit\xFFraum></a>", "1:24 byte"},
+        {"<a><!-\xFF- x --></a>", "1:7 byte"},
+        {"<a><![CD\xFF" "ATA[x]]></a>", "1:9 byte"},
+        {"<a>&am\xFFp;</a>", "1:7 byte"},
+        {"<!DOCTYPE a [<!ENT\xFFITY e 'x'>]><a/>", "1:19 byte"},
+        {"<?xml vers\xFFion='1.0'?><a/>", "1:11 byte"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        EXPECT_EQ(place(xml), expected) << xml.substr(0, 80);
+    }
+}
+
+TEST(FirstFault, ReadsWhatDecodesAsItsBytesMeanAndRefusesAnEncodingThatWouldNot) {
+    const std::u32string body = U"<a>J\xF6rg \x20AC</a>";
+    const std::pair<std::string, std::string> cases[] = {
+        // UTF-32 that names itself, with and without byte-order mark.
+        {wide(U"<?xml version='1.0' encoding='UTF-32LE'?>" + body, 4, true, std::string_view("\xFF\xFE\0\0", 4)),
+         "read"},
+        {wide(U"<?xml version='1.0' encoding='UTF-32BE'?>" + body, 4, false), "read"},
+        {wide(U"<?xml version='1.0' encoding='UTF-32'?>" + body, 4, false, std::string_view("\0\0\xFE\xFF", 4)),
+         "read"},
+        {wide(U"<?xml version='1.0' encoding='UTF-16LE'?>" + body, 2, true), "read"},
+        // Text in UTF-8 that names UTF-16 is read as UTF-8, as the parser reads it.
+        {"<?xml version='1.0' encoding='UTF-16'?><a>J\xC3\xB6rg</a>", "read"},
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-16'?><a>J\xC3\xB6rg</a>", "read"},
+        // Read on, the rest would be other characters.
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><a>J\xC3\xB6rg</a>",
+         "1:44 byte encoding 'ISO-8859-1' from XML declaration or manually set contradicts the auto-sensed "
+         "encoding"},
+        {"<?xml version='1.0' encoding='UTF-16LE'?><a/>",
+         "1:42 byte encoding 'UTF-16LE' from XML declaration or manually set contradicts the auto-sensed "
+         "encoding"},
+        {wide(U"<?xml version='1.0' encoding='UTF-8'?>" + body, 2, true, "\xFF\xFE"),
+         "1:39 byte encoding 'UTF-8' from XML declaration or manually set contradicts the auto-sensed encoding"},
+        {wide(U"<?xml version='1.0' encoding='UTF-16BE'?>" + body, 4, true),
+         "1:42 byte encoding 'UTF-16BE' from XML declaration or manually set contradicts the auto-sensed "
+         "encoding"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        EXPECT_EQ(fault(xml), expected) << xml.substr(0, 60);
+    }
+}
+
+}  // namespace
+}  // namespace tarvik::util::xml
