@@ -217,11 +217,12 @@ struct Outcome {
 };
 
 /// Where the print engine could not write the PDF: an empty `ursache` says that its name was at fault.
-Outcome cannotWritePdf(const Invocation& invocation, std::error_code ursache) {
+/// `zurueckgelassen` names what of the user's could not go back when the filing was taken back.
+Outcome cannotWritePdf(const Invocation& invocation, std::error_code ursache, std::string zurueckgelassen) {
     const std::filesystem::path ordner = invocation.outputDir.empty() ? "." : invocation.outputDir;
     const std::string grund = ursache ? ursache.message() : "the printout has no usable file name";
     return {print2::druckfehler::AUSGABE, concat("cannot write the PDF into ", ordner.native(), ": ", grund),
-            "", true};
+            std::move(zurueckgelassen), true};
 }
 
 /// Makes the folder of the printout beside its place, and answers why it cannot, as cannotWritePdf would.
@@ -326,7 +327,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
                 return {code, nameOfTemplate(invocation.einstellungen), ""};
             }
             if (code == print2::druckfehler::AUSGABE) {
-                return cannotWritePdf(invocation, druck.ausgabefehler);
+                return cannotWritePdf(invocation, druck.ausgabefehler, ablage.zurueckgelassen());
             }
             if (code == print2::druckfehler::SCHRIFT) {
                 if (std::optional<Outcome> schrift = fontFailure(invocation, druck.antwort.grund)) {
