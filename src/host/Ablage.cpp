@@ -100,10 +100,14 @@ std::vector<fs::path> Ablage::lege(const std::vector<fs::path>& dateien,
         if (const std::error_code fehler = nutzdaten->verschiebe(nutzdatenName)) {
             zurueck();
             throw HostError(concat("cannot write ", (nutzdaten->getZiel() / nutzdatenName).native(), ": ",
-                                   fehler.message()));
+                                   fehler.message(), zurueckgelassen()));
         }
     }
     return gelegt;
+}
+
+std::string Ablage::zurueckgelassen() const {
+    return concat(druck ? druck->getZurueckgelassen() : "", nutzdaten ? nutzdaten->getZurueckgelassen() : "");
 }
 
 void Ablage::pruefeNutzdaten(const std::vector<fs::path>& dateien) const {

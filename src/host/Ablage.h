@@ -40,9 +40,12 @@ struct Ablage {
     /// it, and where it is a folder or no regular file: nothing has moved then. Where a printout cannot take
     /// its place, answers nothing and sets `ausgabefehler` to the reason; where the payload cannot, throws
     /// HostError. Either way the files already moved are taken back, and what they replaced is in its place
-    /// again.
+    /// again, or else kept where zurueckgelassen() says, and the HostError says so too.
     std::vector<std::filesystem::path> lege(const std::vector<std::filesystem::path>& dateien,
                                             std::error_code& ausgabefehler) const;
+    /// After a failed lege, what of the user's could not go back, and where it is kept, as clauses that
+    /// each begin with "; " (see Zwischenordner::getZurueckgelassen).
+    std::string zurueckgelassen() const;
 
 private:
     void pruefeNutzdaten(const std::vector<std::filesystem::path>& dateien) const;

@@ -428,7 +428,8 @@ std::optional<Invocation> parseCommandLine(int argc, const char* const* argv) {
     CLI::App app("Checks, writes and prints income-surplus statements (Kavo 2014). It transmits nothing.",
                  "tarvik-host");
     app.footer("Options follow the command; COMMAND --help lists them.\n"
-               "Exit status: 0 for success, 1 for findings, 2 for anything else.");
+               "Exit status: 0 for success, 1 for findings, 2 for anything else; 3 where print wrote its\n"
+               "files but could not show their names.");
     app.set_version_flag("--version", concat("tarvik-host ", TARVIK_VERSION));
     app.require_subcommand(1);
     Invocation invocation;

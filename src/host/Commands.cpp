@@ -188,7 +188,33 @@ int write(Host& host, Anfrage& anfrage, std::string_view name) {
 struct Druck {
     Antwort antwort;
     std::error_code ausgabefehler;
+    /// Where standard output could not take the names of the filed files, the line that says what they are.
+    std::string ungezeigt;
 };
+
+/// Lists the printouts `gelegt` on standard output, and answers, where it cannot, what was filed all the
+/// same: those and any payload, each where it is. Empty where the list went out.
+std::string zeige(const std::vector<std::filesystem::path>& gelegt, const Ablage& ablage) {
+    std::string liste;
+    for (const std::filesystem::path& datei : gelegt) {
+        liste += concat(datei.native(), '\n');
+    }
+    try {
+        writeStandardOutput(liste);
+        return "";
+    } catch (const HostError& fehler) {
+        std::string was = gelegt.size() == 1 ? "the PDF " : "the PDFs ";
+        for (const std::filesystem::path& datei : gelegt) {
+            was += concat(&datei == &gelegt.front() ? "" : ", ", datei.native());
+        }
+        const bool mehrere = gelegt.size() > 1 || ablage.nutzdaten;
+        if (ablage.nutzdaten) {
+            was += concat(" and the payload ", (ablage.nutzdaten->getZiel() / ablage.nutzdatenName).native());
+        }
+        return concat(was, mehrere ? " were written; only their names" : " was written; only its name",
+                      " could not be shown: ", fehler.what());
+    }
+}
 
 /// Prints into the folder `ablage.druck`, and files what it printed.
 Druck print(Host& host, Anfrage& anfrage, std::string_view name, const Ablage& ablage) {
@@ -202,11 +228,9 @@ Druck print(Host& host, Anfrage& anfrage, std::string_view name, const Ablage& a
             // A printout that cannot take its place is one that could not be written.
             antwort.code = print2::druckfehler::AUSGABE;
         }
-        for (const std::filesystem::path& datei : gelegt) {
-            emit(concat(datei.native(), '\n'));
-        }
+        return {std::move(antwort), auftrag.ausgabefehler, zeige(gelegt, ablage)};
     }
-    return {std::move(antwort), auftrag.ausgabefehler};
+    return {std::move(antwort), auftrag.ausgabefehler, ""};
 }
 
 /// Writes the payload into the folder of the filing, where print is to take it along.
@@ -225,14 +249,18 @@ struct Outcome {
     std::string hint;
     /// The subject says all that the plugin's log would, which is then left out.
     bool replacesLog = false;
+    /// With the code OK: the files are filed, and the subject says what they are, as standard output could
+    /// not.
+    bool ungezeigt = false;
 };
 
 /// Where the print engine could not write the PDF: an empty `ursache` says that its name was at fault.
-Outcome cannotWritePdf(const Invocation& invocation, std::error_code ursache) {
+/// `zurueckgelassen` names what of the user's could not go back when the filing was taken back.
+Outcome cannotWritePdf(const Invocation& invocation, std::error_code ursache, std::string zurueckgelassen) {
     const std::filesystem::path ordner = invocation.outputDir.empty() ? "." : invocation.outputDir;
     const std::string grund = ursache ? ursache.message() : "the printout has no usable file name";
     return {print2::druckfehler::AUSGABE, concat("cannot write the PDF into ", ordner.native(), ": ", grund),
-            "", true};
+            std::move(zurueckgelassen), true};
 }
 
 /// Makes the folder of the printout beside its place, and answers why it cannot, as cannotWritePdf would.
@@ -341,12 +369,15 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
                 return {code, nameOfTemplate(invocation.einstellungen), ""};
             }
             if (code == print2::druckfehler::AUSGABE) {
-                return cannotWritePdf(invocation, druck.ausgabefehler);
+                return cannotWritePdf(invocation, druck.ausgabefehler, ablage.zurueckgelassen());
             }
             if (code == print2::druckfehler::SCHRIFT) {
                 if (std::optional<Outcome> schrift = fontFailure(invocation, druck.antwort.grund)) {
                     return std::move(*schrift);
                 }
+            }
+            if (code == OK && !druck.ungezeigt.empty()) {
+                return {OK, std::move(druck.ungezeigt), "", false, true};
             }
         }
     }
@@ -407,6 +438,11 @@ ExitStatus runCommand(const Invocation& invocation) {
     const Outcome outcome = dispatch(*host, logger, invocation);
     // Unloading the plugin would only free memory, and the process ends next.
     static_cast<void>(host.release());
+    if (outcome.code == OK && outcome.ungezeigt) {
+        protokoll.abgeben();
+        report(outcome.subject);
+        return ExitStatus::FILED_UNLISTED;
+    }
     if (outcome.code == OK) {
         return ExitStatus::SUCCESS;
     }

@@ -12,7 +12,8 @@ namespace tarvik::host {
 
 enum class Command { PROCESS, WRITE, PRINT, SELECT_LISTS, INFO };
 
-enum class ExitStatus { SUCCESS = 0, FINDINGS = 1, FAILURE = 2 };
+/// FILED_UNLISTED: print wrote its files, but standard output could not take their names.
+enum class ExitStatus { SUCCESS = 0, FINDINGS = 1, FAILURE = 2, FILED_UNLISTED = 3 };
 
 struct Invocation {
     Command command = Command::INFO;

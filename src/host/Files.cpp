@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -80,6 +81,13 @@ std::string readAll(int fd, std::string_view name, std::size_t limit) {
     return bytes;
 }
 
+int umbenennenImSystem(const char* von, const char* nach, unsigned art) {
+    return ::renameat2(AT_FDCWD, von, AT_FDCWD, nach, art);
+}
+
+// A plain pointer, so that it needs no construction; only a test changes it.
+Umbenennung umbenennung = &umbenennenImSystem;
+
 }  // namespace
 
 std::string readFile(const std::filesystem::path& path, std::size_t limit) {
@@ -114,6 +122,10 @@ void writeStandardOutput(std::string_view bytes) {
     writeAll(STDOUT_FILENO, bytes, "to standard output");
 }
 
+Umbenennung setzeUmbenennung(Umbenennung ersatz) {
+    return std::exchange(umbenennung, ersatz);
+}
+
 Zwischenordner::Zwischenordner(const std::filesystem::path& ziel, std::string_view was) : ziel_(ziel) {
     const std::filesystem::path ordner = ziel.empty() ? "." : ziel;
     std::string muster = (ordner / ".tarvik-XXXXXX").native();
@@ -124,8 +136,23 @@ Zwischenordner::Zwischenordner(const std::filesystem::path& ziel, std::string_vi
 }
 
 Zwischenordner::~Zwischenordner() {
-    std::error_code ignored;
-    std::filesystem::remove_all(pfad_, ignored);
+    // The message named this folder as the place of the user's files.
+    if (!behalten_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(pfad_, ignored);
+    }
+}
+
+void Zwischenordner::behalte(const std::filesystem::path& name) const noexcept {
+    behalten_ = true;
+    const int grund = errno;
+    try {
+        zurueckgelassen_ +=
+            concat("; what was at ", (ziel_ / name).native(), " could not go back there (",
+                   std::generic_category().message(grund), ") and is kept in ", (pfad_ / name).native());
+    } catch (...) {
+        // The file stays all the same; only the message cannot say where.
+    }
 }
 
 void Zwischenordner::schreibe(const std::filesystem::path& name, std::string_view bytes) const {
@@ -144,9 +171,7 @@ void Zwischenordner::schreibe(const std::filesystem::path& name, std::string_vie
 std::error_code Zwischenordner::verschiebe(const std::filesystem::path& name) const {
     const std::filesystem::path von = pfad_ / name;
     const std::filesystem::path ziel = ziel_ / name;
-    const auto umbenennen = [&](unsigned art) {
-        return ::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, ziel.c_str(), art) == 0;
-    };
+    const auto umbenennen = [&](unsigned art) { return umbenennung(von.c_str(), ziel.c_str(), art) == 0; };
     // A swap takes a folder as well as a file, where a rename refuses it.
     const auto istOrdner = [](const std::filesystem::path& pfad) {
         struct stat status {};
@@ -163,10 +188,12 @@ std::error_code Zwischenordner::verschiebe(const std::filesystem::path& name) co
             return {};
         }
         // It became one meanwhile.
-        umbenennen(RENAME_EXCHANGE);
+        if (!umbenennen(RENAME_EXCHANGE)) {
+            behalte(name);
+        }
         return std::make_error_code(std::errc::is_a_directory);
     }
-    if (errno == EINVAL && ::rename(von.c_str(), ziel.c_str()) == 0) {
+    if (errno == EINVAL && umbenennen(0)) {
         // The file system swaps no files.
         return {};
     }
@@ -178,7 +205,9 @@ void Zwischenordner::nimmZurueck(const std::filesystem::path& name) const noexce
     const std::filesystem::path frueher = pfad_ / name;
     struct stat status {};
     if (::lstat(frueher.c_str(), &status) == 0) {
-        ::rename(frueher.c_str(), ziel.c_str());
+        if (umbenennung(frueher.c_str(), ziel.c_str(), 0) != 0) {
+            behalte(name);
+        }
     } else {
         ::unlink(ziel.c_str());
     }

@@ -25,8 +25,16 @@ std::string readSettingsFile(const std::filesystem::path& path);
 /// Unbuffered, so that a failure is known on return.
 void writeStandardOutput(std::string_view bytes);
 
+/// The call with which a Zwischenordner moves a file: renameat2 on two paths with the flags `art`, answering
+/// 0, or -1 with errno set.
+using Umbenennung = int (*)(const char* von, const char* nach, unsigned art);
+/// Puts `umbenennung` in the place of the system's call for every Zwischenordner, and answers the call that
+/// it replaces. Only a test does, to make a move fail; no Zwischenordner may be at work meanwhile.
+Umbenennung setzeUmbenennung(Umbenennung umbenennung);
+
 /// A new folder in the folder `ziel`, where files are made under their final names and then moved out into
-/// `ziel` together: until then, nothing in `ziel` has changed. The folder goes with all that is still in it.
+/// `ziel` together: until then, nothing in `ziel` has changed. The folder goes with all that is still in it,
+/// unless something of the user's could not go back (see getZurueckgelassen): then it stays as it is.
 class Zwischenordner {
 public:
     /// Throws HostError where `ziel` has no room for it, saying that `was` cannot be written into it.
@@ -42,15 +50,26 @@ public:
     /// Moves the file `name` of this folder into `ziel`, in place of any file of that name there, and answers
     /// why it could not. The file it replaces stays in this folder under `name`, so that nimmZurueck can put
     /// it back, where the file system can swap two files; on one that cannot, it is gone at once. A folder
-    /// at that place is not replaced.
+    /// at that place is not replaced; one that appears there meanwhile, and cannot be swapped back, is kept
+    /// here instead.
     std::error_code verschiebe(const std::filesystem::path& name) const;
     /// Undoes verschiebe(name): the file that it replaced takes its place again, or else the place is left
-    /// empty.
+    /// empty. Where it cannot go back, the new file stays at the place, and the earlier one is kept here.
     void nimmZurueck(const std::filesystem::path& name) const noexcept;
+    /// What of the user's could not go back to its place, where verschiebe or nimmZurueck failed to return
+    /// it, and where it is kept now, as clauses that each begin with "; ": empty where everything went back.
+    const std::string& getZurueckgelassen() const { return zurueckgelassen_; }
 
 private:
     std::filesystem::path ziel_;
     std::filesystem::path pfad_;
+    // Written by the const moves, which Ablage::lege makes: what they could not undo is no state of the
+    // filing, but a note for its message and a word to the destructor.
+    mutable bool behalten_ = false;
+    mutable std::string zurueckgelassen_;
+
+    /// Notes that the user's file `name` could not go back to `ziel_` for the reason in errno.
+    void behalte(const std::filesystem::path& name) const noexcept;
 };
 
 }  // namespace tarvik::host

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -6,6 +7,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <stdio.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -172,6 +174,102 @@ TEST_F(Files, PutsBackWhatTheMovedPrintoutsReplacedWhereTheFilingFails) {
     EXPECT_FALSE(ausgabefehler);
     EXPECT_EQ(readFile(pfad("alt.pdf")), "alt");
     EXPECT_FALSE(fs::exists(pfad("neu.pdf")));
+}
+
+/// Puts a rename of the test's in the place of the system's, while it lives.
+class Umbenennungsersatz {
+public:
+    explicit Umbenennungsersatz(Umbenennung ersatz) : vorher_(setzeUmbenennung(ersatz)) {}
+    Umbenennungsersatz(const Umbenennungsersatz&) = delete;
+    Umbenennungsersatz& operator=(const Umbenennungsersatz&) = delete;
+    ~Umbenennungsersatz() { setzeUmbenennung(vorher_); }
+
+private:
+    Umbenennung vorher_;
+};
+
+int umbenennen(const char* von, const char* nach, unsigned art) {
+    return ::renameat2(AT_FDCWD, von, AT_FDCWD, nach, art);
+}
+
+/// A plain rename fails, as the one that takes a file back does; the first moves go through as swaps.
+int ohneRueckweg(const char* von, const char* nach, unsigned art) {
+    if (art == 0) {
+        errno = EIO;
+        return -1;
+    }
+    return umbenennen(von, nach, art);
+}
+
+/// How many swaps ohneRuecktausch has made.
+int tausche = 0;
+
+/// A folder of the user's, with a letter in it, appears at the place just after it was seen free, and the
+/// swap that would put it back fails.
+int ohneRuecktausch(const char* von, const char* nach, unsigned art) {
+    if (art == RENAME_NOREPLACE) {
+        fs::create_directory(nach);
+        std::ofstream(fs::path(nach) / "brief.txt") << "brief";
+    }
+    if (art == RENAME_EXCHANGE && ++tausche == 2) {
+        errno = EIO;
+        return -1;
+    }
+    return umbenennen(von, nach, art);
+}
+
+// Where what a filing took from the user's folder cannot go back, it stays in the filing's folder, which is
+// kept for it, and the refusal names where it is.
+TEST_F(Files, KeepsWhatCannotGoBackAndSaysWhere) {
+    std::ofstream(pfad("alt.pdf")) << "alt";
+    std::string meldung = "no refusal";
+    fs::path zwischen;
+    {
+        const Umbenennungsersatz ersatz(&ohneRueckweg);
+        Ablage ablage;
+        ablage.druck.emplace(ordner.pfad);
+        ablage.druck->schreibe("alt.pdf", "neu");
+        ablage.nutzdaten.emplace(ordner.pfad);
+        // Never written, so that its move fails and the printout is taken back.
+        ablage.nutzdatenName = "nutzdaten.xml";
+        zwischen = ablage.druck->getPfad();
+        std::error_code ausgabefehler;
+        try {
+            ablage.lege({"alt.pdf"}, ausgabefehler);
+        } catch (const HostError& fehler) {
+            meldung = fehler.what();
+        }
+    }
+    EXPECT_EQ(meldung, concat("cannot write ", pfad("nutzdaten.xml").native(),
+                              ": No such file or directory; what was at ", pfad("alt.pdf").native(),
+                              " could not go back there (Input/output error) and is kept in ",
+                              (zwischen / "alt.pdf").native()));
+    ASSERT_TRUE(fs::exists(zwischen / "alt.pdf"));
+    EXPECT_EQ(readFile(zwischen / "alt.pdf"), "alt");
+    // The payload's folder kept nothing, and is gone.
+    EXPECT_THAT(ordner.dateien(), testing::ElementsAre(zwischen.filename().native(), "alt.pdf"));
+}
+
+TEST_F(Files, KeepsAFolderThatAppearedAtThePlaceWhereItCannotSwapBack) {
+    tausche = 0;
+    std::string meldung;
+    fs::path zwischen;
+    std::error_code ausgabefehler;
+    {
+        const Umbenennungsersatz ersatz(&ohneRuecktausch);
+        Ablage ablage;
+        ablage.druck.emplace(ordner.pfad);
+        ablage.druck->schreibe("neu.pdf", "neu");
+        zwischen = ablage.druck->getPfad();
+        EXPECT_THAT(ablage.lege({"neu.pdf"}, ausgabefehler), testing::ElementsAre());
+        meldung = ablage.zurueckgelassen();
+    }
+    EXPECT_EQ(ausgabefehler, std::errc::is_a_directory);
+    EXPECT_EQ(meldung, concat("; what was at ", pfad("neu.pdf").native(),
+                              " could not go back there (Input/output error) and is kept in ",
+                              (zwischen / "neu.pdf").native()));
+    ASSERT_TRUE(fs::exists(zwischen / "neu.pdf/brief.txt"));
+    EXPECT_EQ(readFile(zwischen / "neu.pdf/brief.txt"), "brief");
 }
 
 }  // namespace

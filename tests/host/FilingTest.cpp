@@ -248,5 +248,34 @@ TEST_F(Filing, RefusesAPdfInThePlaceOfItsDeclaration) {
     EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre(PDF));
 }
 
+// Where standard output cannot take the names of what print filed, the files stay in place, and the one line
+// on standard error says what was written and where, with an exit status of its own: a script that took 2
+// for nothing filed would file again.
+TEST_F(Filing, SaysWhatItFiledWhereStandardOutputCannotTakeTheNames) {
+    const std::string PDF = "pdf/20149181081508155.pdf";
+    const std::string UNGEZEIGT = "; only its name could not be shown: cannot write to standard output: ";
+    const std::tuple<std::string, std::string, bool> faelle[] = {
+        {"--payload ab/nutzdaten.xml >/dev/full",
+         concat("the PDF ", PDF,
+                " and the payload ab/nutzdaten.xml were written; only their names could not "
+                "be shown: cannot write to standard output: No space left on device"),
+         true},
+        {">/dev/full", concat("the PDF ", PDF, " was written", UNGEZEIGT, "No space left on device"), false},
+        {">&-", concat("the PDF ", PDF, " was written", UNGEZEIGT, "Bad file descriptor"), false},
+    };
+    fs::create_directory(ordner / "ab");
+    for (const auto& [argumente, meldung, nutzdaten] : faelle) {
+        fs::remove(ordner / PDF);
+        fs::remove(ordner / "ab/nutzdaten.xml");
+        const Lauf lauf = starte(concat("print in.xml --output-dir pdf ", argumente));
+        EXPECT_EQ(lauf.status, 3) << argumente;
+        EXPECT_EQ(lauf.err, concat("tarvik-host: ", meldung, '\n')) << argumente;
+        EXPECT_THAT(test::pdfText(ordner / PDF), HasSubstr(" Telenummer ")) << argumente;
+        EXPECT_EQ(fs::exists(ordner / "ab/nutzdaten.xml"), nutzdaten) << argumente;
+    }
+    EXPECT_FALSE(zwischenordnerIn(ordner) || zwischenordnerIn(ordner / "pdf")
+                 || zwischenordnerIn(ordner / "ab"));
+}
+
 }  // namespace
 }  // namespace tarvik::host
