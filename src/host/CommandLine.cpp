@@ -107,7 +107,8 @@ constexpr std::string_view KEIN_ABGABEDRUCK[] = {"--preview", "--no-process", "-
 std::string toLatin9(const char* option, std::string_view utf8) {
     std::optional<std::string> text = util::fromUtf8(utf8);
     if (!text) {
-        throw CLI::ValidationError(option, "UTF-8 with the characters of ISO-8859-15 is expected");
+        throw CLI::ValidationError(option, concat("UTF-8 with the characters of ISO-8859-15 is expected; ",
+                                                  describeNotLatin9(utf8)));
     }
     return std::move(*text);
 }
