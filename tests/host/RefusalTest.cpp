@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 /// Runs the program as ProgramTest does, beside a few files that it is pointed at.
 struct Refusal : ProgramTest {
     Refusal() {
+        std::ofstream(ordner / "leer.xml") << "";
         // A state's name with the dash that word processors put in, and one in ISO-8859-1.
         const std::string_view zeile =
             "11\tBerlin – Mitte\tBE\t\t2\t3\t4\t11er-Verfahren\t0 0 0 0 0 7 6 5 8 4 3 2";
@@ -26,6 +27,7 @@ struct Refusal : ProgramTest {
 };
 
 constexpr std::string_view ALLGEMEIN = " (code 610001001: the operation failed; see --help)";
+constexpr std::string_view UNLESBAR = " (code 610301006: the input is not a readable declaration)";
 constexpr std::string_view LATIN9 = "UTF-8 with the characters of ISO-8859-15 is expected; ";
 
 // Each row: the arguments, which go through the shell, the declaration in in.xml and on standard input, the
@@ -57,6 +59,10 @@ TEST_F(Refusal, NamesWhatToChange) {
         {"process in.xml --set finanzamtsdaten.datei=latin1.tsv", typisch, 2,
          concat("latin1.tsv, line 2: ", LATIN9, "byte 7, 0xFC, begins no UTF-8 character",
                 " (code 610001001: the operation failed)")},
+        // An input of nothing, or of white space alone, is named as such, not by where the reader stopped.
+        {"process leer.xml", typisch, 2, concat("leer.xml: it is empty", UNLESBAR)},
+        {"print - --output-dir pdf", "", 2, concat("standard input: it is empty", UNLESBAR)},
+        {"write in.xml", " \r\n\t\n", 2, concat("in.xml: it holds nothing but white space", UNLESBAR)},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = starte(fall.argumente, fall.xml);
