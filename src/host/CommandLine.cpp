@@ -1,8 +1,10 @@
 #include "host/CommandLine.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <tarvik/Version.h>
@@ -209,8 +211,17 @@ void addCommonOptions(CLI::App& command, Invocation& invocation, unsigned wirkun
 }
 
 std::string checkPayloadPath(const std::string& path) {
-    return path.empty() || path == "-" ? "the path of a file is expected: standard output shows the PDF's"
-                                       : "";
+    constexpr std::string_view EXPECTED = "the path of a file is expected";
+    if (path.empty()) {
+        return concat(EXPECTED, ", and an empty one names none");
+    }
+    return path == "-" ? concat(EXPECTED, ": standard output shows the PDF's") : "";
+}
+
+std::string checkDeclarationPath(const std::string& path) {
+    return path.empty()
+               ? "the path of a file, or - for standard input, is expected, and an empty one names none"
+               : "";
 }
 
 /// What the option `name` of the tables acts on, or nothing for another.
@@ -275,7 +286,9 @@ void addTableOptions(CLI::App& command, Invocation& invocation, unsigned wirkung
 }
 
 void addFile(CLI::App& command, Invocation& invocation) {
-    command.add_option("FILE", invocation.file, "The declaration, or - for standard input")->required();
+    command.add_option("FILE", invocation.file, "The declaration, or - for standard input")
+        ->required()
+        ->check(checkDeclarationPath);
 }
 
 struct CommandSpec {
@@ -339,6 +352,17 @@ void checkFiling(const CLI::App& command, const Invocation& invocation) {
     }
 }
 
+/// A folder at the payload's place is refused before anything is read, as the filing would refuse it after
+/// the check; "." and a path that ends in a slash name one too. A link there is replaced, not followed, so
+/// only a folder itself is one, or the folder that "link/" leads into.
+void checkPayloadPlace(const Invocation& invocation) {
+    std::error_code ignored;
+    if (!invocation.payload.empty()
+        && std::filesystem::is_directory(std::filesystem::symlink_status(invocation.payload, ignored))) {
+        refuseOption(concat("cannot write ", invocation.payload.native(), ": it is a folder"));
+    }
+}
+
 /// Refuses each option that acts on nothing that this call does.
 void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invocation& invocation) {
     unsigned wirkung = spec.wirkung;
@@ -371,6 +395,7 @@ void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invoca
         }
     }
     checkFiling(command, invocation);
+    checkPayloadPlace(invocation);
 }
 
 /// Options follow the command, so only the command that the first word names needs its own: the others'

@@ -23,6 +23,8 @@ struct Refusal : ProgramTest {
             "11\tBerlin – Mitte\tBE\t\t2\t3\t4\t11er-Verfahren\t0 0 0 0 0 7 6 5 8 4 3 2";
         std::ofstream(ordner / "strich.tsv") << "heading\n" << zeile << '\n';
         std::ofstream(ordner / "latin1.tsv") << "heading\n11\tGeb\xFChr\n";
+        fs::create_directory(ordner / "ab");
+        fs::create_directory_symlink("ab", ordner / "zum-ordner");
     }
 };
 
@@ -63,6 +65,20 @@ TEST_F(Refusal, NamesWhatToChange) {
         {"process leer.xml", typisch, 2, concat("leer.xml: it is empty", UNLESBAR)},
         {"print - --output-dir pdf", "", 2, concat("standard input: it is empty", UNLESBAR)},
         {"write in.xml", " \r\n\t\n", 2, concat("in.xml: it holds nothing but white space", UNLESBAR)},
+        // A folder at the payload's place, before the check; "-" and the empty path each have their reason.
+        {"print in.xml --payload .", typisch, 2, concat("cannot write .: it is a folder", ALLGEMEIN)},
+        {"print in.xml --payload ab/", typisch, 2, concat("cannot write ab/: it is a folder", ALLGEMEIN)},
+        {"print in.xml --payload zum-ordner/", typisch, 2,
+         concat("cannot write zum-ordner/: it is a folder", ALLGEMEIN)},
+        {"print in.xml --payload ''", typisch, 2,
+         concat("--payload: the path of a file is expected, and an empty one names none", ALLGEMEIN)},
+        {"print in.xml --payload -", typisch, 2,
+         concat("--payload: the path of a file is expected: standard output shows the PDF's", ALLGEMEIN)},
+        {"process ''", typisch, 2,
+         concat("FILE: the path of a file, or - for standard input, is expected, and an empty one names none",
+                ALLGEMEIN)},
+        // A link there is replaced, not followed: it is no folder.
+        {"print in.xml --output-dir pdf --payload zum-ordner", typisch, 0, ""},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = starte(fall.argumente, fall.xml);
@@ -73,6 +89,7 @@ TEST_F(Refusal, NamesWhatToChange) {
             EXPECT_EQ(lauf.out, "") << fall.argumente;
         }
     }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ordner / "zum-ordner")));
 }
 
 TEST(NotLatin9, NamesTheFirstByteThatIsNoUtf8OrElseTheFirstCharacterThatIso885915Lacks) {
