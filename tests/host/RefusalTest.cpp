@@ -77,8 +77,24 @@ TEST_F(Refusal, NamesWhatToChange) {
         {"process ''", typisch, 2,
          concat("FILE: the path of a file, or - for standard input, is expected, and an empty one names none",
                 ALLGEMEIN)},
+        // A field is named by its number; one that the plugin does not know has no select list.
+        {"select-lists abc", "", 2,
+         concat("FIELD: the number of a field is expected, in digits alone, such as 6000016", ALLGEMEIN)},
+        {"select-lists 12x", "", 2,
+         concat("FIELD: the number of a field is expected, in digits alone, such as 6000016", ALLGEMEIN)},
+        {"select-lists -1", "", 2,
+         concat("FIELD: the number of a field is expected, in digits alone, such as 6000016", ALLGEMEIN)},
+        {"select-lists 99999999999999999999", "", 2,
+         "field 99999999999999999999: code 610001008: there is no select list"},
+        // A key given twice, as an option given twice, even with the same value.
+        {"process in.xml --set validieren.fehler_max=1 --set validieren.fehler_max=3", typisch, 2,
+         concat("--set validieren.fehler_max: the key is given twice; give it once", ALLGEMEIN)},
+        {"process in.xml --set validieren.fehler_max=1 --set validieren.fehler_max=1", typisch, 2,
+         concat("--set validieren.fehler_max: the key is given twice; give it once", ALLGEMEIN)},
         // A link there is replaced, not followed: it is no folder.
-        {"print in.xml --output-dir pdf --payload zum-ordner", typisch, 0, ""},
+        {"print in.xml --output-dir pdf --payload zum-ordner --set validieren.fehler_max=1 --set "
+         "finanzamtsdaten.datei=",
+         typisch, 0, ""},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = starte(fall.argumente, fall.xml);
