@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/Display.h"
 #include "host/HostError.h"
 #include "host/Prozesssperre.h"
 #include "util/Utf8.h"
@@ -26,7 +27,8 @@ Anfrageparameter inLatin9(Anfrageparameter parameter) {
         std::optional<std::string> latin9 = util::fromUtf8(parameter.*text);
         if (!latin9) {
             throw HostError(concat("the request parameter ", name,
-                                   " is not UTF-8 with the characters of ISO-8859-15 alone"));
+                                   " is not UTF-8 with the characters of ISO-8859-15 alone; ",
+                                   describeNotLatin9(parameter.*text)));
         }
         parameter.*text = std::move(*latin9);
     }

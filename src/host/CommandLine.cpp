@@ -1,8 +1,10 @@
 #include "host/CommandLine.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <tarvik/Version.h>
@@ -104,12 +106,11 @@ constexpr Setting SETTINGS[] = {
 /// What leaves a printout a draft, or its declaration unchecked, so that it is no filing's.
 constexpr std::string_view KEIN_ABGABEDRUCK[] = {"--preview", "--no-process", "--first-page-only"};
 
-std::string toLatin9(const char* option, std::string_view utf8) {
-    std::optional<std::string> text = util::fromUtf8(utf8);
-    if (!text) {
-        throw CLI::ValidationError(option, "UTF-8 with the characters of ISO-8859-15 is expected");
+void checkLatin9(const char* option, std::string_view utf8) {
+    if (!util::fromUtf8(utf8)) {
+        throw CLI::ValidationError(option, concat("UTF-8 with the characters of ISO-8859-15 is expected; ",
+                                                  describeNotLatin9(utf8)));
     }
-    return std::move(*text);
 }
 
 /// CLI11's form of a check: empty for a valid text, or else what is expected.
@@ -138,18 +139,13 @@ std::string checkTime(const std::string& time) {
     return valid ? "" : "14 digits of a real date and time, YYYYMMDDhhmmss, are expected";
 }
 
-CLI::Option* addText(CLI::App& command, const char* name, std::string& target, const char* help) {
-    return command.add_option_function<std::string>(
-        name, [name, &target](const std::string& text) { target = toLatin9(name, text); }, help);
-}
-
 /// A request parameter stays UTF-8, since the request converts it; it is checked here all the same, so
 /// that the refusal names the option.
 CLI::Option* addParameter(CLI::App& command, const char* name, std::string& target, const char* help) {
     return command.add_option_function<std::string>(
         name,
         [name, &target](const std::string& text) {
-            toLatin9(name, text);
+            checkLatin9(name, text);
             target = text;
         },
         help);
@@ -174,10 +170,13 @@ void addSettings(CLI::App& command, Einstellungen& einstellungen, unsigned wirku
             if (const std::string reason = checkSetting(key, setting.substr(equals + 1)); !reason.empty()) {
                 throw CLI::ValidationError(concat("--set ", key), reason);
             }
-            einstellungen[key] = setting.substr(equals + 1);
+            // As for an option given twice, one value would be lost without a word.
+            if (!einstellungen.emplace(key, setting.substr(equals + 1)).second) {
+                throw CLI::ValidationError(concat("--set ", key), "the key is given twice; give it once");
+            }
         }
     };
-    std::string help = "A host setting; may be repeated";
+    std::string help = "A host setting; may be repeated, once for each key";
     for (const Setting& setting : SETTINGS) {
         if ((setting.wirkung & wirkung) != 0) {
             help += concat('\n', setting.key, ": ", setting.help,
@@ -208,8 +207,23 @@ void addCommonOptions(CLI::App& command, Invocation& invocation, unsigned wirkun
 }
 
 std::string checkPayloadPath(const std::string& path) {
-    return path.empty() || path == "-" ? "the path of a file is expected: standard output shows the PDF's"
-                                       : "";
+    constexpr std::string_view EXPECTED = "the path of a file is expected";
+    if (path.empty()) {
+        return concat(EXPECTED, ", and an empty one names none");
+    }
+    return path == "-" ? concat(EXPECTED, ": standard output shows the PDF's") : "";
+}
+
+std::string checkDeclarationPath(const std::string& path) {
+    return path.empty()
+               ? "the path of a file, or - for standard input, is expected, and an empty one names none"
+               : "";
+}
+
+/// A field is named by its number alone, which the plugin looks up as it is written.
+std::string checkFieldNumber(const std::string& feld) {
+    return ascii::allDigits(feld) ? ""
+                                  : "the number of a field is expected, in digits alone, such as 6000016";
 }
 
 /// What the option `name` of the tables acts on, or nothing for another.
@@ -274,7 +288,9 @@ void addTableOptions(CLI::App& command, Invocation& invocation, unsigned wirkung
 }
 
 void addFile(CLI::App& command, Invocation& invocation) {
-    command.add_option("FILE", invocation.file, "The declaration, or - for standard input")->required();
+    command.add_option("FILE", invocation.file, "The declaration, or - for standard input")
+        ->required()
+        ->check(checkDeclarationPath);
 }
 
 struct CommandSpec {
@@ -297,7 +313,8 @@ constexpr CommandSpec COMMANDS[] = {
      LESEN | PRUEFUNG | NUTZDATEN | DRUCK, addFile},
     {Command::SELECT_LISTS, "select-lists", "Write the codes of the form's open enumerations as XML", 0,
      [](CLI::App& command, Invocation& invocation) {
-         addText(command, "FIELD", invocation.feld, "The number of one field (default: all)");
+         command.add_option("FIELD", invocation.feld, "The number of one field (default: all)")
+             ->check(checkFieldNumber);
      }},
     {Command::INFO, "info", "Show the plugin's versions, registrations and processing properties", 0,
      [](CLI::App& /*command*/, Invocation& /*invocation*/) {}},
@@ -338,6 +355,17 @@ void checkFiling(const CLI::App& command, const Invocation& invocation) {
     }
 }
 
+/// A folder at the payload's place is refused before anything is read, as the filing would refuse it after
+/// the check; "." and a path that ends in a slash name one too. A link there is replaced, not followed, so
+/// only a folder itself is one, or the folder that "link/" leads into.
+void checkPayloadPlace(const Invocation& invocation) {
+    std::error_code ignored;
+    if (!invocation.payload.empty()
+        && std::filesystem::is_directory(std::filesystem::symlink_status(invocation.payload, ignored))) {
+        refuseOption(concat("cannot write ", invocation.payload.native(), ": it is a folder"));
+    }
+}
+
 /// Refuses each option that acts on nothing that this call does.
 void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invocation& invocation) {
     unsigned wirkung = spec.wirkung;
@@ -370,6 +398,7 @@ void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invoca
         }
     }
     checkFiling(command, invocation);
+    checkPayloadPlace(invocation);
 }
 
 /// Options follow the command, so only the command that the first word names needs its own: the others'

@@ -76,12 +76,20 @@ void emit(std::string_view bytes) {
     hostStep([&] { writeStandardOutput(bytes); });
 }
 
+/// An input of nothing, or of white space alone, is refused as such: the plugin's reader would only miss a
+/// document at its end.
 std::string readDeclaration(const Invocation& invocation) {
+    std::string xml;
     try {
-        return invocation.file == "-" ? readStandardInput() : readFile(invocation.file);
+        xml = invocation.file == "-" ? readStandardInput() : readFile(invocation.file);
     } catch (const HostError& error) {
         throw HostError(concat(error.what(), " (", describeCode(LESEFEHLER), ')'));
     }
+    if (xml.find_first_not_of(" \t\r\n") == std::string::npos) {
+        refuse(nameOf(invocation), xml.empty() ? "it is empty" : "it holds nothing but white space",
+               LESEFEHLER);
+    }
+    return xml;
 }
 
 /// The plugin says whether a declaration that only the first page's checks passed may be printed.

@@ -1,5 +1,6 @@
 #include "host/Display.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/plugin2/Ergebniscode.h"
@@ -7,6 +8,7 @@
 #include "util/Strings.h"
 #include "util/Utf8.h"
 #include "util/text/Concat.h"
+#include "util/text/Latin9.h"
 
 namespace tarvik::host {
 namespace {
@@ -67,7 +69,79 @@ std::string describeProperties(std::string_view coded) {
     return lines;
 }
 
+/// `value` in upper-case hexadecimal, with at least `digits` digits.
+std::string hex(char32_t value, int digits) {
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    std::string text;
+    for (; digits > 0 || value != 0; --digits, value >>= 4) {
+        text.insert(text.begin(), DIGITS[value & 0xF]);
+    }
+    return text;
+}
+
+struct Zeichen {
+    char32_t wert;
+    std::size_t laenge;
+};
+
+/// The character that begins at byte `at` of `text`, or nothing where none of UTF-8 does: a byte that only
+/// continues one, a lead byte that is never used or whose character is cut off, an overlong form, a
+/// surrogate, or a number beyond U+10FFFF.
+std::optional<Zeichen> zeichenAb(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) {
+        return Zeichen{lead, 1};
+    }
+    const std::size_t laenge = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (laenge == 0 || text.size() - at < laenge) {
+        return std::nullopt;
+    }
+    char32_t wert = lead & (0x7FU >> laenge);
+    for (std::size_t i = at + 1; i < at + laenge; ++i) {
+        if ((byte(i) & 0xC0U) != 0x80) {
+            return std::nullopt;
+        }
+        wert = wert << 6 | (byte(i) & 0x3FU);
+    }
+    constexpr char32_t KLEINSTER[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (wert < KLEINSTER[laenge] || (wert >= 0xD800 && wert <= 0xDFFF) || wert > 0x10FFFF) {
+        return std::nullopt;
+    }
+    return Zeichen{wert, laenge};
+}
+
+/// Spaces of no width, joiners, marks and overrides of direction, and tags: shown in a line, they would be
+/// invisible or turn what follows them. The controls are all in ISO-8859-15.
+bool zeigtNichts(char32_t c) {
+    return c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E)
+           || (c >= 0x2060 && c <= 0x206F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF
+           || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
 }  // namespace
+
+std::string describeNotLatin9(std::string_view text) {
+    std::size_t zeichen = 1;
+    for (std::size_t at = 0; at < text.size(); ++zeichen) {
+        const std::optional<Zeichen> gelesen = zeichenAb(text, at);
+        if (!gelesen) {
+            return concat("byte ", at + 1, ", 0x", hex(static_cast<unsigned char>(text[at]), 2),
+                          ", begins no UTF-8 character");
+        }
+        if (!latin9::encode(gelesen->wert)) {
+            const std::string_view bytes = text.substr(at, gelesen->laenge);
+            return concat("character ", zeichen, ", U+", hex(gelesen->wert, 4),
+                          zeigtNichts(gelesen->wert) ? "" : concat(" \"", bytes, '"'),
+                          ", is not in ISO-8859-15");
+        }
+        at += gelesen->laenge;
+    }
+    return "";
+}
 
 std::string displayLine(std::string_view text) {
     return blankControls(util::toUtf8(text));

@@ -18,6 +18,12 @@ TARVIK_EXPORT std::string displayLine(std::string_view text);
 /// UTF-8 already, such as a line that the host's ILogger receives.
 TARVIK_EXPORT std::string blankControls(std::string_view text);
 
+/// Why the UTF-8 `text` has no ISO-8859-15 form, such as `character 14, U+2013 "–", is not in ISO-8859-15`:
+/// the first byte that begins no character of UTF-8, or else the first character that ISO-8859-15 lacks,
+/// counted from 1. A character that shows nothing, or that turns the direction of what follows, is named by
+/// its number alone. Empty where `text` has that form.
+TARVIK_EXPORT std::string describeNotLatin9(std::string_view text);
+
 /// "600014 field 6000024 row 1: ...", without a line break.
 TARVIK_EXPORT std::string describeBefund(const Befund& befund);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/Display.h"
 #include "host/Files.h"
 #include "host/HostError.h"
 #include "util/NumberText.h"
@@ -150,7 +151,10 @@ void Finanzamtstabelle::liesZeile(std::string_view zeile) {
     if (!std::all_of(zeile.begin(), zeile.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         text = util::fromUtf8(zeile);
-        verlange(text.has_value(), "UTF-8 with the characters of ISO-8859-15 is expected");
+        if (!text) {
+            throw HostError(
+                concat("UTF-8 with the characters of ISO-8859-15 is expected; ", describeNotLatin9(zeile)));
+        }
         zeile = *text;
     }
     Spalten spalten = splitViews(zeile.substr(0, zeile.find_last_not_of(util::WHITESPACE) + 1), '\t');

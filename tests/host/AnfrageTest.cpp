@@ -11,8 +11,8 @@ namespace {
 
 using namespace iface::ergebniscode;
 using testing::HasSubstr;
-using testing::Property;
 using testing::Throws;
+using testing::ThrowsMessage;
 
 TEST(Anfrage, OwnsTheDeclarationThatItIsGiven) {
     Host host;
@@ -42,13 +42,18 @@ TEST(Anfrage, PrintsAUtf8FooterAsItWasGiven) {
 }
 
 TEST(Anfrage, RefusesATextThatIso885915CannotHold) {
-    const auto namesTheParameter = [](std::string_view name) {
-        return Throws<HostError>(Property(&HostError::what, HasSubstr(name)));
+    const auto says = [](std::string_view name, std::string_view grund) {
+        return ThrowsMessage<HostError>(concat("the request parameter ", name,
+                                               " is not UTF-8 with the characters of ISO-8859-15 alone; ",
+                                               grund));
     };
     // A letter that ISO-8859-15 lacks, a byte of ISO-8859-15 itself, and a truncated sequence.
-    EXPECT_THAT([] { Anfrage("", {.fusstext = "Łódź"}); }, namesTheParameter("fusstext"));
-    EXPECT_THAT([] { Anfrage("", {.herstellerId = "\xFC"}); }, namesTheParameter("herstellerId"));
-    EXPECT_THAT([] { Anfrage("", {.vorgang = "send\xC3"}); }, namesTheParameter("vorgang"));
+    EXPECT_THAT([] { Anfrage("", {.fusstext = "Kanzlei Weiß – Gebühr"}); },
+                says("fusstext", "character 14, U+2013 \"–\", is not in ISO-8859-15"));
+    EXPECT_THAT([] { Anfrage("", {.herstellerId = "\xFC"}); },
+                says("herstellerId", "byte 1, 0xFC, begins no UTF-8 character"));
+    EXPECT_THAT([] { Anfrage("", {.vorgang = "send\xC3"}); },
+                says("vorgang", "byte 5, 0xC3, begins no UTF-8 character"));
 }
 
 TEST(Befund, ComesInUtf8AndRefusesABrokenDocumentWithAHostError) {

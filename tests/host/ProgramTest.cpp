@@ -499,7 +499,7 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
         {"process pdf", "cannot read pdf"},
         {"process /dev/zero", concat("cannot read /dev/zero: it is larger than 64 MiB ", UNLESBAR)},
         {"process - </dev/zero", "cannot read standard input: it is larger than 64 MiB"},
-        {"process /dev/null --log-level off", "/dev/null: code 610301006: the input"},
+        {"process /dev/null --log-level off", "/dev/null: it is empty (code 610301006: the input"},
         {"process in.xml --set finanzamtsdaten.datei=in.xml", "in.xml, line 2"},
         {"select-lists 6000016", "field 6000016: code 610001008"},
         {"print in.xml --output-dir missing",

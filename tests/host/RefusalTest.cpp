@@ -1,0 +1,146 @@
+// What the program says where it refuses what it was given: each line names what to change.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "host/Display.h"
+#include "host/Programm.h"
+
+namespace tarvik::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Runs the program as ProgramTest does, beside a few files that it is pointed at.
+struct Refusal : ProgramTest {
+    Refusal() {
+        std::ofstream(ordner / "leer.xml") << "";
+        // A state's name with the dash that word processors put in, and one in ISO-8859-1.
+        const std::string_view zeile =
+            "11\tBerlin – Mitte\tBE\t\t2\t3\t4\t11er-Verfahren\t0 0 0 0 0 7 6 5 8 4 3 2";
+        std::ofstream(ordner / "strich.tsv") << "heading\n" << zeile << '\n';
+        std::ofstream(ordner / "latin1.tsv") << "heading\n11\tGeb\xFChr\n";
+        fs::create_directory(ordner / "ab");
+        fs::create_directory_symlink("ab", ordner / "zum-ordner");
+    }
+};
+
+constexpr std::string_view ALLGEMEIN = " (code 610001001: the operation failed; see --help)";
+constexpr std::string_view UNLESBAR = " (code 610301006: the input is not a readable declaration)";
+constexpr std::string_view LATIN9 = "UTF-8 with the characters of ISO-8859-15 is expected; ";
+
+// Each row: the arguments, which go through the shell, the declaration in in.xml and on standard input, the
+// exit status, and all that standard error shows. Every refusal leaves standard output empty.
+TEST_F(Refusal, NamesWhatToChange) {
+    const std::string typisch = beispiel("typical.xml");
+    const struct {
+        std::string argumente;
+        std::string xml;
+        int status;
+        std::string fehler;
+    } faelle[] = {
+        // A character that ISO-8859-15 lacks, by its number and itself, counted in characters.
+        {"print in.xml --footer 'Kanzlei Weiß – Gebühr'", typisch, 2,
+         concat("--footer: ", LATIN9, "character 14, U+2013 \"–\", is not in ISO-8859-15", ALLGEMEIN)},
+        {"process in.xml --vorgang 'send-😀'", typisch, 2,
+         concat("--vorgang: ", LATIN9, "character 6, U+1F600 \"😀\", is not in ISO-8859-15", ALLGEMEIN)},
+        // One that turns the direction of the rest of the line is named by its number alone.
+        {"print in.xml --hashcode \"$(printf 'ab\\342\\200\\256c')\"", typisch, 2,
+         concat("--hashcode: ", LATIN9, "character 3, U+202E, is not in ISO-8859-15", ALLGEMEIN)},
+        // Text that is no UTF-8 at all, by the byte and where it stands.
+        {"print in.xml --footer \"$(printf 'Geb\\374hr')\"", typisch, 2,
+         concat("--footer: ", LATIN9, "byte 4, 0xFC, begins no UTF-8 character", ALLGEMEIN)},
+        {"print in.xml --file-name-part \"$(printf 'ä\\342\\202')\"", typisch, 2,
+         concat("--file-name-part: ", LATIN9, "byte 3, 0xE2, begins no UTF-8 character", ALLGEMEIN)},
+        {"process in.xml --set finanzamtsdaten.datei=strich.tsv", typisch, 2,
+         concat("strich.tsv, line 2: ", LATIN9, "character 11, U+2013 \"–\", is not in ISO-8859-15",
+                " (code 610001001: the operation failed)")},
+        {"process in.xml --set finanzamtsdaten.datei=latin1.tsv", typisch, 2,
+         concat("latin1.tsv, line 2: ", LATIN9, "byte 7, 0xFC, begins no UTF-8 character",
+                " (code 610001001: the operation failed)")},
+        // An input of nothing, or of white space alone, is named as such, not by where the reader stopped.
+        {"process leer.xml", typisch, 2, concat("leer.xml: it is empty", UNLESBAR)},
+        {"print - --output-dir pdf", "", 2, concat("standard input: it is empty", UNLESBAR)},
+        {"write in.xml", " \r\n\t\n", 2, concat("in.xml: it holds nothing but white space", UNLESBAR)},
+        // A folder at the payload's place, before the check; "-" and the empty path each have their reason.
+        {"print in.xml --payload .", typisch, 2, concat("cannot write .: it is a folder", ALLGEMEIN)},
+        {"print in.xml --payload ab/", typisch, 2, concat("cannot write ab/: it is a folder", ALLGEMEIN)},
+        {"print in.xml --payload zum-ordner/", typisch, 2,
+         concat("cannot write zum-ordner/: it is a folder", ALLGEMEIN)},
+        {"print in.xml --payload ''", typisch, 2,
+         concat("--payload: the path of a file is expected, and an empty one names none", ALLGEMEIN)},
+        {"print in.xml --payload -", typisch, 2,
+         concat("--payload: the path of a file is expected: standard output shows the PDF's", ALLGEMEIN)},
+        {"process ''", typisch, 2,
+         concat("FILE: the path of a file, or - for standard input, is expected, and an empty one names none",
+                ALLGEMEIN)},
+        // A field is named by its number; one that the plugin does not know has no select list.
+        {"select-lists abc", "", 2,
+         concat("FIELD: the number of a field is expected, in digits alone, such as 6000016", ALLGEMEIN)},
+        {"select-lists 12x", "", 2,
+         concat("FIELD: the number of a field is expected, in digits alone, such as 6000016", ALLGEMEIN)},
+        {"select-lists -1", "", 2,
+         concat("FIELD: the number of a field is expected, in digits alone, such as 6000016", ALLGEMEIN)},
+        {"select-lists 99999999999999999999", "", 2,
+         "field 99999999999999999999: code 610001008: there is no select list"},
+        // A key given twice, as an option given twice, even with the same value.
+        {"process in.xml --set validieren.fehler_max=1 --set validieren.fehler_max=3", typisch, 2,
+         concat("--set validieren.fehler_max: the key is given twice; give it once", ALLGEMEIN)},
+        {"process in.xml --set validieren.fehler_max=1 --set validieren.fehler_max=1", typisch, 2,
+         concat("--set validieren.fehler_max: the key is given twice; give it once", ALLGEMEIN)},
+        // A link there is replaced, not followed: it is no folder.
+        {"print in.xml --output-dir pdf --payload zum-ordner --set validieren.fehler_max=1 --set "
+         "finanzamtsdaten.datei=",
+         typisch, 0, ""},
+    };
+    for (const auto& fall : faelle) {
+        const Lauf lauf = starte(fall.argumente, fall.xml);
+        EXPECT_EQ(lauf.status, fall.status) << fall.argumente;
+        EXPECT_EQ(lauf.err, fall.fehler.empty() ? "" : concat("tarvik-host: ", fall.fehler, '\n'))
+            << fall.argumente;
+        if (fall.status != 0) {
+            EXPECT_EQ(lauf.out, "") << fall.argumente;
+        }
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ordner / "zum-ordner")));
+}
+
+TEST(NotLatin9, NamesTheFirstByteThatIsNoUtf8OrElseTheFirstCharacterThatIso885915Lacks) {
+    const std::pair<std::string_view, std::string_view> faelle[] = {
+        {"", ""},
+        {"Müller & Söhne, 5 €, Œuvre, Š", ""},
+        {"\t\x7F\u0085", ""},
+        // ISO-8859-15 gave the currency sign's byte to the euro.
+        {"5 € ¤", "character 5, U+00A4 \"¤\", is not in ISO-8859-15"},
+        {"Łódź", "character 1, U+0141 \"Ł\", is not in ISO-8859-15"},
+        // Counted in characters, not bytes; a letter with a combining mark is two of them.
+        {"Gebu\u0308hr", "character 5, U+0308 \"\u0308\", is not in ISO-8859-15"},
+        {"\U0001D11E", "character 1, U+1D11E \"\U0001D11E\", is not in ISO-8859-15"},
+        {"ab\u200Bc", "character 3, U+200B, is not in ISO-8859-15"},
+        {"\uFEFFx", "character 1, U+FEFF, is not in ISO-8859-15"},
+        {"\u2066x", "character 1, U+2066, is not in ISO-8859-15"},
+        // A byte is counted in bytes: there are no characters where UTF-8 breaks.
+        {"ä\xC3(", "byte 3, 0xC3, begins no UTF-8 character"},
+        {"ab\xE2\x80", "byte 3, 0xE2, begins no UTF-8 character"},
+        {"\x80", "byte 1, 0x80, begins no UTF-8 character"},
+        {"x\xFF", "byte 2, 0xFF, begins no UTF-8 character"},
+        // Overlong forms, a surrogate, and a number beyond U+10FFFF are no UTF-8 either.
+        {"\xC0\xAF", "byte 1, 0xC0, begins no UTF-8 character"},
+        {"\xE0\x80\xAF", "byte 1, 0xE0, begins no UTF-8 character"},
+        {"\xF0\x80\x80\xAF", "byte 1, 0xF0, begins no UTF-8 character"},
+        {"\xED\xA0\x80", "byte 1, 0xED, begins no UTF-8 character"},
+        {"\xF4\x90\x80\x80", "byte 1, 0xF4, begins no UTF-8 character"},
+        // The first fault is named, whichever kind it is.
+        {"–\xFC", "character 1, U+2013 \"–\", is not in ISO-8859-15"},
+        {"\xFC–", "byte 1, 0xFC, begins no UTF-8 character"},
+    };
+    for (const auto& [text, grund] : faelle) {
+        EXPECT_EQ(describeNotLatin9(text), grund) << text;
+    }
+}
+
+}  // namespace
+}  // namespace tarvik::host
