@@ -1,31 +1,17 @@
 // Checks the declarations that are named on the command line, and lists their findings. The library's errors
 // go to standard error as they happen.
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
-#include <string>
 
 #include <tarvik/host/Display.h>
 #include <tarvik/host/Host.h>
 
+#include "Declaration.h"
 #include "ErrorLog.h"
 
 using namespace tarvik::host;
 using tarvik::iface::ergebniscode::BEFUNDE;
 using tarvik::iface::ergebniscode::OK;
-
-namespace {
-
-std::string readDeclaration(const char* path) {
-    std::ostringstream bytes;
-    if (!(bytes << std::ifstream(path, std::ios::binary).rdbuf())) {
-        throw HostError(std::string("cannot read ") + path);
-    }
-    return std::move(bytes).str();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) try {
     ErrorLog log;  // before the host, which it must outlive
