@@ -88,7 +88,9 @@ public:
 
 }  // namespace
 
-bool isParserFault(std::string_view grund) { return parserFehler(grund).has_value(); }
+bool isParserFault(std::string_view grund) {
+    return parserFehler(grund).has_value();
+}
 
 std::string decodingHint(std::string_view xml, std::string_view grund) {
     const std::optional<ParserFehler> fehler = parserFehler(grund);
@@ -96,9 +98,11 @@ std::string decodingHint(std::string_view xml, std::string_view grund) {
         return "";
     }
     const util::xml::DocumentEncoding kodierung = util::xml::encodingOf(xml);
-    if (kodierung.contradictsItsBytes && fehler->worte.starts_with(util::xml::contradictionMessage(kodierung.named))) {
-        return concat("; its XML declaration names the encoding '", kodierung.named, "', but its first bytes show ",
-                      ersteBytes(kodierung), ": declare the encoding in which the file is written, or none");
+    if (kodierung.contradictsItsBytes
+        && fehler->worte.starts_with(util::xml::contradictionMessage(kodierung.named))) {
+        return concat("; its XML declaration names the encoding '", kodierung.named,
+                      "', but its first bytes show ", ersteBytes(kodierung),
+                      ": declare the encoding in which the file is written, or none");
     }
     const std::optional<util::xml::Undecodable> einheit = util::xml::firstUndecodable(xml, kodierung);
     if (!einheit || einheit->place.line != fehler->ort.line || einheit->place.column != fehler->ort.column) {
@@ -113,7 +117,8 @@ std::string decodingHint(std::string_view xml, std::string_view grund) {
                       " that its first bytes show: the file is damaged at that place");
     }
     if (kodierung.named.empty()) {
-        return "; it names no encoding, so it is read as UTF-8, and does not decode as UTF-8: declare in its XML "
+        return "; it names no encoding, so it is read as UTF-8, and does not decode as UTF-8: declare in its "
+               "XML "
                "declaration the encoding in which the file is written";
     }
     return concat("; it does not decode as the ", kodierung.named,

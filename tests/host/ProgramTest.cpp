@@ -88,15 +88,18 @@ TEST_F(ProgramTest, ShowsEachFindingOfTheHeaderOnceAndThePluginsLogAtAVerboseLev
 TEST_F(ProgramTest, SaysWhereTheInputIsNoDeclarationOrNotInItsEncoding) {
     const std::string_view keine = "; the document holds no Nutzdatenblock, so it is no declaration\n";
     const auto benannt = [](std::string_view kodierung) {
-        return concat("; it does not decode as the ", kodierung,
-                      " that its XML declaration names: declare there the encoding in which the file is written\n");
+        return concat(
+            "; it does not decode as the ", kodierung,
+            " that its XML declaration names: declare there the encoding in which the file is written\n");
     };
-    const std::string_view ohneName = "; it names no encoding, so it is read as UTF-8, and does not decode as "
-                                      "UTF-8: declare in its XML declaration the encoding in which the file is "
-                                      "written\n";
+    const std::string_view ohneName =
+        "; it names no encoding, so it is read as UTF-8, and does not decode as "
+        "UTF-8: declare in its XML declaration the encoding in which the file is "
+        "written\n";
     const std::string latin1 = util::fromUtf8(beispiel("typical.xml")).value();
     // A lone surrogate in an attribute's name, which the parser takes for a missing equal sign.
-    std::u16string utf16 = u"<?xml version='1.0' encoding='UTF-16'?><DatenTeil><Nutzdatenblock a\xD800" u"b='1'/>";
+    std::u16string utf16 = u"<?xml version='1.0' encoding='UTF-16'?><DatenTeil><Nutzdatenblock a\xD800"
+                           u"b='1'/>";
     std::string utf16Bytes = "\xFF\xFE";
     for (const char16_t einheit : utf16) {
         utf16Bytes += static_cast<char>(einheit & 0xFFU);
@@ -116,19 +119,26 @@ TEST_F(ProgramTest, SaysWhereTheInputIsNoDeclarationOrNotInItsEncoding) {
         {"process --dialect payload", "<a><Feld/></a>", concat(ungelesen, keine)},
         {"process", latin1, concat(ungelesen, benannt("UTF-8"))},
         {"write", ersetze(latin1, "UTF-8", "US-ASCII"), concat(ungelesen, benannt("US-ASCII"))},
-        {"process", ersetze(latin1, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", ""), concat(ungelesen, ohneName)},
+        {"process", ersetze(latin1, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", ""),
+         concat(ungelesen, ohneName)},
         {"process", utf16Bytes,
-         concat(ungelesen, "; it does not decode as the UTF-16 that its first bytes show: the file is damaged at "
-                           "that place\n")},
+         concat(ungelesen,
+                "; it does not decode as the UTF-16 that its first bytes show: the file is damaged at "
+                "that place\n")},
         {"process", "<?xml version='1.0' encoding='UTF-8' standalone='n\xF6'?><a/>",
-         concat(ungelesen, "; its XML declaration holds a character beyond ASCII, which no XML declaration may "
-                           "hold\n")},
+         concat(ungelesen,
+                "; its XML declaration holds a character beyond ASCII, which no XML declaration may "
+                "hold\n")},
         {"process", "\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><a>J\xC3\xB6rg</a>",
-         concat(ungelesen, "; its XML declaration names the encoding 'ISO-8859-1', but its first bytes show a "
-                           "byte-order mark of UTF-8: declare the encoding in which the file is written, or "
-                           "none\n")},
+         concat(ungelesen,
+                "; its XML declaration names the encoding 'ISO-8859-1', but its first bytes show a "
+                "byte-order mark of UTF-8: declare the encoding in which the file is written, or "
+                "none\n")},
         // The mismatch at Q comes before the byte.
-        {"process", "<?xml version='1.0' encoding='US-ASCII'?><abc>x</Qb\xE4" "c>", concat(ungelesen, "\n")},
+        {"process",
+         "<?xml version='1.0' encoding='US-ASCII'?><abc>x</Qb\xE4"
+         "c>",
+         concat(ungelesen, "\n")},
         // A block in a namespace is one; the header checks find its values missing.
         {"process", "<d:DatenTeil xmlns:d='u'><d:Nutzdatenblock/></d:DatenTeil>", concat(fremd, "\n")},
         // The parser's first fault is one of the markup.

@@ -120,7 +120,9 @@ constexpr std::pair<std::u16string_view, Decoding> UTF32_NAMES[] = {
     {u"UTF-32BE", Decoding::UCS4BE},
 };
 
-bool isWide(Decoding decoding) { return decoding != Decoding::UTF8 && decoding != Decoding::ASCII && decoding != Decoding::OTHER; }
+bool isWide(Decoding decoding) {
+    return decoding != Decoding::UTF8 && decoding != Decoding::ASCII && decoding != Decoding::OTHER;
+}
 
 /// The decoder that the parser switches to for the rest of a document whose declaration names `named`;
 /// nothing where it keeps the one that the first bytes chose: for no name and for the names of UTF-16 and
@@ -193,7 +195,8 @@ std::string_view nameOf(Decoding decoding) {
 }
 
 std::string contradictionMessage(std::string_view named) {
-    return concat("encoding '", named, "' from XML declaration or manually set contradicts the auto-sensed encoding");
+    return concat("encoding '", named,
+                  "' from XML declaration or manually set contradicts the auto-sensed encoding");
 }
 
 }  // namespace tarvik::util::xml

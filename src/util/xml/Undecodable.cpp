@@ -46,12 +46,13 @@ Step utf8At(std::string_view text, std::size_t at) {
     if (first >= 0xC2 && first <= 0xDF && continues(1)) {
         return {static_cast<char32_t>(first & 0x1FU) << 6U | bits(1), 2};
     }
-    if (first >= 0xE0 && first <= 0xEF && continues(1, first == 0xE0 ? 0xA0 : 0x80, first == 0xED ? 0x9F : 0xBF)
-        && continues(2)) {
+    if (first >= 0xE0 && first <= 0xEF
+        && continues(1, first == 0xE0 ? 0xA0 : 0x80, first == 0xED ? 0x9F : 0xBF) && continues(2)) {
         return {static_cast<char32_t>(first & 0x0FU) << 12U | bits(1) << 6U | bits(2), 3};
     }
-    if (first >= 0xF0 && first <= 0xF4 && continues(1, first == 0xF0 ? 0x90 : 0x80, first == 0xF4 ? 0x8F : 0xBF)
-        && continues(2) && continues(3)) {
+    if (first >= 0xF0 && first <= 0xF4
+        && continues(1, first == 0xF0 ? 0x90 : 0x80, first == 0xF4 ? 0x8F : 0xBF) && continues(2)
+        && continues(3)) {
         return {static_cast<char32_t>(first & 0x07U) << 18U | bits(1) << 12U | bits(2) << 6U | bits(3), 4};
     }
     return {NONE, 1};
@@ -72,7 +73,9 @@ std::size_t widthOf(Decoding decoding) {
     }
 }
 
-bool isBigEndian(Decoding decoding) { return decoding == Decoding::UTF16BE || decoding == Decoding::UCS4BE; }
+bool isBigEndian(Decoding decoding) {
+    return decoding == Decoding::UTF16BE || decoding == Decoding::UCS4BE;
+}
 
 /// The unit of `width` bytes at `at`, which must be whole.
 std::uint32_t unitAt(std::string_view text, std::size_t at, std::size_t width, bool bigEndian) {
@@ -83,8 +86,12 @@ std::uint32_t unitAt(std::string_view text, std::size_t at, std::size_t width, b
     return unit;
 }
 
-bool isHighSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(std::uint32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(std::uint32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 Step decodeAt(std::string_view xml, std::size_t at, Decoding decoding) {
     const std::size_t width = widthOf(decoding);
@@ -200,8 +207,8 @@ void walk(std::string_view xml, const DocumentEncoding& encoding, std::size_t en
 
 std::string describe(const Undecodable& byte) {
     const bool isByte = byte.shown.size() == 4;
-    return concat(isByte ? "Das Byte "_latin9 : "Die Einheit "_latin9, byte.shown, " ist kein gültiges "_latin9,
-                  nameOf(byte.decoding), ".");
+    return concat(isByte ? "Das Byte "_latin9 : "Die Einheit "_latin9, byte.shown,
+                  " ist kein gültiges "_latin9, nameOf(byte.decoding), ".");
 }
 
 std::optional<Undecodable> firstUndecodable(std::string_view xml, const DocumentEncoding& encoding) {
@@ -220,14 +227,15 @@ std::optional<Undecodable> firstUndecodable(std::string_view xml, const Document
     bool unnoticed = !whole;
     if (decoding == Decoding::UTF8) {
         // The parser drops a sequence that reaches past the end, and one of F5 to F7 that looks whole.
-        const bool looksWhole = lead >= 0xF5 && lead <= 0xF7 && at + 4 <= xml.size()
-                                && (byteAt(xml, at + 1) & 0xC0U) == 0x80 && (byteAt(xml, at + 2) & 0xC0U) == 0x80
-                                && (byteAt(xml, at + 3) & 0xC0U) == 0x80;
+        const bool looksWhole =
+            lead >= 0xF5 && lead <= 0xF7 && at + 4 <= xml.size() && (byteAt(xml, at + 1) & 0xC0U) == 0x80
+            && (byteAt(xml, at + 2) & 0xC0U) == 0x80 && (byteAt(xml, at + 3) & 0xC0U) == 0x80;
         unnoticed = looksWhole || at + announced(lead) > xml.size();
     }
     return Undecodable{placeOf(xml, encoding, at), at,
-                       whole && width > 1 ? hex(unitAt(xml, at, width, isBigEndian(decoding)), 2 * static_cast<int>(width))
-                                          : hex(lead, 2),
+                       whole && width > 1
+                           ? hex(unitAt(xml, at, width, isBigEndian(decoding)), 2 * static_cast<int>(width))
+                           : hex(lead, 2),
                        decoding, unnoticed};
 }
 

@@ -93,8 +93,8 @@ public:
         if (encoding_->contradictsItsBytes) {
             // Xerces' own words, but for its "; ignoring": it would read on in the named encoding.
             const xercesc::Locator& at = *scanner().getLocator();
-            throw XmlParseError(contradictionMessage(transcodeLeniently(viewOf(declared))), at.getLineNumber(),
-                                at.getColumnNumber(), XmlFault::UNDECODABLE);
+            throw XmlParseError(contradictionMessage(transcodeLeniently(viewOf(declared))),
+                                at.getLineNumber(), at.getColumnNumber(), XmlFault::UNDECODABLE);
         }
         guard_->setEncoding(viewOf(actualEncoding));
         xml11_ = viewOf(version) == u"1.1";
@@ -622,11 +622,11 @@ void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, cons
 /// What the parser may be in the middle of where the text that it reads ends: a name or word of the markup
 /// that it would have read whole.
 constexpr std::u16string_view KEYWORDS[] = {
-    u"<!--",     u"<![CDATA[", u"<!DOCTYPE", u"<?",       u"!--",      u"![CDATA[", u"!DOCTYPE", u"--",
-    u"[CDATA[",  u"#IMPLIED",  u"#REQUIRED", u"#FIXED",   u"#PCDATA",  u"ANY",      u"EMPTY",    u"ELEMENT",
-    u"ATTLIST",  u"ENTITY",    u"NOTATION",  u"SYSTEM",   u"PUBLIC",   u"NDATA",    u"INCLUDE",  u"IGNORE",
-    u"CDATA",    u"ID",        u"IDREF",     u"IDREFS",   u"ENTITIES", u"NMTOKEN",  u"NMTOKENS", u"version",
-    u"encoding", u"standalone", u"yes",      u"no",
+    u"<!--",     u"<![CDATA[",  u"<!DOCTYPE", u"<?",     u"!--",      u"![CDATA[", u"!DOCTYPE", u"--",
+    u"[CDATA[",  u"#IMPLIED",   u"#REQUIRED", u"#FIXED", u"#PCDATA",  u"ANY",      u"EMPTY",    u"ELEMENT",
+    u"ATTLIST",  u"ENTITY",     u"NOTATION",  u"SYSTEM", u"PUBLIC",   u"NDATA",    u"INCLUDE",  u"IGNORE",
+    u"CDATA",    u"ID",         u"IDREF",     u"IDREFS", u"ENTITIES", u"NMTOKEN",  u"NMTOKENS", u"version",
+    u"encoding", u"standalone", u"yes",       u"no",
 };
 
 /// Whether a fault that the parser finds in the part of `xml` before `byte`, which it read alone, comes of
@@ -666,7 +666,9 @@ XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser) 
     const std::string_view before = xml.substr(0, byte.offset);
     std::unique_ptr<ClosedReader> reader;
     std::size_t failedAt = NO_OFFSET;
-    const auto read = [&](XmlHandler& handler) { parseOnce(reader, before, encoding, name, handler, failedAt); };
+    const auto read = [&](XmlHandler& handler) {
+        parseOnce(reader, before, encoding, name, handler, failedAt);
+    };
     try {
         if (again) {
             again(read);

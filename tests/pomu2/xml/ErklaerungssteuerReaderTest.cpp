@@ -319,7 +319,8 @@ TEST_F(Reader, NamesTheFirstFaultAtItsPlaceInTheParsersWordsOrInOurs) {
         {concat("<a>\n</b>", std::string(100'000, ' '), "\xE4"),
          "Zeile 2 (Spalte 3) : ", "expected end of tag"},
         {"<a>\n</b>\xFC</a>", "Zeile 2 (Spalte 3) : ", "expected end of tag 'a'"},
-        // Where the parser has decoded the byte first, it tells of that ahead of where it stands; the place is
+        // Where the parser has decoded the byte first, it tells of that ahead of where it stands; the place
+        // is
         // the byte's, and a fault of the markup before the byte comes first all the same.
         {concat("<a>\n<b>xxxxxxxxxxxx</b>\n", zeilen, "\xFC\n</a>"),
          "Zeile 503 (Spalte 1) : ", "6-byte sequence"},
@@ -397,9 +398,12 @@ TEST_F(Reader, TakesItsOwnRefusalBeforeAByteAndTheByteBeforeIt) {
     const std::string feld = "<Feld nr='7' lfdNr='1' index='01' wert='' alias='K'/>";
     const std::string_view byte = "Zeile 2 (Spalte 4) : invalid byte";
     const Fall faelle[] = {
-        {erklaerung("<Nutzdatenblock/>\n<a>\xFF</a>"), "Element Nutzdatenblock darf nicht verschachtelt werden"},
-        {"<a><Nutzdatenblock/><Nutzdatenblock/>\n<b>\xFF</b></a>", "Mehr als ein Nutzdatenblock gefunden.", 610301110},
-        {erklaerung("<Feld nr='7' lfdNr='1' wert=''/>\n<a>\xF5\x80\x80\x80</a>"), "Feld 7 hat kein Attribut index."},
+        {erklaerung("<Nutzdatenblock/>\n<a>\xFF</a>"),
+         "Element Nutzdatenblock darf nicht verschachtelt werden"},
+        {"<a><Nutzdatenblock/><Nutzdatenblock/>\n<b>\xFF</b></a>", "Mehr als ein Nutzdatenblock gefunden.",
+         610301110},
+        {erklaerung("<Feld nr='7' lfdNr='1' wert=''/>\n<a>\xF5\x80\x80\x80</a>"),
+         "Feld 7 hat kein Attribut index."},
         {erklaerung(feld + feld + "\n<a>\xFF</a>"), "doppelt vorhanden"},
         // One behind the byte, even in the same tag, is not reached.
         {erklaerung("\n<a>\xFF</a><Nutzdatenblock/>"), byte},

@@ -24,8 +24,8 @@ std::string fault(std::string_view xml) {
     try {
         parseXml(xml, "test", ignoring);
     } catch (const XmlParseError& error) {
-        return concat(error.line, ':', error.column, error.fault == XmlFault::UNDECODABLE ? " byte " : " markup ",
-                      error.what());
+        return concat(error.line, ':', error.column,
+                      error.fault == XmlFault::UNDECODABLE ? " byte " : " markup ", error.what());
     }
     return "read";
 }
@@ -57,10 +57,12 @@ std::string wide(std::u32string_view text, std::size_t width, bool little, std::
     return bytes;
 }
 
-std::u32string widened(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+std::u32string widened(std::string_view ascii) {
+    return {ascii.begin(), ascii.end()};
+}
 
-/// All that the markup holds: a DOCTYPE with declarations and a comment, a processing instruction, namespaces,
-/// references, CDATA, end tags and an empty element.
+/// All that the markup holds: a DOCTYPE with declarations and a comment, a processing instruction,
+/// namespaces, references, CDATA, end tags and an empty element.
 std::string document(std::string_view encoding) {
     return concat("<?xml version=\"1.0\" encoding=\"", encoding,
                   "\"?>\n<!DOCTYPE DatenTeil [\n<!ELEMENT DatenTeil ANY>\n<!ENTITY firma \"Tischlerei\">\n"
@@ -72,14 +74,31 @@ std::string document(std::string_view encoding) {
 TEST(FirstFault, RefusesEverySequenceThatUtf8ForbidsAtItsFirstByte) {
     const std::string sequences[] = {
         // Leads that no sequence has, F5 to F7 among them, which the parser's decoder drops.
-        "\xF5\x80\x80\x80", "\xF6\x80\x80\x80", "\xF7\xBF\xBF\xBF", "\xF8\x88\x80\x80\x80", "\xFC\x84\x80\x80\x80\x80",
-        "\xFE", "\xFF",
+        "\xF5\x80\x80\x80",
+        "\xF6\x80\x80\x80",
+        "\xF7\xBF\xBF\xBF",
+        "\xF8\x88\x80\x80\x80",
+        "\xFC\x84\x80\x80\x80\x80",
+        "\xFE",
+        "\xFF",
         // Overlong forms.
-        "\xC0\xAF", "\xC1\xBF", "\xE0\x80\xAF", "\xE0\x9F\xBF", "\xF0\x80\x80\xAF", "\xF0\x8F\xBF\xBF",
+        "\xC0\xAF",
+        "\xC1\xBF",
+        "\xE0\x80\xAF",
+        "\xE0\x9F\xBF",
+        "\xF0\x80\x80\xAF",
+        "\xF0\x8F\xBF\xBF",
         // Surrogates and values beyond U+10FFFF.
-        "\xED\xA0\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80",
+        "\xED\xA0\x80",
+        "\xED\xBF\xBF",
+        "\xF4\x90\x80\x80",
         // A continuation byte missing or one too many.
-        "\xC3", "\xE2\x82", "\xF0\x9F\x98", "\x80", "\xBF", "\xC3\xA4\xA4",
+        "\xC3",
+        "\xE2\x82",
+        "\xF0\x9F\x98",
+        "\x80",
+        "\xBF",
+        "\xC3\xA4\xA4",
     };
     const std::string xml = document("UTF-8");
     for (const std::string& sequence : sequences) {
@@ -107,12 +126,9 @@ TEST(FirstFault, NamesAUnitInsertedAnywhereAtItsPlaceInEveryEncoding) {
         std::string_view bom;
     };
     const Encoding encodings[] = {
-        {"UTF-8", "\xFF", 1, false, ""},
-        {"UTF-8", "\xF5\x80\x80\x80", 1, false, ""},
-        {"US-ASCII", "\xE4", 1, false, ""},
-        {"UTF-16", "", 2, true, "\xFF\xFE"},
-        {"UTF-16", "", 2, false, ""},
-        {"UTF-32", "", 4, true, std::string_view("\xFF\xFE\0\0", 4)},
+        {"UTF-8", "\xFF", 1, false, ""},    {"UTF-8", "\xF5\x80\x80\x80", 1, false, ""},
+        {"US-ASCII", "\xE4", 1, false, ""}, {"UTF-16", "", 2, true, "\xFF\xFE"},
+        {"UTF-16", "", 2, false, ""},       {"UTF-32", "", 4, true, std::string_view("\xFF\xFE\0\0", 4)},
     };
     for (const Encoding& encoding : encodings) {
         const std::string text = document(encoding.name);
@@ -132,9 +148,8 @@ TEST(FirstFault, NamesAUnitInsertedAnywhereAtItsPlaceInEveryEncoding) {
             const std::string expected = at == 0  ? "1:1 byte"
                                          : sensed ? concat(placeIn(text, at), " byte")
                                                   : "1:1 markup";
-            EXPECT_EQ(place(broken), expected)
-                << encoding.name << ' ' << encoding.width << " at " << at << ": "
-                << util::replaceAll(text.substr(0, at), "\n", "|");
+            EXPECT_EQ(place(broken), expected) << encoding.name << ' ' << encoding.width << " at " << at
+                                               << ": " << util::replaceAll(text.substr(0, at), "\n", "|");
         }
     }
 }
@@ -146,8 +161,11 @@ TEST(FirstFault, TakesAFaultOfTheMarkupBeforeTheByteAndTheByteBeforeOne) {
         {"<a>\n<b>x</c>\xFF</a>", "2:7 markup"},
         {concat("<a><b>", line, "</c>", std::string(100, 'y'), "\xFF</a>"), "1:100049 markup"},
         {concat("<a>\n<b>", line, "</c>\n", std::string(100, 'y'), "\xFF</a>"), "2:100046 markup"},
-        {concat("<?xml version='1.0' encoding='US-ASCII'?>\n<a>", line, "</b>", "\xE4</a>"), "2:100046 markup"},
-        {"<?xml version='1.0' encoding='US-ASCII'?><abc>x</Qb\xE4" "c>", "1:50 markup"},
+        {concat("<?xml version='1.0' encoding='US-ASCII'?>\n<a>", line, "</b>", "\xE4</a>"),
+         "2:100046 markup"},
+        {"<?xml version='1.0' encoding='US-ASCII'?><abc>x</Qb\xE4"
+         "c>",
+         "1:50 markup"},
         {wide(U"<?xml version='1.0'?><a>x</b>\xD800</a>", 2, true, "\xFF\xFE"), "1:28 markup"},
         // The byte before a mismatch.
         {concat("<a><b>", line, "\xFF</c></a>"), "1:100047 byte"},
@@ -156,7 +174,9 @@ TEST(FirstFault, TakesAFaultOfTheMarkupBeforeTheByteAndTheByteBeforeOne) {
         // What the part before the byte ends in, cut short by it, is none.
         {"<a><Zeitraum>2014</Zeit\xFFraum></a>", "1:24 byte"},
         {"<a><!-\xFF- x --></a>", "1:7 byte"},
-        {"<a><![CD\xFF" "ATA[x]]></a>", "1:9 byte"},
+        {"<a><![CD\xFF"
+         "ATA[x]]></a>",
+         "1:9 byte"},
         {"<a>&am\xFFp;</a>", "1:7 byte"},
         {"<!DOCTYPE a [<!ENT\xFFITY e 'x'>]><a/>", "1:19 byte"},
         {"<?xml vers\xFFion='1.0'?><a/>", "1:11 byte"},
@@ -170,10 +190,12 @@ TEST(FirstFault, ReadsWhatDecodesAsItsBytesMeanAndRefusesAnEncodingThatWouldNot)
     const std::u32string body = U"<a>J\xF6rg \x20AC</a>";
     const std::pair<std::string, std::string> cases[] = {
         // UTF-32 that names itself, with and without byte-order mark.
-        {wide(U"<?xml version='1.0' encoding='UTF-32LE'?>" + body, 4, true, std::string_view("\xFF\xFE\0\0", 4)),
+        {wide(U"<?xml version='1.0' encoding='UTF-32LE'?>" + body, 4, true,
+              std::string_view("\xFF\xFE\0\0", 4)),
          "read"},
         {wide(U"<?xml version='1.0' encoding='UTF-32BE'?>" + body, 4, false), "read"},
-        {wide(U"<?xml version='1.0' encoding='UTF-32'?>" + body, 4, false, std::string_view("\0\0\xFE\xFF", 4)),
+        {wide(U"<?xml version='1.0' encoding='UTF-32'?>" + body, 4, false,
+              std::string_view("\0\0\xFE\xFF", 4)),
          "read"},
         {wide(U"<?xml version='1.0' encoding='UTF-16LE'?>" + body, 2, true), "read"},
         // Text in UTF-8 that names UTF-16 is read as UTF-8, as the parser reads it.
@@ -187,7 +209,8 @@ TEST(FirstFault, ReadsWhatDecodesAsItsBytesMeanAndRefusesAnEncodingThatWouldNot)
          "1:42 byte encoding 'UTF-16LE' from XML declaration or manually set contradicts the auto-sensed "
          "encoding"},
         {wide(U"<?xml version='1.0' encoding='UTF-8'?>" + body, 2, true, "\xFF\xFE"),
-         "1:39 byte encoding 'UTF-8' from XML declaration or manually set contradicts the auto-sensed encoding"},
+         "1:39 byte encoding 'UTF-8' from XML declaration or manually set contradicts the auto-sensed "
+         "encoding"},
         {wide(U"<?xml version='1.0' encoding='UTF-16BE'?>" + body, 4, true),
          "1:42 byte encoding 'UTF-16BE' from XML declaration or manually set contradicts the auto-sensed "
          "encoding"},

@@ -23,8 +23,8 @@ std::string wide(std::u32string_view text, std::size_t width, bool little, std::
 /// "line:column shown decoding unnoticed?", or empty where all decodes.
 std::string found(std::string_view xml) {
     const std::optional<Undecodable> unit = firstUndecodable(xml, encodingOf(xml));
-    return unit ? concat(unit->place.line, ':', unit->place.column, ' ', unit->shown, ' ', nameOf(unit->decoding),
-                         unit->unnoticed ? " unnoticed" : "")
+    return unit ? concat(unit->place.line, ':', unit->place.column, ' ', unit->shown, ' ',
+                         nameOf(unit->decoding), unit->unnoticed ? " unnoticed" : "")
                 : "";
 }
 
