@@ -705,9 +705,12 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
         }
         throw;
     } catch (...) {
-        const std::optional<Undecodable> byte = firstUndecodable(xml, encoding);
-        if (byte && byte->offset < failedAt && failedAt != NO_OFFSET) {
-            throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
+        // The handler refused what stands before `failedAt`, which may hold a unit that does not decode.
+        if (failedAt != NO_OFFSET) {
+            if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding);
+                byte && byte->offset < failedAt) {
+                throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
+            }
         }
         throw;
     }
