@@ -411,6 +411,10 @@ std::string PdfDocument::toBytes() {
     return bytes;
 }
 
+PdfDocument::MemorySource PdfDocument::takeMemoryFrom(MemorySource source) {
+    return HaruCalls::takeMemoryFrom(source);
+}
+
 float textWidth(std::string_view text, const CharacterWidths& widths) {
     float width = 0;
     for (const char character : text) {
