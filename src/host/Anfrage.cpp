@@ -1,6 +1,7 @@
 #include "host/Anfrage.h"
 
 #include <optional>
+#include <utility>
 
 #include "host/Display.h"
 #include "host/HostError.h"
@@ -39,6 +40,21 @@ Anfrageparameter inLatin9(Anfrageparameter parameter) {
 
 Anfrage::Anfrage(std::string_view xml, Anfrageparameter parameter)
     : eingabe_(std::make_unique<const std::string>(xml)), parameter_(inLatin9(std::move(parameter))) {}
+
+Anfrage::Anfrage(Anfrage&& andere) noexcept
+    : eingabe_(std::move(andere.eingabe_)),
+      parameter_(std::exchange(andere.parameter_, {})),
+      plugins_(std::exchange(andere.plugins_, {})),
+      nutzdaten_(std::move(andere.nutzdaten_)),
+      bereich_(std::exchange(andere.bereich_, {})),
+      dialekt_(std::exchange(andere.dialekt_, Dialekt::ENTRY)),
+      ergaenzt_(std::exchange(andere.ergaenzt_, false)),
+      geprueft_(std::exchange(andere.geprueft_, false)),
+      entwurfVerlangt_(std::exchange(andere.entwurfVerlangt_, false)),
+      ergebnis_(std::exchange(andere.ergebnis_, {})),
+      ausgabe_(std::exchange(andere.ausgabe_, {})),
+      empfaengerId_(std::exchange(andere.empfaengerId_, {})),
+      empfaenger_(std::exchange(andere.empfaenger_, {})) {}
 
 void Anfrage::leere() {
     nutzdaten_.reset();

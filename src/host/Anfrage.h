@@ -50,9 +50,10 @@ public:
     /// parameter, where one is not UTF-8 or has a character that ISO-8859-15 lacks.
     explicit Anfrage(std::string_view xml, Anfrageparameter parameter = {});
     /// A request may move into a new one, which then holds all that it held; the declaration's copy stays
-    /// where it is, as the plugin's data look into it. It is not assigned to, since what it held would be
-    /// released in the wrong order.
-    Anfrage(Anfrage&&) = default;
+    /// where it is, as the plugin's data look into it. The request moved from is left as a new one of an
+    /// empty declaration with default parameters, which each operation may take. It is not assigned to,
+    /// since what it held would be released in the wrong order.
+    Anfrage(Anfrage&& andere) noexcept;
     Anfrage& operator=(Anfrage&&) = delete;
     ~Anfrage() override;
 
@@ -66,7 +67,7 @@ public:
     const std::string& getEmpfaengerId() const { return empfaengerId_; }
     const std::string& getEmpfaenger() const { return empfaenger_; }
 
-    std::string_view getEingabeXml() const override { return *eingabe_; }
+    std::string_view getEingabeXml() const override { return eingabe_ ? *eingabe_ : std::string_view(); }
     iface::IVerarbeitungsParameter& getParameter() override { return *this; }
     const iface::IVerarbeitungsOptionen& getOptionen() const override { return *this; }
     iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
@@ -105,8 +106,10 @@ private:
     /// outside the library can reach it.
     __attribute__((visibility("hidden"))) void leere();
 
+    // Each member below is handed on by the move constructor, which leaves the default in its place.
+
     /// On the heap, so that a move leaves it where it is, even where it is short enough for a string to hold
-    /// in itself.
+    /// in itself. Null in a request moved from, whose declaration is empty.
     std::unique_ptr<const std::string> eingabe_;
     /// In ISO-8859-15.
     Anfrageparameter parameter_;

@@ -1,5 +1,7 @@
 // Each limit runs in a child process, so that a crash fails the case and not the whole test program.
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "host/Beispiele.h"
 #include "host/Host.h"
 #include "host/HostError.h"
+#include "support/Druckspeicher.h"
 #include "support/Sanitizer.h"
 #include "support/Schriftschaeden.h"
 
@@ -88,6 +91,44 @@ TEST(OutOfMemory, PrintAnswersACodeAndLeavesNoFileWhereMemoryRunsOut) {
         // The steps reach as far as a whole print, and start below what one needs.
         EXPECT_GT(gedruckt, 0) << name;
         EXPECT_LT(gedruckt, static_cast<int>(grenzen.size())) << name;
+    }
+}
+
+// The PDF library's allocations fail from the nth on, at the allocator that it is given, which a sanitizer's
+// malloc does not change: for n spread over a whole print, and its last ones, where the file is saved.
+TEST(OutOfMemory, PrintAnswersACodeAndLeavesNoFileWhereThePdfLibraryRunsOut) {
+    constexpr long SCHRITTE = 40;
+    constexpr long LETZTE = 5;
+    const test::Druckspeicher speicher;
+    for (const char* name : {"faulty.xml", "typical.xml"}) {
+        Host host;
+        const std::string xml = beispiel(name);
+        Anfrage anfrage(xml);
+        ASSERT_EQ(host.read(anfrage).code, OK);
+        host.process(anfrage);
+        const auto drucke = [&](long n) {
+            const test::TempOrdner ordner;
+            print2::Druckauftrag auftrag;
+            auftrag.ordner = ordner.pfad;
+            test::gezaehlt = 0;
+            test::bisZumFehler = n;
+            const Antwort antwort = host.print(anfrage, auftrag);
+            test::bisZumFehler = -1;
+            return concat(antwort.code, ' ', ordner.dateien().size(), ' ', auftrag.dateien.size(), ' ',
+                          antwort.grund.find("bad_alloc") == std::string::npos ? "" : antwort.grund);
+        };
+        ASSERT_EQ(drucke(LONG_MAX), "0 1 1 ") << name;
+        const long alle = test::gezaehlt;
+        std::vector<long> faelle;
+        for (long i = 0; i < SCHRITTE; ++i) {
+            faelle.push_back(alle * i / SCHRITTE);
+        }
+        for (long n = std::max(0L, alle - LETZTE); n < alle; ++n) {
+            faelle.push_back(n);
+        }
+        for (const long n : faelle) {
+            EXPECT_EQ(drucke(n), concat(print2::druckfehler::ABBRUCH, " 0 0 ")) << name << ", " << n;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 // Every installed header, so that a new one is not forgotten here (scripts/check-install asks for each).
 #include <tarvik/Version.h>
@@ -72,6 +73,8 @@ int main(int argc, char** argv) try {
     tarvik::print2::Druckauftrag auftrag;
     auftrag.ordner = argv[2];
     require(host.print(anfrage, auftrag).code == OK && auftrag.dateien.size() == 1, "print");
+    const Anfrage moved(std::move(anfrage));
+    require(!moved.getEingabeXml().empty() && anfrage.getEingabeXml().empty(), "Anfrage(Anfrage&&)");
     std::string liste;
     require(host.getSelectList("", liste) == iface::ergebniscode::KEINE_AUSWAHLLISTE, "getSelectList");
 

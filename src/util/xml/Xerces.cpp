@@ -21,17 +21,35 @@ namespace {
 
 constexpr XMLSize_t TRANSCODER_BLOCK_SIZE = 4096;
 
+/// Xerces in use, or, where memory ran out while it made its static data, not usable: Xerces counts a call
+/// before it makes them, so after one that failed, the next would take half-made data for done.
 class XercesUse {
 public:
     XercesUse() {
-        xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15");
+        try {
+            xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15");
+        } catch (const std::bad_alloc&) {
+            return;
+        } catch (const xercesc::OutOfMemoryException&) {
+            return;
+        }
+        usable_ = true;
         // Nothing here fetches a URL, and without an accessor Xerces refuses one (see StaticXerces.cpp).
         delete xercesc::XMLPlatformUtils::fgNetAccessor;
         xercesc::XMLPlatformUtils::fgNetAccessor = nullptr;
     }
     XercesUse(const XercesUse&) = delete;
     XercesUse& operator=(const XercesUse&) = delete;
-    ~XercesUse() { xercesc::XMLPlatformUtils::Terminate(); }
+    ~XercesUse() {
+        if (usable_) {
+            xercesc::XMLPlatformUtils::Terminate();
+        }
+    }
+
+    bool usable() const { return usable_; }
+
+private:
+    bool usable_ = false;
 };
 
 std::unique_ptr<xercesc::XMLTranscoder> makeTranscoder() {
@@ -54,19 +72,11 @@ std::unique_ptr<xercesc::XMLTranscoder> makeTranscoder() {
 }  // namespace
 
 void initializeXerces() {
-    // Xerces counts a call before it makes its static data, so after one that failed, the next would take
-    // half-made data for done: once memory has run out here, Xerces is not called again.
-    static bool unusable = false;
-    if (unusable) {
-        throw std::bad_alloc();
-    }
-    try {
-        static const XercesUse use;
-    } catch (const std::bad_alloc&) {
-        unusable = true;
-        throw;
-    } catch (const xercesc::OutOfMemoryException&) {
-        unusable = true;
+    // Made once for the process, on whichever thread comes first, while any other waits: its construction
+    // does not throw for a lack of memory, so no thread calls Xerces again after one that failed, and each
+    // sees whether it did.
+    static const XercesUse use;
+    if (!use.usable()) {
         throw std::bad_alloc();
     }
 }

@@ -1,71 +1,55 @@
-// Fails the allocations of the PDF library, and of the print engine's own calls of malloc, from the nth on,
-// for each n: the library calls malloc through the engine's allocator, or straight. The allocator of C++
-// goes through the C++ library, so its allocations go on as before.
+// Fails the allocations of the PDF library from the nth on, for each n, at the allocator that the library is
+// given for each document: it allocates nothing past it, and so these tests run under any malloc. Where this
+// test brings a malloc of its own, which a sanitizer's must stay in place of, a print also fails the
+// allocations of every other caller, so that the failures reach the steps around the PDF library too.
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <new>
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include "platform/print2/DruckFixture.h"
 #include "platform/print2/PrintEngine.h"
 #include "platform/print2/output/PdfDocument.h"
+#include "support/Druckspeicher.h"
 #include "support/Sanitizer.h"
 #include "util/text/Latin9.h"
 
-// A sanitizer brings its own malloc, which this one must not replace.
 #define TARVIK_EIGENES_MALLOC (!TARVIK_MIT_SANITIZER)
 
 namespace tarvik::print2 {
 namespace {
 
-struct Bereich {
-    std::uintptr_t von;
-    std::uintptr_t bis;
-};
+using test::bisZumFehler;
+using test::Druckspeicher;
+using test::gezaehlt;
 
-/// Where the code of the PDF library and of the print engine lies, once both are loaded.
-Bereich bereiche[2] = {};
-/// Negative while nothing fails.
-thread_local long bisZumFehler = -1;
-thread_local long gezaehlt = 0;
-/// Whether the allocations of any code fail, not only those of the PDF library and the engine.
+/// Whether every caller's malloc goes through `scheitert`, the PDF library's too, which then takes its
+/// memory from malloc.
 thread_local bool alleAufrufer = false;
 
-[[maybe_unused]] bool vonDruck(std::uintptr_t aufrufer) {
-    for (const Bereich& bereich : bereiche) {
-        if (aufrufer >= bereich.von && aufrufer < bereich.bis) {
-            return true;
+/// Every caller's allocations go through `scheitert` while one lives, where this test brings its own
+/// malloc; else the PDF library's alone.
+class AlleAufrufer {
+public:
+    AlleAufrufer() {
+        alleAufrufer = TARVIK_EIGENES_MALLOC;
+        if (!alleAufrufer) {
+            speicher_.emplace();
         }
     }
-    return false;
-}
+    AlleAufrufer(const AlleAufrufer&) = delete;
+    AlleAufrufer& operator=(const AlleAufrufer&) = delete;
+    ~AlleAufrufer() { alleAufrufer = false; }
 
-void findeBereiche() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            const std::string_view name = info->dlpi_name;
-            const int welcher = name.find("libhpdf") != name.npos           ? 0
-                                : name.find("libtarvikprint2") != name.npos ? 1
-                                                                            : -1;
-            for (int i = 0; welcher >= 0 && i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& kopf = info->dlpi_phdr[i];
-                if (kopf.p_type == PT_LOAD && (kopf.p_flags & PF_X) != 0) {
-                    const std::uintptr_t von = info->dlpi_addr + kopf.p_vaddr;
-                    bereiche[welcher] = {von, von + kopf.p_memsz};
-                }
-            }
-            return 0;
-        },
-        nullptr);
-}
+private:
+    std::optional<Druckspeicher> speicher_;
+};
 
 /// The whole life of a document, with each kind of drawing, and `schritt` after each step.
 void zeichne(const std::function<void()>& schritt = [] {}) {
@@ -105,13 +89,7 @@ std::vector<long> faelle(const std::vector<long>& grenzen) {
 }
 
 TEST(PdfOutOfMemory, ThrowsBadAllocWhereverAnAllocationFails) {
-    if (!TARVIK_EIGENES_MALLOC) {
-        GTEST_SKIP() << "a sanitizer brings a malloc of its own";
-    }
-    zeichne();
-    findeBereiche();
-    ASSERT_NE(bereiche[0].bis, 0U);
-    ASSERT_NE(bereiche[1].bis, 0U);
+    const Druckspeicher speicher;
     std::vector<long> grenzen;
     gezaehlt = 0;
     bisZumFehler = LONG_MAX;
@@ -135,11 +113,9 @@ TEST(PdfOutOfMemory, ThrowsBadAllocWhereverAnAllocationFails) {
 }
 
 // The file is written at the end of a print, so failing each of its last allocations reaches the steps
-// around writing it, and those of the engine's answer.
+// around writing it, and those of the engine's answer; under a sanitizer, the PDF library's last ones, with
+// which it saves.
 TEST_F(DruckFixture, LeavesAFileOnlyWhereItAnswersThatItWroteIt) {
-    if (!TARVIK_EIGENES_MALLOC) {
-        GTEST_SKIP() << "a sanitizer brings a malloc of its own";
-    }
     constexpr long LETZTE = 300;
     const std::string xml = vorlage(R"(<zeile stil="s"><zelle>Wert</zelle></zeile>)");
     const auto aufraeumen = [&] {
@@ -149,28 +125,29 @@ TEST_F(DruckFixture, LeavesAFileOnlyWhereItAnswersThatItWroteIt) {
     };
     ASSERT_EQ(drucke(xml), 0);
     aufraeumen();
-    alleAufrufer = true;
-    gezaehlt = 0;
-    bisZumFehler = LONG_MAX;
-    drucke(xml);
-    bisZumFehler = -1;
-    const long alle = gezaehlt;
-    for (long n = std::max(0L, alle - LETZTE); n < alle; ++n) {
-        aufraeumen();
+    {
+        const AlleAufrufer aufrufer;
         gezaehlt = 0;
-        bisZumFehler = n;
-        int code = -1;
-        try {
-            code = drucke(xml);
-        } catch (const std::bad_alloc&) {
-            // Where even its answer could not be made.
-        }
+        bisZumFehler = LONG_MAX;
+        drucke(xml);
         bisZumFehler = -1;
-        const std::size_t gemeldet = code == 0 ? 1 : 0;
-        EXPECT_EQ(ordner.dateien().size(), gemeldet) << n << ": " << code;
-        EXPECT_EQ(auftrag.dateien.size(), gemeldet) << n << ": " << code;
+        const long alle = gezaehlt;
+        for (long n = std::max(0L, alle - LETZTE); n < alle; ++n) {
+            aufraeumen();
+            gezaehlt = 0;
+            bisZumFehler = n;
+            int code = -1;
+            try {
+                code = drucke(xml);
+            } catch (const std::bad_alloc&) {
+                // Where even its answer could not be made.
+            }
+            bisZumFehler = -1;
+            const std::size_t gemeldet = code == 0 ? 1 : 0;
+            EXPECT_EQ(ordner.dateien().size(), gemeldet) << n << ": " << code;
+            EXPECT_EQ(auftrag.dateien.size(), gemeldet) << n << ": " << code;
+        }
     }
-    alleAufrufer = false;
     aufraeumen();
 }
 
@@ -182,9 +159,7 @@ extern "C" void* __libc_malloc(std::size_t size) noexcept;
 
 extern "C" void* malloc(std::size_t size) noexcept {
     using namespace tarvik::print2;
-    if (bisZumFehler >= 0
-        && (alleAufrufer || vonDruck(reinterpret_cast<std::uintptr_t>(__builtin_return_address(0))))
-        && gezaehlt++ >= bisZumFehler) {
+    if (alleAufrufer && tarvik::test::scheitert()) {
         return nullptr;
     }
     return __libc_malloc(size);

@@ -49,6 +49,7 @@ namespace tarvik::print2 {
     F(Page_MoveTextPos)          \
     F(Page_GSave)                \
     F(Page_GRestore)             \
+    F(GState_Free)               \
     F(Page_Rectangle)            \
     F(Page_Fill)                 \
     F(Page_MoveTo)               \

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include <malloc.h>
 
@@ -9,6 +10,7 @@ namespace tarvik::print2 {
 namespace {
 
 thread_local const HaruCalls* active = nullptr;
+thread_local HaruCalls::Source source = nullptr;
 
 }  // namespace
 
@@ -41,8 +43,12 @@ void HaruCalls::reserve(std::size_t bytes) const {
     }
 }
 
+HaruCalls::Source HaruCalls::takeMemoryFrom(Source other) {
+    return std::exchange(source, other);
+}
+
 void* HaruCalls::allocate(HPDF_UINT size) {
-    void* memory = std::malloc(size);
+    void* memory = source != nullptr ? source(size) : std::malloc(size);
     const HaruCalls* calls = active;
     if (calls == nullptr) {
         return memory;

@@ -60,6 +60,10 @@ public:
     static void* allocate(HPDF_UINT size);
     static void release(void* memory);
 
+    /// Where `allocate` takes memory from on the calling thread, as PdfDocument::takeMemoryFrom says.
+    using Source = void* (*)(std::size_t size);
+    static Source takeMemoryFrom(Source source);
+
 private:
     /// The library calls its allocator without saying for which document, but only within a call on the
     /// caller's thread.

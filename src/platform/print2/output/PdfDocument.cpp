@@ -269,7 +269,17 @@ struct PdfDocument::Haru {
     Haru(const Haru&) = delete;
     Haru& operator=(const Haru&) = delete;
     ~Haru() {
-        call.unchecked([this] { haru().Free(document); });
+        call.unchecked([this] {
+            // The library frees a page's current graphics state alone, so those saved beneath it, where
+            // memory ran out between saving and restoring, are freed here.
+            for (HPDF_Page each : pages) {
+                auto* attr = static_cast<HPDF_PageAttr>(each->attr);
+                while (attr->gstate != nullptr && attr->gstate->prev != nullptr) {
+                    attr->gstate = haru().GState_Free(each->mmgr, attr->gstate);
+                }
+            }
+            haru().Free(document);
+        });
     }
 
     // Before the document, whose allocations it keeps, and which it must outlive.
@@ -399,6 +409,10 @@ std::string PdfDocument::toBytes() {
     haru_->call(&HaruFunctions::ReadFromStream, document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
     haru_->check();
     return bytes;
+}
+
+PdfDocument::MemorySource PdfDocument::takeMemoryFrom(MemorySource source) {
+    return HaruCalls::takeMemoryFrom(source);
 }
 
 float textWidth(std::string_view text, const CharacterWidths& widths) {

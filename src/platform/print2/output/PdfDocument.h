@@ -55,6 +55,13 @@ public:
 
     std::string toBytes();
 
+    /// What the PDF library takes the memory of the documents on the calling thread from: std::malloc, or
+    /// in its place `source`, which a test gives to fail allocations where it chooses, under any malloc, a
+    /// sanitizer's too. Answers the source before; null stands for std::malloc. The memory is given back
+    /// with std::free.
+    using MemorySource = void* (*)(std::size_t size);
+    static MemorySource takeMemoryFrom(MemorySource source);
+
 private:
     struct Haru;
     std::unique_ptr<Haru> haru_;
