@@ -120,6 +120,17 @@ constexpr std::pair<std::u16string_view, Decoding> UTF32_NAMES[] = {
     {u"UTF-32BE", Decoding::UCS4BE},
 };
 
+/// The beginnings of the names of encodings of a byte for each character.
+constexpr std::u16string_view ONE_BYTE_NAMES[] = {u"ISO-8859-", u"ISO8859",     u"ISO_8859",
+                                                  u"LATIN",     u"WINDOWS-125", u"CP125"};
+
+bool isOneBytePerCharacter(std::string_view named) {
+    const std::u16string name = upperCase(named);
+    return std::any_of(std::begin(ONE_BYTE_NAMES), std::end(ONE_BYTE_NAMES), [&](std::u16string_view start) {
+        return std::u16string_view(name).starts_with(start);
+    });
+}
+
 bool isWide(Decoding decoding) {
     return decoding != Decoding::UTF8 && decoding != Decoding::ASCII && decoding != Decoding::OTHER;
 }
@@ -176,6 +187,8 @@ DocumentEncoding encodingOf(std::string_view xml) {
     }
     encoding.declarationDecoding = Decoding::ASCII;
     encoding.decoding = named.value_or(Decoding::UTF8);
+    encoding.oneBytePerCharacter =
+        encoding.decoding == Decoding::OTHER && isOneBytePerCharacter(encoding.named);
     // Behind a mark of UTF-8, only ASCII could read the same text, or refuse it.
     encoding.contradictsItsBytes =
         named && (isWide(*named) || (encoding.bomSize > 0 && *named == Decoding::OTHER));

@@ -37,6 +37,9 @@ struct DocumentEncoding {
     /// one of another width or byte order, or one other than UTF-8 behind a byte-order mark of UTF-8. Where
     /// the parser reads on as the bytes are meant, as for text in UTF-8 that names UTF-16, it is no fault.
     bool contradictsItsBytes = false;
+    /// Where the parser's own decoder reads the rest (OTHER): it is one of a byte for each character, such as
+    /// ISO-8859-15 or windows-1252.
+    bool oneBytePerCharacter = false;
 };
 
 DocumentEncoding encodingOf(std::string_view xml);

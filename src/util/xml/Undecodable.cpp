@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
@@ -19,8 +20,12 @@ struct Step {
     std::size_t length;
 };
 
+/// "0x" and `value` with at least `digits` digits.
 std::string hex(std::uint32_t value, int digits) {
     constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    while (digits < 8 && value >> (4U * static_cast<unsigned>(digits)) != 0) {
+        ++digits;
+    }
     std::string text = "0x";
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
         text += DIGITS[(value >> static_cast<unsigned>(shift)) & 0xFU];
@@ -237,6 +242,29 @@ std::optional<Undecodable> firstUndecodable(std::string_view xml, const Document
                            ? hex(unitAt(xml, at, width, isBigEndian(decoding)), 2 * static_cast<int>(width))
                            : hex(lead, 2),
                        decoding, unnoticed};
+}
+
+std::optional<Undecodable> firstDisallowed(std::string_view xml, const DocumentEncoding& encoding) {
+    if (encoding.decoding == Decoding::OTHER && !encoding.oneBytePerCharacter) {
+        return std::nullopt;
+    }
+    std::optional<std::pair<std::size_t, char32_t>> found;
+    walk(xml, encoding, xml.size(), [&](std::size_t at, char32_t character) {
+        const bool allowed = character == NONE
+                             || (character >= 0x20 && character != 0xFFFE && character != 0xFFFF)
+                             || character == '\t' || character == '\n' || character == '\r';
+        if (!allowed) {
+            found = {at, character};
+        }
+        return allowed && character != NONE;
+    });
+    if (!found) {
+        return std::nullopt;
+    }
+    const auto [at, character] = *found;
+    const Decoding decoding = decodingAt(encoding, at);
+    std::string shown = hex(character, 1);
+    return Undecodable{placeOf(xml, encoding, at), at, std::move(shown), decoding, false};
 }
 
 TextPlace placeOf(std::string_view xml, const DocumentEncoding& encoding, std::size_t offset) {

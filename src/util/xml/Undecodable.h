@@ -36,6 +36,13 @@ std::string describe(const Undecodable& byte);
 /// and fast over ASCII.
 std::optional<Undecodable> firstUndecodable(std::string_view xml, const DocumentEncoding& encoding);
 
+/// The first character of `xml` that XML 1.0 allows nowhere, written as it stands: a control other than
+/// tab, line feed and carriage return, NUL among them, or U+FFFE or U+FFFF. Its place, offset and "0xB" in
+/// `shown`; `decoding` and `unnoticed` as for the unit that it is. Nothing where there is none before the
+/// first unit that does not decode, or where the document's characters cannot be counted: in an encoding
+/// whose decoder is the parser's, other than one of a byte for each character.
+std::optional<Undecodable> firstDisallowed(std::string_view xml, const DocumentEncoding& encoding);
+
 /// Where the character at `offset` begins, or the end of `xml` is, in a document that decodes before it.
 TextPlace placeOf(std::string_view xml, const DocumentEncoding& encoding, std::size_t offset);
 

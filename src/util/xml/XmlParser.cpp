@@ -658,6 +658,33 @@ XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser) 
                          byte.place.column, XmlFault::UNDECODABLE);
 }
 
+bool notAfter(TextPlace place, const XmlParseError& fault) {
+    return place.line < fault.line || (place.line == fault.line && place.column <= fault.column);
+}
+
+/// The fault of a character that XML does not allow. The parser tells of one once it has read it, a column
+/// behind it, and of a NUL in some places as of the end of the input or of a comment: its words stand where
+/// they name the character.
+XmlParseError disallowed(const Undecodable& character, const XmlParseError* parser) {
+    const std::string_view words = parser == nullptr ? "" : parser->what();
+    return XmlParseError(words.starts_with("invalid character")
+                             ? std::string(words)
+                             : concat("invalid character ", character.shown),
+                         character.place.line, character.place.column);
+}
+
+/// `fault`, or where it is that of a character that XML does not allow, that character's at its place.
+[[noreturn]] void throwPlaced(const XmlParseError& fault, std::string_view xml,
+                              const DocumentEncoding& encoding) {
+    if (fault.fault == XmlFault::MARKUP) {
+        if (const std::optional<Undecodable> character = firstDisallowed(xml, encoding);
+            character && notAfter(character->place, fault)) {
+            throw disallowed(*character, &fault);
+        }
+    }
+    throw fault;
+}
+
 /// The first fault of a document that does not decode from `byte` on: one of the part before it, where the
 /// parser or the handler finds one there, else the byte's. Only a failed read pays for reading that part.
 [[noreturn]] void throwFirst(const Undecodable& byte, const XmlParseError* parser, std::string_view xml,
@@ -679,7 +706,11 @@ XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser) 
     } catch (const XmlParseError& fault) {
         const std::u16string expected = reader == nullptr ? std::u16string() : reader->expectedName();
         if (!causedByCut(fault, expected, xml, encoding, byte)) {
-            throw;
+            throwPlaced(fault, before, encoding);
+        }
+        // Cut off, the parser may not have told of a character before the byte that XML does not allow.
+        if (const std::optional<Undecodable> character = firstDisallowed(before, encoding)) {
+            throw disallowed(*character, nullptr);
         }
     }
     throw undecodable(byte, parser);
@@ -703,7 +734,7 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
         if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
             throwFirst(*byte, &fault, xml, encoding, name, handler.allowsAttributeLists(), again);
         }
-        throw;
+        throwPlaced(fault, xml, encoding);
     } catch (...) {
         // The handler refused what stands before `failedAt`, which may hold a unit that does not decode.
         if (failedAt != NO_OFFSET) {

@@ -377,7 +377,7 @@ TEST_F(Reader, NamesTheFirstFaultAtItsPlaceInTheParsersWordsOrInOurs) {
          "Zeile 3 (Spalte 9) : ", "unexpected trailing surrogate character"},
         // A character that XML does not allow decodes all the same.
         {"<?xml version='1.0' encoding='ISO-8859-15'?>\n<a>\n  <b>abc\x01</b></a>",
-         "Zeile 3 (Spalte 10) : ", "invalid character 0x1"},
+         "Zeile 3 (Spalte 9) : ", "invalid character 0x1"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(concat(fall.ort, fall.worte));

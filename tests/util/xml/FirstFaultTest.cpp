@@ -186,6 +186,28 @@ TEST(FirstFault, TakesAFaultOfTheMarkupBeforeTheByteAndTheByteBeforeOne) {
     }
 }
 
+TEST(FirstFault, NamesACharacterThatXmlDoesNotAllowAtItsPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<a>\n  x\x0By</a>", "2:4 markup invalid character 0xB"},
+        {"<a b='x\x01y'/>", "1:8 markup invalid character 0x1 in attribute value 'b'"},
+        {std::string("<a b='x\0y'/>", 13), "1:8 markup invalid character 0x0"},
+        {std::string("<a><!-- x\0 --></a>", 19), "1:10 markup invalid character 0x0"},
+        {std::string("<a>x\0</a>", 10), "1:5 markup invalid character 0x0"},
+        {"<a>x\xEF\xBF\xBF</a>", "1:5 markup invalid character 0xFFFF"},
+        {wide(U"<a>\n\xFFFEx</a>", 2, true, "\xFF\xFE"), "2:1 markup invalid character 0xFFFE"},
+        {"<?xml version='1.0' encoding='windows-1252'?>\n<a>\xE4\x1F</a>",
+         "2:5 markup invalid character 0x1F"},
+        // Before a byte that does not decode, and cut off by it.
+        {"<a>x\x0B\xFF</a>", "1:5 markup invalid character 0xB"},
+        {"<a>\x01\xFF</a>", "1:4 markup invalid character 0x1"},
+        // Behind a fault of the markup, it is not the first.
+        {"<a>x</b>\x01</a>", "1:7 markup expected end of tag 'a'"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        EXPECT_EQ(fault(xml), expected) << xml;
+    }
+}
+
 TEST(FirstFault, ReadsWhatDecodesAsItsBytesMeanAndRefusesAnEncodingThatWouldNot) {
     const std::u32string body = U"<a>J\xF6rg \x20AC</a>";
     const std::pair<std::string, std::string> cases[] = {
