@@ -208,6 +208,20 @@ void walk(std::string_view xml, const DocumentEncoding& encoding, std::size_t en
     visit(end, NONE);
 }
 
+/// In an encoding of several bytes to a character that begins as ASCII, whose decoder is the parser's, a
+/// zero byte is a NUL or none of its characters: a fault either way. Its column counts bytes.
+std::optional<Undecodable> firstNulByte(std::string_view xml, const DocumentEncoding& encoding) {
+    const std::size_t at = xml.find('\0');
+    if (encoding.declarationDecoding != Decoding::ASCII || at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    Counter counter;
+    for (std::size_t i = 0; i < at; ++i) {
+        counter.pass(byteAt(xml, i));
+    }
+    return Undecodable{counter.place, at, hex(0, 1), Decoding::OTHER, false};
+}
+
 }  // namespace
 
 std::string describe(const Undecodable& byte) {
@@ -246,7 +260,7 @@ std::optional<Undecodable> firstUndecodable(std::string_view xml, const Document
 
 std::optional<Undecodable> firstDisallowed(std::string_view xml, const DocumentEncoding& encoding) {
     if (encoding.decoding == Decoding::OTHER && !encoding.oneBytePerCharacter) {
-        return std::nullopt;
+        return firstNulByte(xml, encoding);
     }
     std::optional<std::pair<std::size_t, char32_t>> found;
     walk(xml, encoding, xml.size(), [&](std::size_t at, char32_t character) {

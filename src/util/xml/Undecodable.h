@@ -39,8 +39,9 @@ std::optional<Undecodable> firstUndecodable(std::string_view xml, const Document
 /// The first character of `xml` that XML 1.0 allows nowhere, written as it stands: a control other than
 /// tab, line feed and carriage return, NUL among them, or U+FFFE or U+FFFF. Its place, offset and "0xB" in
 /// `shown`; `decoding` and `unnoticed` as for the unit that it is. Nothing where there is none before the
-/// first unit that does not decode, or where the document's characters cannot be counted: in an encoding
-/// whose decoder is the parser's, other than one of a byte for each character.
+/// first unit that does not decode. In an encoding of several bytes to a character whose decoder is the
+/// parser's, only a zero byte is looked for, which is a NUL or none of its characters, and its column counts
+/// bytes.
 std::optional<Undecodable> firstDisallowed(std::string_view xml, const DocumentEncoding& encoding);
 
 /// Where the character at `offset` begins, or the end of `xml` is, in a document that decodes before it.

@@ -748,6 +748,13 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
         throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
     }
+    // The parser's decoder of several bytes to a character passes what it cannot decode as U+FFFD, a NUL
+    // among it.
+    if (encoding.decoding == Decoding::OTHER && !encoding.oneBytePerCharacter) {
+        if (const std::optional<Undecodable> nul = firstDisallowed(xml, encoding)) {
+            throw disallowed(*nul, nullptr);
+        }
+    }
     if (xml.size() > MAX_KEPT_DOCUMENT_SIZE) {
         reader->spoil();
     }

@@ -197,6 +197,11 @@ TEST(FirstFault, NamesACharacterThatXmlDoesNotAllowAtItsPlace) {
         {wide(U"<a>\n\xFFFEx</a>", 2, true, "\xFF\xFE"), "2:1 markup invalid character 0xFFFE"},
         {"<?xml version='1.0' encoding='windows-1252'?>\n<a>\xE4\x1F</a>",
          "2:5 markup invalid character 0x1F"},
+        // A decoder of several bytes to a character that is not ours would pass a NUL as U+FFFD.
+        {std::string("<?xml version='1.0' encoding='UTF-7'?>\n<a>x\0y</a>", 51),
+         "2:5 markup invalid character 0x0"},
+        {std::string("<?xml version='1.0' encoding='Shift_JIS'?>\n<a>\0</a>", 52),
+         "2:4 markup invalid character 0x0"},
         // Before a byte that does not decode, and cut off by it.
         {"<a>x\x0B\xFF</a>", "1:5 markup invalid character 0xB"},
         {"<a>\x01\xFF</a>", "1:4 markup invalid character 0x1"},
