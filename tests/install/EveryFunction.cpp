@@ -84,6 +84,9 @@ int main(int argc, char** argv) try {
     require(describeCode(OK) == "code 0: success" && meaningOf(OK) == "success", "describeCode");
     require(describeBefund({"1", "", "", "a"}) == "1: a", "describeBefund");
     require(displayLine("\xC4") == "Ä" && blankControls("a\nb") == "a b", "displayLine");
+    require(
+        describeNotLatin9("a\xE2\x80\x93") == "character 2, U+2013 \"\xE2\x80\x93\", is not in ISO-8859-15",
+        "describeNotLatin9");
     require(checkSetting(FEHLER_MAX, "x") != "", "checkSetting");
 
     Plugin plugin(KAVO_PLUGIN);
