@@ -140,6 +140,19 @@ bool eightAscii(std::string_view xml, std::size_t at) {
     return (word & 0x8080808080808080ULL) == 0;
 }
 
+/// Whether the eight bytes at `at` are all ASCII, and none of them ends a line.
+bool eightOnOneLine(std::string_view xml, std::size_t at) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+    constexpr std::uint64_t HIGH = 0x8080808080808080ULL;
+    std::uint64_t word = 0;
+    std::memcpy(&word, xml.data() + at, sizeof word);
+    const auto holds = [&](unsigned char byte) {
+        const std::uint64_t other = word ^ (ONES * byte);
+        return ((other - ONES) & ~other & HIGH) != 0;
+    };
+    return (word & HIGH) == 0 && !holds('\n') && !holds('\r');
+}
+
 /// The first offset from `at` on where `xml` does not decode as `decoding`, or its size.
 std::size_t firstFault(std::string_view xml, std::size_t at, std::size_t end, Decoding decoding) {
     if (decoding == Decoding::OTHER) {
@@ -181,31 +194,39 @@ struct Counter {
     }
 };
 
-/// Walks the characters from the start, as `visit` (offset, character) wants: until it answers false.
-template <typename Visit>
-void walk(std::string_view xml, const DocumentEncoding& encoding, std::size_t end, const Visit& visit) {
+/// Walks the characters from the start, with the place of each, as `visit` (offset, character, place) wants:
+/// until it answers false, at the latest for NONE at `end`. Eight bytes of ASCII that end no line pass at
+/// once, unseen, where `passes` (offset, place) allows it, since a declaration may stand on one line of many
+/// megabytes.
+template <typename Passes, typename Visit>
+void walk(std::string_view xml, const DocumentEncoding& encoding, std::size_t end, const Passes& passes,
+          const Visit& visit) {
+    Counter counter;
     std::size_t at = encoding.bomSize;
     while (at < end) {
         const Decoding decoding = decodingAt(encoding, at);
-        // Runs of ASCII bytes are counted a word at a time, since a declaration may stand on one long line.
-        if (widthOf(decoding) == 1 && at + 8 <= end && eightAscii(xml, at)) {
-            bool more = true;
-            for (std::size_t i = 0; i < 8 && more; ++i) {
-                more = visit(at + i, static_cast<char32_t>(byteAt(xml, at + i)));
-            }
-            if (!more) {
-                return;
-            }
+        if (widthOf(decoding) == 1 && at + 8 <= end && eightOnOneLine(xml, at) && passes(at, counter.place)) {
+            counter.place.column += 8;
+            counter.afterCarriageReturn = false;
             at += 8;
             continue;
         }
         const Step step = decodeAt(xml, at, decoding);
-        if (!visit(at, step.character)) {
+        if (!visit(at, step.character, counter.place)) {
             return;
         }
+        counter.pass(step.character);
         at += step.length;
     }
-    visit(end, NONE);
+    visit(end, NONE, counter.place);
+}
+
+/// Whether none of the eight bytes at `at` is below 0x20.
+bool eightAbove1F(std::string_view xml, std::size_t at) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+    std::uint64_t word = 0;
+    std::memcpy(&word, xml.data() + at, sizeof word);
+    return ((word - ONES * 0x20) & ~word & (ONES * 0x80)) == 0;
 }
 
 /// In an encoding of several bytes to a character that begins as ASCII, whose decoder is the parser's, a
@@ -262,50 +283,46 @@ std::optional<Undecodable> firstDisallowed(std::string_view xml, const DocumentE
     if (encoding.decoding == Decoding::OTHER && !encoding.oneBytePerCharacter) {
         return firstNulByte(xml, encoding);
     }
-    std::optional<std::pair<std::size_t, char32_t>> found;
-    walk(xml, encoding, xml.size(), [&](std::size_t at, char32_t character) {
-        const bool allowed = character == NONE
-                             || (character >= 0x20 && character != 0xFFFE && character != 0xFFFF)
-                             || character == '\t' || character == '\n' || character == '\r';
-        if (!allowed) {
-            found = {at, character};
-        }
-        return allowed && character != NONE;
-    });
-    if (!found) {
-        return std::nullopt;
-    }
-    const auto [at, character] = *found;
-    const Decoding decoding = decodingAt(encoding, at);
-    std::string shown = hex(character, 1);
-    return Undecodable{placeOf(xml, encoding, at), at, std::move(shown), decoding, false};
+    std::optional<Undecodable> found;
+    walk(
+        xml, encoding, xml.size(), [&](std::size_t at, TextPlace /*place*/) { return eightAbove1F(xml, at); },
+        [&](std::size_t at, char32_t character, TextPlace place) {
+            const bool allowed = character == NONE
+                                 || (character >= 0x20 && character != 0xFFFE && character != 0xFFFF)
+                                 || character == '\t' || character == '\n' || character == '\r';
+            if (!allowed) {
+                found = Undecodable{place, at, hex(character, 1), decodingAt(encoding, at), false};
+            }
+            return allowed && character != NONE;
+        });
+    return found;
 }
 
 TextPlace placeOf(std::string_view xml, const DocumentEncoding& encoding, std::size_t offset) {
-    Counter counter;
-    walk(xml, encoding, offset, [&](std::size_t at, char32_t character) {
-        if (at < offset) {
-            counter.pass(character);
-        }
-        return at < offset;
-    });
-    return counter.place;
+    TextPlace found{1, 1};
+    walk(
+        xml, encoding, offset, [](std::size_t /*at*/, TextPlace /*place*/) { return true; },
+        [&](std::size_t /*at*/, char32_t character, TextPlace place) {
+            found = place;
+            return character != NONE;
+        });
+    return found;
 }
 
 std::optional<std::size_t> offsetOf(std::string_view xml, const DocumentEncoding& encoding, TextPlace place) {
-    Counter counter;
     std::optional<std::size_t> found;
-    walk(xml, encoding, xml.size(), [&](std::size_t at, char32_t character) {
-        if (counter.place.line == place.line && counter.place.column == place.column) {
-            found = at;
-            return false;
-        }
-        if (character == NONE || counter.place.line > place.line) {
-            return false;
-        }
-        counter.pass(character);
-        return true;
-    });
+    walk(
+        xml, encoding, xml.size(),
+        [&](std::size_t /*at*/, TextPlace here) {
+            return here.line != place.line || here.column + 8 <= place.column;
+        },
+        [&](std::size_t at, char32_t character, TextPlace here) {
+            if (here.line == place.line && here.column == place.column) {
+                found = at;
+                return false;
+            }
+            return character != NONE && here.line <= place.line;
+        });
     return found;
 }
 
