@@ -117,9 +117,8 @@ std::string decodingHint(std::string_view xml, std::string_view grund) {
                       " that its first bytes show: the file is damaged at that place");
     }
     if (kodierung.named.empty()) {
-        return "; it names no encoding, so it is read as UTF-8, and does not decode as UTF-8: declare in its "
-               "XML "
-               "declaration the encoding in which the file is written";
+        return "; it names no encoding, so it is read as UTF-8, and does not decode as UTF-8: declare in "
+               "its XML declaration the encoding in which the file is written";
     }
     return concat("; it does not decode as the ", kodierung.named,
                   " that its XML declaration names: declare there the encoding in which the file is written");
