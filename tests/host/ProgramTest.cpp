@@ -13,6 +13,7 @@
 #include "host/Beispiele.h"
 #include "host/Programm.h"
 #include "platform/print2/output/FontFiles.h"
+#include "support/Einheiten.h"
 #include "support/Schriftschaeden.h"
 #include "util/Utf8.h"
 #include "util/text/Latin9.h"
@@ -98,13 +99,10 @@ TEST_F(ProgramTest, SaysWhereTheInputIsNoDeclarationOrNotInItsEncoding) {
         "written\n";
     const std::string latin1 = util::fromUtf8(beispiel("typical.xml")).value();
     // A lone surrogate in an attribute's name, which the parser takes for a missing equal sign.
-    std::u16string utf16 = u"<?xml version='1.0' encoding='UTF-16'?><DatenTeil><Nutzdatenblock a\xD800"
-                           u"b='1'/>";
-    std::string utf16Bytes = "\xFF\xFE";
-    for (const char16_t einheit : utf16) {
-        utf16Bytes += static_cast<char>(einheit & 0xFFU);
-        utf16Bytes += static_cast<char>(einheit >> 8U);
-    }
+    const std::string utf16 =
+        test::inEinheiten(U"<?xml version='1.0' encoding='UTF-16'?><DatenTeil><Nutzdatenblock a\xD800"
+                          U"b='1'/>",
+                          2, true, "\xFF\xFE");
     const std::string_view ungelesen = "code 610301006: the input is not a readable declaration";
     const std::string_view fremd = "code 610001044: the case kind or the tax year is not that of this form";
     const struct {
@@ -121,7 +119,7 @@ TEST_F(ProgramTest, SaysWhereTheInputIsNoDeclarationOrNotInItsEncoding) {
         {"write", ersetze(latin1, "UTF-8", "US-ASCII"), concat(ungelesen, benannt("US-ASCII"))},
         {"process", ersetze(latin1, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", ""),
          concat(ungelesen, ohneName)},
-        {"process", utf16Bytes,
+        {"process", utf16,
          concat(ungelesen,
                 "; it does not decode as the UTF-16 that its first bytes show: the file is damaged at "
                 "that place\n")},

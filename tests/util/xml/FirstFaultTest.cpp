@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Einheiten.h"
 #include "util/Strings.h"
 #include "util/text/Concat.h"
 #include "util/xml/XmlParser.h"
@@ -43,18 +44,6 @@ std::string placeIn(std::string_view text, std::size_t offset) {
     const std::size_t lineStart = before.rfind('\n');
     const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
     return concat(std::count(before.begin(), before.end(), '\n') + 1, ':', column);
-}
-
-/// `text` in units of `width` bytes of the given order: a unit of `text` stands for itself, so that a lone
-/// surrogate or a value beyond U+10FFFF can be written.
-std::string wide(std::u32string_view text, std::size_t width, bool little, std::string_view bom = "") {
-    std::string bytes(bom);
-    for (const char32_t unit : text) {
-        for (std::size_t i = 0; i < width; ++i) {
-            bytes += static_cast<char>((unit >> (8 * (little ? i : width - 1 - i))) & 0xFFU);
-        }
-    }
-    return bytes;
 }
 
 std::u32string widened(std::string_view ascii) {
@@ -140,7 +129,7 @@ TEST(FirstFault, NamesAUnitInsertedAnywhereAtItsPlaceInEveryEncoding) {
             } else {
                 std::u32string units = widened(text);
                 units.insert(at, 1, encoding.width == 2 ? U'\xD800' : U'\x110000');
-                broken = wide(units, encoding.width, encoding.little, encoding.bom);
+                broken = test::inEinheiten(units, encoding.width, encoding.little, encoding.bom);
             }
             // Before the first bytes, the unit makes them those of no encoding; within the "<?xml" that
             // tells UTF-16 without a byte-order mark, the bytes are UTF-8 with a NUL.
@@ -166,11 +155,11 @@ TEST(FirstFault, TakesAFaultOfTheMarkupBeforeTheByteAndTheByteBeforeOne) {
         {"<?xml version='1.0' encoding='US-ASCII'?><abc>x</Qb\xE4"
          "c>",
          "1:50 markup"},
-        {wide(U"<?xml version='1.0'?><a>x</b>\xD800</a>", 2, true, "\xFF\xFE"), "1:28 markup"},
+        {test::inEinheiten(U"<?xml version='1.0'?><a>x</b>\xD800</a>", 2, true, "\xFF\xFE"), "1:28 markup"},
         // The byte before a mismatch.
         {concat("<a><b>", line, "\xFF</c></a>"), "1:100047 byte"},
         {concat("<?xml version='1.0' encoding='US-ASCII'?>\n<a>", line, "\xE4</b>"), "2:100044 byte"},
-        {wide(U"<?xml version='1.0'?><a>\xD800</b></a>", 2, false), "1:25 byte"},
+        {test::inEinheiten(U"<?xml version='1.0'?><a>\xD800</b></a>", 2, false), "1:25 byte"},
         // What the part before the byte ends in, cut short by it, is none.
         {"<a><Zeitraum>2014</Zeit\xFFraum></a>", "1:24 byte"},
         {"<a><!-\xFF- x --></a>", "1:7 byte"},
@@ -194,7 +183,7 @@ TEST(FirstFault, NamesACharacterThatXmlDoesNotAllowAtItsPlace) {
         {std::string("<a><!-- x\0 --></a>", 19), "1:10 markup invalid character 0x0"},
         {std::string("<a>x\0</a>", 10), "1:5 markup invalid character 0x0"},
         {"<a>x\xEF\xBF\xBF</a>", "1:5 markup invalid character 0xFFFF"},
-        {wide(U"<a>\n\xFFFEx</a>", 2, true, "\xFF\xFE"), "2:1 markup invalid character 0xFFFE"},
+        {test::inEinheiten(U"<a>\n\xFFFEx</a>", 2, true, "\xFF\xFE"), "2:1 markup invalid character 0xFFFE"},
         {"<?xml version='1.0' encoding='windows-1252'?>\n<a>\xE4\x1F</a>",
          "2:5 markup invalid character 0x1F"},
         // A decoder of several bytes to a character that is not ours would pass a NUL as U+FFFD.
@@ -217,14 +206,14 @@ TEST(FirstFault, ReadsWhatDecodesAsItsBytesMeanAndRefusesAnEncodingThatWouldNot)
     const std::u32string body = U"<a>J\xF6rg \x20AC</a>";
     const std::pair<std::string, std::string> cases[] = {
         // UTF-32 that names itself, with and without byte-order mark.
-        {wide(U"<?xml version='1.0' encoding='UTF-32LE'?>" + body, 4, true,
-              std::string_view("\xFF\xFE\0\0", 4)),
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-32LE'?>" + body, 4, true,
+                           std::string_view("\xFF\xFE\0\0", 4)),
          "read"},
-        {wide(U"<?xml version='1.0' encoding='UTF-32BE'?>" + body, 4, false), "read"},
-        {wide(U"<?xml version='1.0' encoding='UTF-32'?>" + body, 4, false,
-              std::string_view("\0\0\xFE\xFF", 4)),
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-32BE'?>" + body, 4, false), "read"},
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-32'?>" + body, 4, false,
+                           std::string_view("\0\0\xFE\xFF", 4)),
          "read"},
-        {wide(U"<?xml version='1.0' encoding='UTF-16LE'?>" + body, 2, true), "read"},
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-16LE'?>" + body, 2, true), "read"},
         // Text in UTF-8 that names UTF-16 is read as UTF-8, as the parser reads it.
         {"<?xml version='1.0' encoding='UTF-16'?><a>J\xC3\xB6rg</a>", "read"},
         {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-16'?><a>J\xC3\xB6rg</a>", "read"},
@@ -235,10 +224,10 @@ TEST(FirstFault, ReadsWhatDecodesAsItsBytesMeanAndRefusesAnEncodingThatWouldNot)
         {"<?xml version='1.0' encoding='UTF-16LE'?><a/>",
          "1:42 byte encoding 'UTF-16LE' from XML declaration or manually set contradicts the auto-sensed "
          "encoding"},
-        {wide(U"<?xml version='1.0' encoding='UTF-8'?>" + body, 2, true, "\xFF\xFE"),
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-8'?>" + body, 2, true, "\xFF\xFE"),
          "1:39 byte encoding 'UTF-8' from XML declaration or manually set contradicts the auto-sensed "
          "encoding"},
-        {wide(U"<?xml version='1.0' encoding='UTF-16BE'?>" + body, 4, true),
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-16BE'?>" + body, 4, true),
          "1:42 byte encoding 'UTF-16BE' from XML declaration or manually set contradicts the auto-sensed "
          "encoding"},
     };

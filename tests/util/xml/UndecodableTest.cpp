@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/Einheiten.h"
 #include "util/Strings.h"
 #include "util/text/Concat.h"
 #include "util/xml/Undecodable.h"
 
 namespace tarvik::util::xml {
 namespace {
-
-/// `text` in UTF-16 or UTF-32 of the given byte order, `bom` in front: a unit of `text` stands for itself,
-/// so that a lone surrogate or a value beyond U+10FFFF can be written.
-std::string wide(std::u32string_view text, std::size_t width, bool little, std::string_view bom = "") {
-    std::string bytes(bom);
-    for (const char32_t unit : text) {
-        for (std::size_t i = 0; i < width; ++i) {
-            const std::size_t shift = 8 * (little ? i : width - 1 - i);
-            bytes += static_cast<char>((unit >> shift) & 0xFFU);
-        }
-    }
-    return bytes;
-}
 
 /// "line:column shown decoding unnoticed?", or empty where all decodes.
 std::string found(std::string_view xml) {
@@ -61,15 +49,16 @@ TEST(Undecodable, FindsTheFirstUnitThatDoesNotDecodeInEachEncodingAtItsPlace) {
         {ascii + "<a>M\xC3\xBCller</a>", "2:5 0xC3 US-ASCII"},
         {"<?xml version='1.0' encoding='ISO-8859-15'?><a>\xE4\xFF\x80</a>", ""},
         // Lone surrogates and odd ends of UTF-16, in units.
-        {wide(U"<a>\n x\xD800y</a>", 2, true, "\xFF\xFE"), "2:3 0xD800 UTF-16"},
-        {wide(U"<?xml version='1.0'?><a>\n x\xDC00y</a>", 2, false), "2:3 0xDC00 UTF-16"},
-        {wide(U"<a>\xD83D\xDE00\xD800</a>", 2, false, "\xFE\xFF"), "1:6 0xD800 UTF-16"},
-        {wide(U"<a/>\n", 2, true, "\xFF\xFE") + "x", "2:1 0x78 UTF-16 unnoticed"},
-        {wide(U"<a>\xD83D\xDE00</a>", 2, true, "\xFF\xFE"), ""},
+        {test::inEinheiten(U"<a>\n x\xD800y</a>", 2, true, "\xFF\xFE"), "2:3 0xD800 UTF-16"},
+        {test::inEinheiten(U"<?xml version='1.0'?><a>\n x\xDC00y</a>", 2, false), "2:3 0xDC00 UTF-16"},
+        {test::inEinheiten(U"<a>\xD83D\xDE00\xD800</a>", 2, false, "\xFE\xFF"), "1:6 0xD800 UTF-16"},
+        {test::inEinheiten(U"<a/>\n", 2, true, "\xFF\xFE") + "x", "2:1 0x78 UTF-16 unnoticed"},
+        {test::inEinheiten(U"<a>\xD83D\xDE00</a>", 2, true, "\xFF\xFE"), ""},
         // UTF-32.
-        {wide(U"<a>x\x110000</a>", 4, true, std::string("\xFF\xFE\0\0", 4)), "1:5 0x00110000 UTF-32"},
-        {wide(U"<?xml version='1.0'?><a>x\xD800</a>", 4, false), "1:26 0x0000D800 UTF-32"},
-        {wide(U"<?xml version='1.0'?><a>x\U0001F600y</a>", 4, false), ""},
+        {test::inEinheiten(U"<a>x\x110000</a>", 4, true, std::string("\xFF\xFE\0\0", 4)),
+         "1:5 0x00110000 UTF-32"},
+        {test::inEinheiten(U"<?xml version='1.0'?><a>x\xD800</a>", 4, false), "1:26 0x0000D800 UTF-32"},
+        {test::inEinheiten(U"<?xml version='1.0'?><a>x\U0001F600y</a>", 4, false), ""},
     };
     for (const auto& [xml, erwartet] : faelle) {
         EXPECT_EQ(found(xml), erwartet) << xml;
@@ -114,10 +103,14 @@ TEST(Undecodable, ReadsHowTheDocumentIsDecodedFromItsFirstBytes) {
         {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-16'?><a/>", Decoding::UTF8, false},
         {"\xEF\xBB\xBF<?xml version='1.0' encoding='US-ASCII'?><a/>", Decoding::ASCII, false},
         {"<?xml version='1.0' encoding='UTF-16LE'?><a/>", Decoding::UTF16LE, true},
-        {wide(U"<?xml version='1.0' encoding='UTF-8'?><a/>", 2, true, "\xFF\xFE"), Decoding::UTF16LE, true},
-        {wide(U"<?xml version='1.0' encoding='UTF-16'?><a/>", 2, true, "\xFF\xFE"), Decoding::UTF16LE, false},
-        {wide(U"<?xml version='1.0' encoding='UTF-32LE'?><a/>", 4, true), Decoding::UCS4LE, false},
-        {wide(U"<?xml version='1.0' encoding='UTF-32'?><a/>", 4, false), Decoding::UCS4BE, false},
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-8'?><a/>", 2, true, "\xFF\xFE"),
+         Decoding::UTF16LE, true},
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-16'?><a/>", 2, true, "\xFF\xFE"),
+         Decoding::UTF16LE, false},
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-32LE'?><a/>", 4, true), Decoding::UCS4LE,
+         false},
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-32'?><a/>", 4, false), Decoding::UCS4BE,
+         false},
     };
     for (const Fall& fall : faelle) {
         const DocumentEncoding encoding = encodingOf(fall.xml);
