@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,21 @@ inline std::size_t eintrag(std::string_view bytes, std::string_view tag) {
 
 inline std::size_t tabelle(std::string_view bytes, std::string_view tag) {
     return lies32(bytes, eintrag(bytes, tag) + 8);
+}
+
+/// Where the name table's record of `kennung` lies, in Macintosh Roman or in UTF-16 for American English.
+/// Its name's id follows at 6, its length at 8, its offset at 10.
+inline std::size_t namenseintrag(std::string_view bytes, bool utf16, std::uint16_t kennung) {
+    const std::size_t namen = tabelle(bytes, "name");
+    const std::size_t anzahl = lies32(bytes, namen) & 0xFFFFU;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::size_t eintrag = namen + 6 + 12 * i;
+        if (lies32(bytes, eintrag) == (utf16 ? 0x00030001U : 0x00010000U)
+            && lies32(bytes, eintrag + 4) == ((utf16 ? 0x0409U : 0U) << 16U | kennung)) {
+            return eintrag;
+        }
+    }
+    throw std::out_of_range(std::to_string(kennung));
 }
 
 inline void schreibe(const std::filesystem::path& pfad, std::string_view bytes) {
@@ -140,6 +156,50 @@ inline constexpr Schriftschaden SCHRIFTSCHAEDEN[] = {
          }
          bytes.at(namen + texte) = '\0';
          bytes.at(namen + texte + 1) = '\0';
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"no style's name that an embedding reads", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         // Each style's name is called the typographic one instead.
+         constexpr std::uint16_t STIL = 2;
+         constexpr std::uint16_t TYPOGRAFISCHER_STIL = 17;
+         for (const bool utf16 : {false, true}) {
+             schrift::setze16(bytes, schrift::namenseintrag(bytes, utf16, STIL) + 6, TYPOGRAFISCHER_STIL);
+         }
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"a PostScript name and a style's name of 129 characters together", print2::Font::BOLD,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         // "LiberationSans-Bold" in Macintosh Roman, and only in UTF-16 "L" and a style of 110 characters
+         // from the trademark's notice: each form fits, but the embedding takes the one's name and the
+         // other's style.
+         constexpr std::uint16_t POSTSCRIPT = 6;
+         constexpr std::uint16_t STIL = 2;
+         constexpr std::uint16_t MARKE = 7;
+         constexpr std::uint16_t TYPOGRAFISCHER_STIL = 17;
+         schrift::setze16(bytes, schrift::namenseintrag(bytes, false, STIL) + 6, TYPOGRAFISCHER_STIL);
+         schrift::setze16(bytes, schrift::namenseintrag(bytes, true, POSTSCRIPT) + 8, 2);
+         const std::size_t stil = schrift::namenseintrag(bytes, true, STIL);
+         schrift::setze16(bytes, stil + 8, 2 * 110);
+         schrift::setze16(bytes, stil + 10,
+                          schrift::lies32(bytes, schrift::namenseintrag(bytes, true, MARKE) + 8) & 0xFFFFU);
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"more tables than an embedding reads", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         // 626 records, those behind the font's own of empty tables with tags of their own; the font's tables
+         // move behind the longer directory.
+         constexpr std::size_t ANZAHL = 626;
+         const std::size_t echte = schrift::lies32(bytes, 4) >> 16U;
+         const std::size_t mehr = 16 * (ANZAHL - echte);
+         bytes.insert(12 + 16 * echte, mehr, '\0');
+         schrift::setze16(bytes, 4, ANZAHL);
+         for (std::size_t i = 0; i < echte; ++i) {
+             schrift::setze32(bytes, 12 + 16 * i + 8, schrift::lies32(bytes, 12 + 16 * i + 8) + mehr);
+         }
+         for (std::size_t i = echte; i < ANZAHL; ++i) {
+             bytes.replace(12 + 16 * i, 4, "z" + std::to_string(100 + i));
+         }
          schrift::schreibe(pfad, bytes);
      }},
     {"a box beyond what a PDF number holds", print2::Font::REGULAR,

@@ -16,10 +16,12 @@
 namespace tarvik::print2 {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr std::string_view STILE = R"(<stil name="f" groesse="10" schrift="fett"/>
@@ -123,10 +125,13 @@ TEST_F(FontsTest, RefusesEachDamagedFontAtOnceAndNamesIt) {
         if (schaden.font == Font::ITALIC) {
             EXPECT_THAT(zeilen, ElementsAre("0", "1")) << fall << ": the printout does not use it";
         } else {
+            // Refused by the check, in its own words, not by the PDF library with its code.
             EXPECT_THAT(
                 zeilen,
                 ElementsAre(concat(druckfehler::SCHRIFT),
-                            StartsWith(concat("error: FEHLER: Die Schriftdatei ", datei.string(), " ")), "0"))
+                            AllOf(StartsWith(concat("error: FEHLER: Die Schriftdatei ", datei.string(), " ")),
+                                  Not(HasSubstr("(Fehler "))),
+                            "0"))
                 << fall;
         }
     }

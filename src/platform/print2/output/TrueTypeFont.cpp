@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -162,10 +163,15 @@ void TrueTypeFont::checkDirectory() const {
     constexpr std::uint32_t APPLE_TRUETYPE = 0x74727565;
     constexpr std::size_t DIRECTORY_AT = 12;
     constexpr std::size_t RECORD_SIZE = 16;
+    // The embedding reads the directory into a buffer of 10000 bytes, 16 for each table.
+    constexpr std::size_t MOST_TABLES = 625;
     const std::uint32_t version = u32(0);
     const std::size_t count = u16(4);
     if ((version != TRUETYPE && version != APPLE_TRUETYPE) || count == 0) {
         damaged();
+    }
+    if (count > MOST_TABLES) {
+        damaged("Tabellenverzeichnis");
     }
     // Every table lies inside the file, and no tag stands twice, so that each reader finds the same one.
     std::vector<std::uint32_t> tags;
@@ -327,7 +333,9 @@ void TrueTypeFont::checkCharacterMap(std::size_t at) const {
 /// The names lie inside their table. The embedding calls the font by its PostScript name, in Macintosh
 /// Roman for English or else in UTF-16 for American English, which must be there, and which, as each of its
 /// other forms, has at most 63 characters and no NUL among them. The library's name of the font holds the
-/// PostScript name and the style's name, of at most 119 characters together.
+/// PostScript name and the style's name, of at most 119 characters together. The library takes each of
+/// the two from the last record of it in Macintosh Roman, of any language, or else from the last in UTF-16
+/// for American English, so that both must be there in one of these forms.
 void TrueTypeFont::checkNames() const {
     const Table names = table("name");
     constexpr std::size_t HEADER_SIZE = 6;
@@ -352,6 +360,9 @@ void TrueTypeFont::checkNames() const {
     // The longest of each, in Macintosh Roman and in UTF-16.
     std::array<std::size_t, 2> longestNames{};
     std::array<std::size_t, 2> longestStyles{};
+    // What the library takes, in Macintosh Roman and in UTF-16, as a length in bytes where it is there.
+    std::array<std::optional<std::size_t>, 2> takenNames{};
+    std::array<std::optional<std::size_t>, 2> takenStyles{};
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t record = names.offset + HEADER_SIZE + RECORD_SIZE * i;
         const std::uint16_t platform = u16(record);
@@ -363,14 +374,22 @@ void TrueTypeFont::checkNames() const {
             damaged("name");
         }
         const bool wide = platform == WINDOWS && encoding == WINDOWS_UNICODE;
+        const std::uint16_t id = u16(record + 6);
+        if ((platform == MACINTOSH && encoding == 0) || (wide && language == AMERICAN_ENGLISH)) {
+            if (id == POSTSCRIPT_NAME) {
+                takenNames.at(wide ? 1 : 0) = length;
+            } else if (id == STYLE_NAME) {
+                takenStyles.at(wide ? 1 : 0) = length;
+            }
+        }
         if (platform != MACINTOSH && !wide) {
             continue;
         }
-        if (u16(record + 6) == STYLE_NAME) {
+        if (id == STYLE_NAME) {
             longestStyles.at(wide ? 1 : 0) =
                 std::max(longestStyles.at(wide ? 1 : 0), length / (wide ? 2 : 1));
         }
-        if (u16(record + 6) != POSTSCRIPT_NAME || length == 0) {
+        if (id != POSTSCRIPT_NAME || length == 0) {
             continue;
         }
         const std::string_view name =
@@ -389,6 +408,15 @@ void TrueTypeFont::checkNames() const {
     }
     if (!named || longestNames[0] + longestStyles[0] > LONGEST_NAME_AND_STYLE
         || longestNames[1] + longestStyles[1] > LONGEST_NAME_AND_STYLE) {
+        damaged("name");
+    }
+    // The library counts the Macintosh form where it has characters, else the UTF-16 one in characters,
+    // half of its bytes rounded up; so a name of the one form may meet a style of the other.
+    const auto taken = [](const std::array<std::optional<std::size_t>, 2>& forms) {
+        return forms[0].value_or(0) != 0 ? *forms[0] : (forms[1].value_or(0) + 1) / 2;
+    };
+    if ((!takenNames[0] && !takenNames[1]) || (!takenStyles[0] && !takenStyles[1])
+        || taken(takenNames) + taken(takenStyles) > LONGEST_NAME_AND_STYLE) {
         damaged("name");
     }
 }
