@@ -11,6 +11,8 @@
 namespace tarvik::util::xml {
 namespace {
 
+using namespace std::string_literals;
+
 class Ignoring final : public XmlHandler {
 public:
     void setLocator(const XmlLocator& /*locator*/) override {}
@@ -179,18 +181,16 @@ TEST(FirstFault, NamesACharacterThatXmlDoesNotAllowAtItsPlace) {
     const std::pair<std::string, std::string> cases[] = {
         {"<a>\n  x\x0By</a>", "2:4 markup invalid character 0xB"},
         {"<a b='x\x01y'/>", "1:8 markup invalid character 0x1 in attribute value 'b'"},
-        {std::string("<a b='x\0y'/>", 13), "1:8 markup invalid character 0x0"},
-        {std::string("<a><!-- x\0 --></a>", 19), "1:10 markup invalid character 0x0"},
-        {std::string("<a>x\0</a>", 10), "1:5 markup invalid character 0x0"},
+        {"<a b='x\0y'/>"s, "1:8 markup invalid character 0x0"},
+        {"<a><!-- x\0 --></a>"s, "1:10 markup invalid character 0x0"},
+        {"<a>x\0</a>"s, "1:5 markup invalid character 0x0"},
         {"<a>x\xEF\xBF\xBF</a>", "1:5 markup invalid character 0xFFFF"},
         {test::inEinheiten(U"<a>\n\xFFFEx</a>", 2, true, "\xFF\xFE"), "2:1 markup invalid character 0xFFFE"},
         {"<?xml version='1.0' encoding='windows-1252'?>\n<a>\xE4\x1F</a>",
          "2:5 markup invalid character 0x1F"},
         // A decoder of several bytes to a character that is not ours would pass a NUL as U+FFFD.
-        {std::string("<?xml version='1.0' encoding='UTF-7'?>\n<a>x\0y</a>", 51),
-         "2:5 markup invalid character 0x0"},
-        {std::string("<?xml version='1.0' encoding='Shift_JIS'?>\n<a>\0</a>", 52),
-         "2:4 markup invalid character 0x0"},
+        {"<?xml version='1.0' encoding='UTF-7'?>\n<a>x\0y</a>"s, "2:5 markup invalid character 0x0"},
+        {"<?xml version='1.0' encoding='Shift_JIS'?>\n<a>\0</a>"s, "2:4 markup invalid character 0x0"},
         // Before a byte that does not decode, and cut off by it.
         {"<a>x\x0B\xFF</a>", "1:5 markup invalid character 0xB"},
         {"<a>\x01\xFF</a>", "1:4 markup invalid character 0x1"},
