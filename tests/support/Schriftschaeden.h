@@ -122,6 +122,20 @@ inline constexpr Schriftschaden SCHRIFTSCHAEDEN[] = {
          schrift::setze32(bytes, schrift::eintrag(bytes, "prep") + 12, 0xFFFFFFFF);
          schrift::schreibe(pfad, bytes);
      }},
+    {"an empty post at the file's end", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::setze32(bytes, schrift::eintrag(bytes, "post") + 8,
+                          static_cast<std::uint32_t>(bytes.size()));
+         schrift::setze32(bytes, schrift::eintrag(bytes, "post") + 12, 0);
+         schrift::schreibe(pfad, bytes);
+     }},
+    {"an empty cvt at the file's end, in the bold font", print2::Font::BOLD,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::setze32(bytes, schrift::eintrag(bytes, "cvt ") + 8,
+                          static_cast<std::uint32_t>(bytes.size()));
+         schrift::setze32(bytes, schrift::eintrag(bytes, "cvt ") + 12, 0);
+         schrift::schreibe(pfad, bytes);
+     }},
     {"one glyph in maxp", print2::Font::REGULAR,
      [](const std::filesystem::path& pfad, std::string bytes) {
          schrift::setze16(bytes, schrift::tabelle(bytes, "maxp") + 4, 1);

@@ -173,6 +173,11 @@ void TrueTypeFont::checkDirectory() const {
     if (count > MOST_TABLES) {
         damaged("Tabellenverzeichnis");
     }
+    // The tables that an embedding copies into the document. It reads each from where it begins, which it
+    // cannot at the file's very end, even where the table is empty.
+    constexpr std::array<std::string_view, 13> COPIED = {"OS/2", "cmap", "cvt ", "fpgm", "glyf",
+                                                         "head", "hhea", "hmtx", "loca", "maxp",
+                                                         "name", "post", "prep"};
     // Every table lies inside the file, and no tag stands twice, so that each reader finds the same one.
     std::vector<std::uint32_t> tags;
     tags.reserve(count);
@@ -180,9 +185,12 @@ void TrueTypeFont::checkDirectory() const {
         const std::size_t record = DIRECTORY_AT + RECORD_SIZE * i;
         const std::size_t offset = u32(record + 8);
         const std::size_t length = u32(record + 12);
+        const std::string_view tag = std::string_view(bytes_).substr(record, 4);
+        if (offset == bytes_.size() && std::find(COPIED.begin(), COPIED.end(), tag) != COPIED.end()) {
+            damaged(tag);
+        }
         if (offset > bytes_.size() || length > bytes_.size() - offset) {
             // The tag goes into a line of the log only where it is plain text.
-            const std::string_view tag = std::string_view(bytes_).substr(record, 4);
             damaged(std::all_of(tag.begin(), tag.end(), [](char c) { return c >= ' ' && c <= '~'; })
                         ? tag
                         : "Tabellenverzeichnis");
