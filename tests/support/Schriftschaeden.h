@@ -136,6 +136,29 @@ inline constexpr Schriftschaden SCHRIFTSCHAEDEN[] = {
          schrift::setze32(bytes, schrift::eintrag(bytes, "cvt ") + 12, 0);
          schrift::schreibe(pfad, bytes);
      }},
+    {"the glyphs from the fourth on empty where the file ends", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         // glyf moves behind the other tables, holding the first three glyphs only, so that those of "H" and
+         // "x", by which an embedding measures the font, begin at the file's end.
+         const std::size_t loca = schrift::tabelle(bytes, "loca");
+         const std::size_t glyf = schrift::tabelle(bytes, "glyf");
+         const bool lang = schrift::lies32(bytes, schrift::tabelle(bytes, "head") + 50) >> 16U == 1;
+         const std::size_t anzahl = schrift::lies32(bytes, schrift::tabelle(bytes, "maxp") + 4) >> 16U;
+         const std::size_t behalten =
+             lang ? schrift::lies32(bytes, loca + 12) : 2 * (schrift::lies32(bytes, loca + 6) >> 16U);
+         for (std::size_t glyphe = 3; glyphe <= anzahl; ++glyphe) {
+             if (lang) {
+                 schrift::setze32(bytes, loca + 4 * glyphe, static_cast<std::uint32_t>(behalten));
+             } else {
+                 schrift::setze16(bytes, loca + 2 * glyphe, static_cast<std::uint16_t>(behalten / 2));
+             }
+         }
+         const std::size_t eintrag = schrift::eintrag(bytes, "glyf");
+         schrift::setze32(bytes, eintrag + 8, static_cast<std::uint32_t>(bytes.size()));
+         schrift::setze32(bytes, eintrag + 12, static_cast<std::uint32_t>(behalten));
+         bytes += bytes.substr(glyf, behalten);
+         schrift::schreibe(pfad, bytes);
+     }},
     {"one glyph in maxp", print2::Font::REGULAR,
      [](const std::filesystem::path& pfad, std::string bytes) {
          schrift::setze16(bytes, schrift::tabelle(bytes, "maxp") + 4, 1);

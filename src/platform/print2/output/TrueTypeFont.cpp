@@ -285,6 +285,9 @@ void TrueTypeFont::checkCharacterMaps() {
         }
         if ((platform == UNICODE_PLATFORM || isWindows) && u16(at) == SEGMENTED) {
             checkCharacterMap(at);
+            if (isWindows) {
+                checkMeasuredGlyphs(at);
+            }
             unicode = at;
             windows = windows || isWindows;
         }
@@ -334,6 +337,21 @@ void TrueTypeFont::checkCharacterMap(std::size_t at) const {
             if (static_cast<std::uint16_t>(glyph + delta) >= glyphCount_) {
                 damaged("cmap");
             }
+        }
+    }
+}
+
+/// The embedding measures the font's heights by the boxes of the glyphs that the Windows map at `at` gives
+/// "H" and "x", and reads each box from behind the glyph's count of contours, even where the glyph is
+/// empty; it cannot read from the file's very end.
+void TrueTypeFont::checkMeasuredGlyphs(std::size_t at) const {
+    constexpr std::size_t BOX_AT = 2;
+    for (const char32_t character : {U'H', U'x'}) {
+        const std::uint16_t glyph = glyphIn(at, character);
+        const std::size_t begin =
+            longOffsets_ ? u32(loca_.offset + 4U * glyph) : 2U * u16(loca_.offset + 2U * glyph);
+        if (glyf_.offset + begin + BOX_AT >= bytes_.size()) {
+            damaged("glyf");
         }
     }
 }
@@ -458,13 +476,13 @@ void TrueTypeFont::damaged(std::string_view table) const {
                            table.empty() ? "" : concat(" (", table, ")")));
 }
 
-std::uint16_t TrueTypeFont::glyphOf(char32_t character) const {
+std::uint16_t TrueTypeFont::glyphIn(std::size_t map, char32_t character) const {
     constexpr char32_t LAST_OF_PLANE = 0xFFFF;
     if (character > LAST_OF_PLANE) {
         return 0;
     }
-    const std::size_t segments = u16(cmap_.offset + 6) / 2;
-    const std::size_t ends = cmap_.offset + 14;
+    const std::size_t segments = u16(map + 6) / 2;
+    const std::size_t ends = map + 14;
     const std::size_t starts = ends + 2 * segments + 2;
     const std::size_t deltas = starts + 2 * segments;
     const std::size_t rangeOffsets = deltas + 2 * segments;
@@ -496,7 +514,7 @@ float TrueTypeFont::advance(std::uint16_t glyph) const {
 }
 
 float TrueTypeFont::appendOutline(char32_t character, float left, std::vector<Contour>& contours) const {
-    const std::uint16_t glyph = glyphOf(character);
+    const std::uint16_t glyph = glyphIn(cmap_.offset, character);
     Transform moved = IDENTITY;
     moved[4] = left;
     std::size_t visits = 0;

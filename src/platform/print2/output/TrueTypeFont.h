@@ -58,13 +58,15 @@ private:
     void checkGlyphs() const;
     void checkCharacterMaps();
     void checkCharacterMap(std::size_t at) const;
+    void checkMeasuredGlyphs(std::size_t at) const;
     void checkNames() const;
     std::uint16_t u16(std::size_t offset) const;
     std::uint32_t u32(std::size_t offset) const;
     std::int16_t s16(std::size_t offset) const { return static_cast<std::int16_t>(u16(offset)); }
     [[noreturn]] void damaged(std::string_view table = {}) const;
 
-    std::uint16_t glyphOf(char32_t character) const;
+    /// The glyph of `character` in the checked map of the basic plane at `map`, or 0 where it has none.
+    std::uint16_t glyphIn(std::size_t map, char32_t character) const;
     float advance(std::uint16_t glyph) const;
     /// `transform` is a, b, c, d, e, f as in x' = a x + c y + e, y' = b x + d y + f.
     /// `visits` counts the glyphs on the way, so that a malicious nesting of components stays cheap.
