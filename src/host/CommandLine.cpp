@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <tarvik/Version.h>
 
+#include "host/Ablage.h"
 #include "host/Display.h"
 #include "host/Files.h"
 #include "host/HostError.h"
@@ -211,7 +212,11 @@ std::string checkPayloadPath(const std::string& path) {
     if (path.empty()) {
         return concat(EXPECTED, ", and an empty one names none");
     }
-    return path == "-" ? concat(EXPECTED, ": standard output shows the PDF's") : "";
+    if (path == "-") {
+        return concat(EXPECTED, ": standard output shows the PDF's");
+    }
+    const std::optional<std::string> strom = eigenerDeskriptor(path);
+    return strom ? concat(EXPECTED, ": ", path, " is ", *strom, " of this program") : "";
 }
 
 std::string checkDeclarationPath(const std::string& path) {
