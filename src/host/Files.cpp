@@ -99,6 +99,11 @@ bool gibt(const std::filesystem::path& pfad) {
     return ::lstat(pfad.c_str(), &status) == 0;
 }
 
+bool istOrdner(const std::filesystem::path& pfad) {
+    struct stat status {};
+    return ::lstat(pfad.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace
 
 std::string readFile(const std::filesystem::path& path, std::size_t limit) {
@@ -198,10 +203,6 @@ std::error_code Zwischenordner::verschiebe(const std::filesystem::path& name) co
     const std::filesystem::path ziel = ziel_ / name;
     const auto umbenennen = [&](unsigned art) { return umbenennung(von.c_str(), ziel.c_str(), art) == 0; };
     // A swap takes a folder as well as a file, where a rename refuses it.
-    const auto istOrdner = [](const std::filesystem::path& pfad) {
-        struct stat status {};
-        return ::lstat(pfad.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-    };
     if (istOrdner(ziel)) {
         return std::make_error_code(std::errc::is_a_directory);
     }
@@ -232,6 +233,13 @@ std::error_code Zwischenordner::ersetze(const std::filesystem::path& name) const
     if (verknuepfung(ziel.c_str(), frueher.c_str()) != 0 && gibt(ziel)) {
         if (umbenennung(ziel.c_str(), frueher.c_str(), 0) != 0) {
             return {errno, std::generic_category()};
+        }
+        // As a swap may, this move takes a folder that appeared at the place meanwhile: it goes back.
+        if (istOrdner(frueher)) {
+            if (umbenennung(frueher.c_str(), ziel.c_str(), 0) != 0) {
+                behalte(name, frueher);
+            }
+            return std::make_error_code(std::errc::is_a_directory);
         }
         verschoben = true;
     }

@@ -428,6 +428,33 @@ TEST_F(Files, SaysWhereTheEarlierFilesAreKeptWhereTheyCannotGoBackWithoutASwap) 
     EXPECT_FALSE(fs::exists(pfad("nutzdaten.xml")));
 }
 
+/// A folder of the user's, with a letter in it, appears at the place just as the earlier file there was to
+/// be linked, and the link fails.
+int ordnerStattVerknuepfung(const char* von, const char* /*nach*/) {
+    fs::create_directory(von);
+    std::ofstream(fs::path(von) / "brief.txt") << "brief";
+    errno = EPERM;
+    return -1;
+}
+
+// Nor, without a swap, does a printout replace a folder that appears at its place meanwhile.
+TEST_F(Files, LeavesAFolderThatAppearedAtThePlaceWhereTheFileSystemSwapsNoFiles) {
+    const OhneTausch ohne({true, false, false, ""});
+    const Verknuepfung vorher = setzeVerknuepfung(&ordnerStattVerknuepfung);
+    std::error_code ausgabefehler;
+    {
+        Ablage ablage;
+        ablage.druck.emplace(ordner.pfad);
+        ablage.druck->schreibe("neu.pdf", "neu");
+        EXPECT_THAT(ablage.lege({"neu.pdf"}, ausgabefehler), testing::ElementsAre());
+        EXPECT_EQ(ablage.zurueckgelassen(), "");
+    }
+    setzeVerknuepfung(vorher);
+    EXPECT_EQ(ausgabefehler, std::errc::is_a_directory);
+    EXPECT_THAT(ordner.dateien(), testing::ElementsAre("neu.pdf"));
+    EXPECT_EQ(readFile(pfad("neu.pdf/brief.txt")), "brief");
+}
+
 /// The step of a filing at which schritt() raises `signal`, counting from 1.
 struct Abbruch {
     int schritt;
