@@ -177,13 +177,15 @@ TEST_F(Filing, RefusesALinkThatLeadsWhereNoFileCanTakeItsPlace) {
     fs::create_directory(ordner / "ab");
     ::mkfifo((ordner / "ab/fifo").c_str(), 0600);
     legeSocketAn(ordner / "ab/socket");
+    // Another process's: this test's own.
+    const std::string FREMD = concat("/proc/", ::getpid(), "/fd/0");
     const std::pair<std::string, std::string> verweise[] = {
         {"zum-ordner", "ab"},           {"zum-fifo", "ab/fifo"},
         {"zum-socket", "ab/socket"},    {"zum-geraet", "/dev/null"},
         {"zur-ausgabe", "/dev/stdout"}, {"zum-fehler", "/dev/stderr"},
         {"zu-fd", "/dev/fd/1"},         {"zu-proc", "/proc/self/fd/1"},
         {"zur-kette", "zur-ausgabe"},   {"ab/zurueck", "../zum-ordner"},
-        {"zu-fremdem", "/proc/1/fd/0"},
+        {"zu-fremdem", FREMD},
     };
     for (const auto& [name, ziel] : verweise) {
         fs::create_symlink(ziel, ordner / name);
@@ -205,7 +207,7 @@ TEST_F(Filing, RefusesALinkThatLeadsWhereNoFileCanTakeItsPlace) {
          "cannot write zur-kette: it is a symbolic link to the descriptor /proc/self/fd/1"},
         {"--payload ab/zurueck", "cannot write ab/zurueck: it is a symbolic link to the folder ab/../ab"},
         {"--payload zu-fremdem",
-         "cannot write zu-fremdem: it is a symbolic link to the descriptor /proc/1/fd/0"},
+         concat("cannot write zu-fremdem: it is a symbolic link to the descriptor ", FREMD)},
     };
     for (const auto& [argumente, grund] : faelle) {
         // Refused before the declaration, which cannot be read, is read.
