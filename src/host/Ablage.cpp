@@ -33,11 +33,12 @@ bool dieselbe(const fs::path& einer, const fs::path& anderer) {
     return erste && erste == dateiVon(anderer);
 }
 
+// As many links as the system follows in a chain.
+constexpr int MOST_LINKS = 40;
+
 /// Where a symbolic link at `pfad` leads, through a chain of them, even to a file that does not exist yet;
 /// `pfad` itself where it is no link. A rename replaces the link, but whoever made it meant that place.
 fs::path ziel(fs::path pfad) {
-    // As many as the system follows.
-    constexpr int MOST_LINKS = 40;
     for (int i = 0; i < MOST_LINKS; ++i) {
         std::error_code fehler;
         const fs::path weiter = fs::read_symlink(pfad, fehler);
@@ -103,7 +104,6 @@ void pruefeVerweis(const fs::path& platz) {
     }
     // A descriptor's link is no path to follow: the system reaches what it holds open, a pipe or a file that
     // has no name any more just as well, so each step of the chain is seen for it.
-    constexpr int MOST_LINKS = 40;
     fs::path pfad = platz;
     for (int i = 0; i < MOST_LINKS; ++i) {
         if (istDeskriptor(pfad)) {
@@ -134,12 +134,12 @@ std::optional<std::string> eigenerDeskriptor(const fs::path& pfad) {
         return std::nullopt;
     }
     const std::string normal = absolut.lexically_normal().native();
-    constexpr std::pair<std::string_view, std::string_view> STROEME[] = {{"/dev/stdin", "standard input"},
-                                                                         {"/dev/stdout", "standard output"},
-                                                                         {"/dev/stderr", "standard error"}};
-    for (const auto& [name, strom] : STROEME) {
-        if (normal == name) {
-            return std::string(strom);
+    // By their numbers.
+    constexpr std::string_view STROEME[] = {"standard input", "standard output", "standard error"};
+    constexpr std::string_view GERAETE[] = {"/dev/stdin", "/dev/stdout", "/dev/stderr"};
+    for (std::size_t nummer = 0; nummer < std::size(GERAETE); ++nummer) {
+        if (normal == GERAETE[nummer]) {
+            return std::string(STROEME[nummer]);
         }
     }
     const std::string eigener = concat("/proc/", ::getpid(), "/fd/");
@@ -149,8 +149,7 @@ std::optional<std::string> eigenerDeskriptor(const fs::path& pfad) {
         const std::string_view nummer =
             std::string_view(normal).substr(std::min(ordner.size(), normal.size()));
         if (normal.starts_with(ordner) && istZahl(nummer)) {
-            constexpr std::string_view NAMEN[] = {"standard input", "standard output", "standard error"};
-            return nummer.size() == 1 && nummer[0] <= '2' ? std::string(NAMEN[nummer[0] - '0'])
+            return nummer.size() == 1 && nummer[0] <= '2' ? std::string(STROEME[nummer[0] - '0'])
                                                           : concat("descriptor ", nummer);
         }
     }
