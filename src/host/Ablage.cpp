@@ -4,9 +4,12 @@
 #include <iterator>
 #include <system_error>
 
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include "host/Abbruch.h"
 #include "host/HostError.h"
 #include "util/text/Concat.h"
 
@@ -30,11 +33,12 @@ bool dieselbe(const fs::path& einer, const fs::path& anderer) {
     return erste && erste == dateiVon(anderer);
 }
 
+// As many links as the system follows in a chain.
+constexpr int MOST_LINKS = 40;
+
 /// Where a symbolic link at `pfad` leads, through a chain of them, even to a file that does not exist yet;
 /// `pfad` itself where it is no link. A rename replaces the link, but whoever made it meant that place.
 fs::path ziel(fs::path pfad) {
-    // As many as the system follows.
-    constexpr int MOST_LINKS = 40;
     for (int i = 0; i < MOST_LINKS; ++i) {
         std::error_code fehler;
         const fs::path weiter = fs::read_symlink(pfad, fehler);
@@ -55,7 +59,102 @@ bool istDruck(const fs::path& platz, const Zwischenordner& druck, const fs::path
                && dieselbe(druck.getPfad() / platz.filename(), druck.getPfad() / name));
 }
 
+/// Whether `pfad` is an entry of a folder of open descriptors, as /proc/N/fd, /proc/N/task/M/fd, or /dev/fd
+/// that leads there, are.
+bool istDeskriptor(const fs::path& pfad) {
+    const fs::path ordner = pfad.has_parent_path() ? pfad.parent_path() : fs::path(".");
+    struct statfs system {};
+    if (::statfs(ordner.c_str(), &system) != 0 || system.f_type != PROC_SUPER_MAGIC) {
+        return false;
+    }
+    std::error_code fehler;
+    const fs::path echt = fs::canonical(ordner, fehler);
+    return (fehler ? ordner : echt).filename() == "fd";
+}
+
+/// What a file of the type in `modus` is, as a refusal names it; empty for a regular file.
+std::string_view artVon(mode_t modus) {
+    if (S_ISDIR(modus)) {
+        return "the folder ";
+    }
+    if (S_ISCHR(modus) || S_ISBLK(modus)) {
+        return "the device ";
+    }
+    if (S_ISFIFO(modus)) {
+        return "the FIFO ";
+    }
+    if (S_ISSOCK(modus)) {
+        return "the socket ";
+    }
+    return "";
+}
+
+/// Whether `text` is a number, in digits alone.
+bool istZahl(std::string_view text) {
+    return !text.empty()
+           && std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
+
+void pruefeVerweis(const fs::path& platz) {
+    struct stat status {};
+    if (::lstat(platz.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        return;
+    }
+    // A descriptor's link is no path to follow: the system reaches what it holds open, a pipe or a file that
+    // has no name any more just as well, so each step of the chain is seen for it.
+    fs::path pfad = platz;
+    for (int i = 0; i < MOST_LINKS; ++i) {
+        if (istDeskriptor(pfad)) {
+            throw HostError(concat("cannot write ", platz.native(),
+                                   ": it is a symbolic link to the descriptor ", pfad.native()));
+        }
+        std::error_code fehler;
+        const fs::path weiter = fs::read_symlink(pfad, fehler);
+        if (fehler) {
+            break;
+        }
+        pfad = weiter.is_absolute() ? weiter : pfad.parent_path() / weiter;
+    }
+    // Where it leads to nothing, or to what cannot be seen, the file takes its place, or its move says why.
+    if (::stat(platz.c_str(), &status) != 0) {
+        return;
+    }
+    if (const std::string_view art = artVon(status.st_mode); !art.empty()) {
+        throw HostError(
+            concat("cannot write ", platz.native(), ": it is a symbolic link to ", art, pfad.native()));
+    }
+}
+
+std::optional<std::string> eigenerDeskriptor(const fs::path& pfad) {
+    std::error_code fehler;
+    const fs::path absolut = fs::absolute(pfad, fehler);
+    if (fehler) {
+        return std::nullopt;
+    }
+    const std::string normal = absolut.lexically_normal().native();
+    // By their numbers.
+    constexpr std::string_view STROEME[] = {"standard input", "standard output", "standard error"};
+    constexpr std::string_view GERAETE[] = {"/dev/stdin", "/dev/stdout", "/dev/stderr"};
+    for (std::size_t nummer = 0; nummer < std::size(GERAETE); ++nummer) {
+        if (normal == GERAETE[nummer]) {
+            return std::string(STROEME[nummer]);
+        }
+    }
+    const std::string eigener = concat("/proc/", ::getpid(), "/fd/");
+    for (const std::string_view ordner :
+         {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/"),
+          std::string_view("/proc/thread-self/fd/"), std::string_view(eigener)}) {
+        const std::string_view nummer =
+            std::string_view(normal).substr(std::min(ordner.size(), normal.size()));
+        if (normal.starts_with(ordner) && istZahl(nummer)) {
+            return nummer.size() == 1 && nummer[0] <= '2' ? std::string(STROEME[nummer[0] - '0'])
+                                                          : concat("descriptor ", nummer);
+        }
+    }
+    return std::nullopt;
+}
 
 void pruefePlatz(const fs::path& platz, const std::vector<Eingabe>& eingaben) {
     const auto datei = dateiVon(ziel(platz));
@@ -79,10 +178,13 @@ std::vector<fs::path> Ablage::lege(const std::vector<fs::path>& dateien,
                                    std::error_code& ausgabefehler) const {
     for (const fs::path& datei : dateien) {
         pruefePlatz(druck->getZiel() / datei.filename(), eingaben);
+        pruefeVerweis(druck->getZiel() / datei.filename());
     }
     if (nutzdaten) {
         pruefeNutzdaten(dateien);
     }
+    // A signal meanwhile comes once the files have all taken their places, or all been taken back.
+    const Abbruchsperre sperre;
     std::vector<fs::path> gelegt;
     const auto zurueck = [&] {
         for (const fs::path& datei : gelegt) {
@@ -112,6 +214,7 @@ std::string Ablage::zurueckgelassen() const {
 
 void Ablage::pruefeNutzdaten(const std::vector<fs::path>& dateien) const {
     const fs::path payload = nutzdaten->getZiel() / nutzdatenName;
+    pruefeVerweis(payload);
     std::error_code ignored;
     const fs::file_type art = fs::symlink_status(payload, ignored).type();
     if (art == fs::file_type::directory) {

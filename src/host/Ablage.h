@@ -24,6 +24,18 @@ struct Eingabe {
 /// a hard link, or the file that standard input reads.
 void pruefePlatz(const std::filesystem::path& platz, const std::vector<Eingabe>& eingaben);
 
+/// Throws HostError, naming `platz` and where it leads, where `platz` is a symbolic link that leads to
+/// anything but a regular file or nothing: a folder, a device, a FIFO, a socket, or a descriptor that a
+/// process holds open, as under /proc/N/fd or /dev/fd, whatever that is. A file put there would replace the
+/// link, where whoever made it meant the place that it leads to, which no file can take.
+void pruefeVerweis(const std::filesystem::path& platz);
+
+/// What `pfad` names where it names a descriptor of this program by a spelling of its own, as /dev/stdout,
+/// /dev/fd/N or /proc/self/fd/N do (also through ".." or relative to the working folder): "standard
+/// output", "standard error", "standard input", or "descriptor N". Nothing for any other path. Sees
+/// only the spelling, and touches no file.
+std::optional<std::string> eigenerDeskriptor(const std::filesystem::path& pfad);
+
 /// The printout and, where it is filed, the payload of a print. Each is made in a folder of its own beside
 /// its place, and both take their places together at the end, so that a failure on the way leaves both
 /// places as they were.
@@ -37,7 +49,8 @@ struct Ablage {
     /// Moves the printouts `dateien` of the folder `druck`, then any payload, to their places, and answers
     /// where the printouts are. Throws HostError, naming both places, where a printout's place is that of
     /// an input (see pruefePlatz), where the payload's place is that of a printout as the file system sees
-    /// it, and where it is a folder or no regular file: nothing has moved then. Where a printout cannot take
+    /// it, where it is a folder or no regular file, and where either is a link that pruefeVerweis refuses:
+    /// nothing has moved then. Where a printout cannot take
     /// its place, answers nothing and sets `ausgabefehler` to the reason; where the payload cannot, throws
     /// HostError. Either way the files already moved are taken back, and what they replaced is in its place
     /// again, or else kept where zurueckgelassen() says, and the HostError says so too.

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <tarvik/Version.h>
 
+#include "host/Ablage.h"
 #include "host/Display.h"
 #include "host/Files.h"
 #include "host/HostError.h"
@@ -211,7 +212,11 @@ std::string checkPayloadPath(const std::string& path) {
     if (path.empty()) {
         return concat(EXPECTED, ", and an empty one names none");
     }
-    return path == "-" ? concat(EXPECTED, ": standard output shows the PDF's") : "";
+    if (path == "-") {
+        return concat(EXPECTED, ": standard output shows the PDF's");
+    }
+    const std::optional<std::string> strom = eigenerDeskriptor(path);
+    return strom ? concat(EXPECTED, ": ", path, " is ", *strom, " of this program") : "";
 }
 
 std::string checkDeclarationPath(const std::string& path) {
@@ -356,8 +361,9 @@ void checkFiling(const CLI::App& command, const Invocation& invocation) {
 }
 
 /// A folder at the payload's place is refused before anything is read, as the filing would refuse it after
-/// the check; "." and a path that ends in a slash name one too. A link there is replaced, not followed, so
-/// only a folder itself is one, or the folder that "link/" leads into.
+/// the check; "." and a path that ends in a slash name one too. A link there is no folder, but the command
+/// refuses one that leads to a folder (pruefeVerweis), so only a folder itself is one here, or the folder
+/// that "link/" leads into.
 void checkPayloadPlace(const Invocation& invocation) {
     std::error_code ignored;
     if (!invocation.payload.empty()

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "host/Abbruch.h"
 #include "host/Ablage.h"
 #include "host/Befund.h"
 #include "host/Display.h"
@@ -431,9 +432,17 @@ ExitStatus runCommand(const Invocation& invocation) {
     Protokoll protokoll;
     StreamLogger logger(invocation.command == Command::PRINT ? protokoll.zurueckgehalten : std::cerr,
                         invocation.logLevel);
-    // A payload in the place of an input is refused before any of them is read.
+    // What a print files is taken back where the program is stopped meanwhile.
+    if (invocation.command == Command::PRINT) {
+        faengtAbbrueche();
+    }
+    // A payload in the place of an input, or of a link that no file can replace, is refused before any of
+    // them is read.
     if (!invocation.payload.empty()) {
-        hostStep([&] { pruefePlatz(invocation.payload, eingabenVon(invocation)); });
+        hostStep([&] {
+            pruefeVerweis(invocation.payload);
+            pruefePlatz(invocation.payload, eingabenVon(invocation));
+        });
     }
     std::unique_ptr<Host> host;
     try {

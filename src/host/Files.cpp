@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/Abbruch.h"
 #include "host/HostError.h"
 #include "util/text/Concat.h"
 
@@ -85,8 +86,23 @@ int umbenennenImSystem(const char* von, const char* nach, unsigned art) {
     return ::renameat2(AT_FDCWD, von, AT_FDCWD, nach, art);
 }
 
-// A plain pointer, so that it needs no construction; only a test changes it.
+int verknuepfenImSystem(const char* von, const char* nach) {
+    return ::linkat(AT_FDCWD, von, AT_FDCWD, nach, 0);
+}
+
+// Plain pointers, so that they need no construction; only a test changes them.
 Umbenennung umbenennung = &umbenennenImSystem;
+Verknuepfung verknuepfung = &verknuepfenImSystem;
+
+bool gibt(const std::filesystem::path& pfad) {
+    struct stat status {};
+    return ::lstat(pfad.c_str(), &status) == 0;
+}
+
+bool istOrdner(const std::filesystem::path& pfad) {
+    struct stat status {};
+    return ::lstat(pfad.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 }  // namespace
 
@@ -126,16 +142,25 @@ Umbenennung setzeUmbenennung(Umbenennung ersatz) {
     return std::exchange(umbenennung, ersatz);
 }
 
+Verknuepfung setzeVerknuepfung(Verknuepfung ersatz) {
+    return std::exchange(verknuepfung, ersatz);
+}
+
 Zwischenordner::Zwischenordner(const std::filesystem::path& ziel, std::string_view was) : ziel_(ziel) {
     const std::filesystem::path ordner = ziel.empty() ? "." : ziel;
     std::string muster = (ordner / ".tarvik-XXXXXX").native();
+    // So that no signal comes between making the folder and noting it.
+    const Abbruchsperre sperre;
     if (::mkdtemp(muster.data()) == nullptr) {
         fail(concat("write ", was, was.empty() ? "" : " ", "into"), ordner.native());
     }
     pfad_ = std::move(muster);
+    marke_ = merkeOrdner(pfad_.c_str());
 }
 
 Zwischenordner::~Zwischenordner() {
+    const Abbruchsperre sperre;
+    vergissOrdner(marke_);
     // The message named this folder as the place of the user's files.
     if (!behalten_) {
         std::error_code ignored;
@@ -143,16 +168,21 @@ Zwischenordner::~Zwischenordner() {
     }
 }
 
-void Zwischenordner::behalte(const std::filesystem::path& name) const noexcept {
+void Zwischenordner::behalte(const std::filesystem::path& name,
+                             const std::filesystem::path& wo) const noexcept {
     behalten_ = true;
+    behalteOrdner(marke_);
     const int grund = errno;
     try {
-        zurueckgelassen_ +=
-            concat("; what was at ", (ziel_ / name).native(), " could not go back there (",
-                   std::generic_category().message(grund), ") and is kept in ", (pfad_ / name).native());
+        zurueckgelassen_ += concat("; what was at ", (ziel_ / name).native(), " could not go back there (",
+                                   std::generic_category().message(grund), ") and is kept in ", wo.native());
     } catch (...) {
         // The file stays all the same; only the message cannot say where.
     }
+}
+
+std::filesystem::path Zwischenordner::beiseite(const std::filesystem::path& name) const {
+    return pfad_ / concat(name.native(), '~');
 }
 
 void Zwischenordner::schreibe(const std::filesystem::path& name, std::string_view bytes) const {
@@ -173,10 +203,6 @@ std::error_code Zwischenordner::verschiebe(const std::filesystem::path& name) co
     const std::filesystem::path ziel = ziel_ / name;
     const auto umbenennen = [&](unsigned art) { return umbenennung(von.c_str(), ziel.c_str(), art) == 0; };
     // A swap takes a folder as well as a file, where a rename refuses it.
-    const auto istOrdner = [](const std::filesystem::path& pfad) {
-        struct stat status {};
-        return ::lstat(pfad.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-    };
     if (istOrdner(ziel)) {
         return std::make_error_code(std::errc::is_a_directory);
     }
@@ -189,27 +215,57 @@ std::error_code Zwischenordner::verschiebe(const std::filesystem::path& name) co
         }
         // It became one meanwhile.
         if (!umbenennen(RENAME_EXCHANGE)) {
-            behalte(name);
+            behalte(name, von);
         }
         return std::make_error_code(std::errc::is_a_directory);
     }
-    if (errno == EINVAL && umbenennen(0)) {
-        // The file system swaps no files.
+    // The file system swaps no files, or cannot even refuse to replace one.
+    return errno == EINVAL ? ersetze(name) : std::error_code{errno, std::generic_category()};
+}
+
+std::error_code Zwischenordner::ersetze(const std::filesystem::path& name) const {
+    const std::filesystem::path von = pfad_ / name;
+    const std::filesystem::path ziel = ziel_ / name;
+    const std::filesystem::path frueher = beiseite(name);
+    // A link keeps the earlier file at its place until the new one takes it; a file system without links
+    // takes the earlier file out of the way first.
+    bool verschoben = false;
+    if (verknuepfung(ziel.c_str(), frueher.c_str()) != 0 && gibt(ziel)) {
+        if (umbenennung(ziel.c_str(), frueher.c_str(), 0) != 0) {
+            return {errno, std::generic_category()};
+        }
+        // As a swap may, this move takes a folder that appeared at the place meanwhile: it goes back.
+        if (istOrdner(frueher)) {
+            if (umbenennung(frueher.c_str(), ziel.c_str(), 0) != 0) {
+                behalte(name, frueher);
+            }
+            return std::make_error_code(std::errc::is_a_directory);
+        }
+        verschoben = true;
+    }
+    if (umbenennung(von.c_str(), ziel.c_str(), 0) == 0) {
         return {};
     }
-    return {errno, std::generic_category()};
+    const std::error_code fehler{errno, std::generic_category()};
+    if (!verschoben) {
+        ::unlink(frueher.c_str());
+    } else if (umbenennung(frueher.c_str(), ziel.c_str(), 0) != 0) {
+        behalte(name, frueher);
+    }
+    return fehler;
 }
 
 void Zwischenordner::nimmZurueck(const std::filesystem::path& name) const noexcept {
     const std::filesystem::path ziel = ziel_ / name;
-    const std::filesystem::path frueher = pfad_ / name;
-    struct stat status {};
-    if (::lstat(frueher.c_str(), &status) == 0) {
-        if (umbenennung(frueher.c_str(), ziel.c_str(), 0) != 0) {
-            behalte(name);
-        }
-    } else {
+    // Where the two were swapped, the earlier file bears its own name here.
+    std::filesystem::path frueher = pfad_ / name;
+    if (!gibt(frueher)) {
+        frueher = beiseite(name);
+    }
+    if (!gibt(frueher)) {
         ::unlink(ziel.c_str());
+    } else if (umbenennung(frueher.c_str(), ziel.c_str(), 0) != 0) {
+        behalte(name, frueher);
     }
 }
 

@@ -31,6 +31,11 @@ using Umbenennung = int (*)(const char* von, const char* nach, unsigned art);
 /// Puts `umbenennung` in the place of the system's call for every Zwischenordner, and answers the call that
 /// it replaces. Only a test does, to make a move fail; no Zwischenordner may be at work meanwhile.
 Umbenennung setzeUmbenennung(Umbenennung umbenennung);
+/// The call with which a Zwischenordner keeps an earlier file where the file system swaps none: a hard link
+/// `nach` to the entry `von` itself, also where that is a symbolic link, answering 0, or -1 with errno set.
+using Verknuepfung = int (*)(const char* von, const char* nach);
+/// As setzeUmbenennung, for that call.
+Verknuepfung setzeVerknuepfung(Verknuepfung verknuepfung);
 
 /// A new folder in the folder `ziel`, where files are made under their final names and then moved out into
 /// `ziel` together: until then, nothing in `ziel` has changed. The folder goes with all that is still in it,
@@ -48,10 +53,11 @@ public:
     /// Writes a new file of this folder.
     void schreibe(const std::filesystem::path& name, std::string_view bytes) const;
     /// Moves the file `name` of this folder into `ziel`, in place of any file of that name there, and answers
-    /// why it could not. The file it replaces stays in this folder under `name`, so that nimmZurueck can put
-    /// it back, where the file system can swap two files; on one that cannot, it is gone at once. A folder
-    /// at that place is not replaced; one that appears there meanwhile, and cannot be swapped back, is kept
-    /// here instead.
+    /// why it could not. The file it replaces stays in this folder, so that nimmZurueck can put it back: the
+    /// two swap places where the file system can swap files; on one that cannot, the earlier file is first
+    /// linked here, or else moved here, and put back where the move fails. A folder at that place is not
+    /// replaced; one that appears there meanwhile, and cannot be swapped back, is kept here instead, as is an
+    /// earlier file that cannot go back after a failed move.
     std::error_code verschiebe(const std::filesystem::path& name) const;
     /// Undoes verschiebe(name): the file that it replaced takes its place again, or else the place is left
     /// empty. Where it cannot go back, the new file stays at the place, and the earlier one is kept here.
@@ -67,9 +73,17 @@ private:
     // filing, but a note for its message and a word to the destructor.
     mutable bool behalten_ = false;
     mutable std::string zurueckgelassen_;
+    // The folder's mark for a signal that ends the program meanwhile (see Abbruch.h).
+    int marke_ = -1;
 
-    /// Notes that the user's file `name` could not go back to `ziel_` for the reason in errno.
-    void behalte(const std::filesystem::path& name) const noexcept;
+    /// Where the earlier file at `name` waits on a file system that swaps no files: under a name that no
+    /// file of the folder bears, as each printout's ends in ".pdf" and a payload's folder holds one file.
+    std::filesystem::path beiseite(const std::filesystem::path& name) const;
+    /// verschiebe(name) without a swap.
+    std::error_code ersetze(const std::filesystem::path& name) const;
+    /// Notes that the user's file `name` could not go back to `ziel_` for the reason in errno, and is kept at
+    /// `wo` in this folder.
+    void behalte(const std::filesystem::path& name, const std::filesystem::path& wo) const noexcept;
 };
 
 }  // namespace tarvik::host

@@ -2,6 +2,8 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -10,8 +12,10 @@
 #include <stdio.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "host/Abbruch.h"
 #include "host/Ablage.h"
 #include "host/Files.h"
 #include "host/HostError.h"
@@ -270,6 +274,309 @@ TEST_F(Files, KeepsAFolderThatAppearedAtThePlaceWhereItCannotSwapBack) {
                               (zwischen / "neu.pdf").native()));
     ASSERT_TRUE(fs::exists(zwischen / "neu.pdf/brief.txt"));
     EXPECT_EQ(readFile(zwischen / "neu.pdf/brief.txt"), "brief");
+}
+
+/// A file system that swaps no files: it answers EINVAL to RENAME_EXCHANGE, and, where so told, to
+/// RENAME_NOREPLACE too, and may make no links. The move of the new file `scheitert` into its place fails,
+/// and so, where so told, does the move of an earlier file that waits beside it.
+struct Tauschlos {
+    bool ohneErsatz = false;
+    bool ohneVerknuepfung = false;
+    bool ohneRueckweg = false;
+    std::string scheitert;
+};
+
+Tauschlos tauschlos;
+
+int ohneTausch(const char* von, const char* nach, unsigned art) {
+    const std::string name = fs::path(von).filename();
+    if (art == RENAME_EXCHANGE || (art == RENAME_NOREPLACE && tauschlos.ohneErsatz)
+        || (name == tauschlos.scheitert && fs::path(nach).filename() == name)
+        || (tauschlos.ohneRueckweg && name.ends_with('~'))) {
+        errno = art == RENAME_EXCHANGE || art == RENAME_NOREPLACE ? EINVAL : EIO;
+        return -1;
+    }
+    return umbenennen(von, nach, art);
+}
+
+int verknuepfen(const char* von, const char* nach) {
+    if (tauschlos.ohneVerknuepfung) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::linkat(AT_FDCWD, von, AT_FDCWD, nach, 0);
+}
+
+/// Puts ohneTausch and verknuepfen in the place of the system's calls, while it lives.
+class OhneTausch {
+public:
+    explicit OhneTausch(Tauschlos art)
+        : umbenennung_(setzeUmbenennung(&ohneTausch)), verknuepfung_(setzeVerknuepfung(&verknuepfen)) {
+        tauschlos = std::move(art);
+    }
+    OhneTausch(const OhneTausch&) = delete;
+    OhneTausch& operator=(const OhneTausch&) = delete;
+    ~OhneTausch() {
+        setzeUmbenennung(umbenennung_);
+        setzeVerknuepfung(verknuepfung_);
+    }
+
+private:
+    Umbenennung umbenennung_;
+    Verknuepfung verknuepfung_;
+};
+
+/// A filing of the printouts alt.pdf, which replaces an earlier one, and neu.pdf, and with `nutzdaten` of
+/// the payload nutzdaten.xml, which replaces one too, in `ordner`. Answers the refusal, or the reason why a
+/// printout could not take its place.
+std::string lege(const fs::path& ordner, bool nutzdaten) {
+    std::ofstream(ordner / "alt.pdf") << "alt";
+    std::ofstream(ordner / "nutzdaten.xml") << "alt";
+    Ablage ablage;
+    ablage.druck.emplace(ordner);
+    ablage.druck->schreibe("alt.pdf", "neu");
+    ablage.druck->schreibe("neu.pdf", "neu");
+    if (nutzdaten) {
+        ablage.nutzdaten.emplace(ordner);
+        ablage.nutzdaten->schreibe("nutzdaten.xml", "neu");
+        ablage.nutzdatenName = "nutzdaten.xml";
+    }
+    std::error_code ausgabefehler;
+    try {
+        const std::vector<fs::path> gelegt = ablage.lege({"alt.pdf", "neu.pdf"}, ausgabefehler);
+        EXPECT_EQ(gelegt.empty(), static_cast<bool>(ausgabefehler));
+    } catch (const HostError& fehler) {
+        return fehler.what();
+    }
+    return ausgabefehler ? concat(ausgabefehler.message(), ablage.zurueckgelassen()) : "";
+}
+
+/// What lies in `ordner`, each with what it holds.
+std::map<std::string, std::string> inhalt(const fs::path& ordner) {
+    std::map<std::string, std::string> dateien;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        dateien[eintrag.path().filename()] =
+            eintrag.is_regular_file() ? readFile(eintrag.path()) : "(folder)";
+    }
+    return dateien;
+}
+
+const std::map<std::string, std::string> VORHER = {{"alt.pdf", "alt"}, {"nutzdaten.xml", "alt"}};
+const std::map<std::string, std::string> NACHHER = {
+    {"alt.pdf", "neu"}, {"neu.pdf", "neu"}, {"nutzdaten.xml", "neu"}};
+
+// Where the file system swaps no files, a failed filing leaves the folder as it was all the same: what a
+// printout replaced waits in the filing's folder, and goes back. That holds where the system cannot even
+// refuse to replace a file, and where it makes no links.
+TEST_F(Files, LeavesTheFolderAsItWasWhereTheFileSystemSwapsNoFiles) {
+    const struct {
+        bool nutzdaten;
+        std::string scheitert;
+        std::string fehler;
+    } faelle[] = {
+        {true, "", ""},
+        {false, "", ""},
+        {true, "nutzdaten.xml",
+         concat("cannot write ", pfad("nutzdaten.xml").native(), ": Input/output error")},
+        {false, "neu.pdf", "Input/output error"},
+        {true, "alt.pdf", "Input/output error"},
+    };
+    for (const bool ohneErsatz : {false, true}) {
+        for (const bool ohneVerknuepfung : {false, true}) {
+            for (const auto& fall : faelle) {
+                const std::string wie = concat(
+                    ohneErsatz ? "without RENAME_NOREPLACE, " : "", ohneVerknuepfung ? "without links, " : "",
+                    fall.nutzdaten ? "with a payload, " : "", "failing ", fall.scheitert);
+                fs::remove(pfad("neu.pdf"));
+                const OhneTausch ohne({ohneErsatz, ohneVerknuepfung, false, fall.scheitert});
+                EXPECT_EQ(lege(ordner.pfad, fall.nutzdaten), fall.fehler) << wie;
+                std::map<std::string, std::string> erwartet = fall.scheitert.empty() ? NACHHER : VORHER;
+                if (!fall.nutzdaten) {
+                    erwartet["nutzdaten.xml"] = "alt";
+                }
+                EXPECT_EQ(inhalt(ordner.pfad), erwartet) << wie;
+            }
+        }
+    }
+}
+
+// Where even that cannot hold, because an earlier file cannot go back, it stays in the filing's folder, and
+// the message says where: here both the payload's, whose move failed, and the printout's, which was taken
+// back.
+TEST_F(Files, SaysWhereTheEarlierFilesAreKeptWhereTheyCannotGoBackWithoutASwap) {
+    const OhneTausch ohne({false, true, true, "nutzdaten.xml"});
+    const std::string meldung = lege(ordner.pfad, true);
+    std::map<std::string, fs::path> behalten;
+    for (const std::string& name : ordner.dateien()) {
+        for (const char* datei : {"alt.pdf~", "nutzdaten.xml~"}) {
+            if (fs::exists(pfad(name) / datei)) {
+                behalten[datei] = pfad(name) / datei;
+            }
+        }
+    }
+    ASSERT_EQ(behalten.size(), 2) << meldung;
+    const auto klausel = [&](const char* name) {
+        return concat("; what was at ", pfad(name).native(),
+                      " could not go back there (Input/output error) and is kept in ",
+                      behalten[concat(name, '~')].native());
+    };
+    EXPECT_EQ(meldung, concat("cannot write ", pfad("nutzdaten.xml").native(), ": Input/output error",
+                              klausel("alt.pdf"), klausel("nutzdaten.xml")));
+    EXPECT_EQ(readFile(behalten["alt.pdf~"]), "alt");
+    EXPECT_EQ(readFile(behalten["nutzdaten.xml~"]), "alt");
+    EXPECT_EQ(readFile(pfad("alt.pdf")), "neu");
+    EXPECT_FALSE(fs::exists(pfad("nutzdaten.xml")));
+}
+
+/// A folder of the user's, with a letter in it, appears at the place just as the earlier file there was to
+/// be linked, and the link fails.
+int ordnerStattVerknuepfung(const char* von, const char* /*nach*/) {
+    fs::create_directory(von);
+    std::ofstream(fs::path(von) / "brief.txt") << "brief";
+    errno = EPERM;
+    return -1;
+}
+
+// Nor, without a swap, does a printout replace a folder that appears at its place meanwhile.
+TEST_F(Files, LeavesAFolderThatAppearedAtThePlaceWhereTheFileSystemSwapsNoFiles) {
+    const OhneTausch ohne({true, false, false, ""});
+    const Verknuepfung vorher = setzeVerknuepfung(&ordnerStattVerknuepfung);
+    std::error_code ausgabefehler;
+    {
+        Ablage ablage;
+        ablage.druck.emplace(ordner.pfad);
+        ablage.druck->schreibe("neu.pdf", "neu");
+        EXPECT_THAT(ablage.lege({"neu.pdf"}, ausgabefehler), testing::ElementsAre());
+        EXPECT_EQ(ablage.zurueckgelassen(), "");
+    }
+    setzeVerknuepfung(vorher);
+    EXPECT_EQ(ausgabefehler, std::errc::is_a_directory);
+    EXPECT_THAT(ordner.dateien(), testing::ElementsAre("neu.pdf"));
+    EXPECT_EQ(readFile(pfad("neu.pdf/brief.txt")), "brief");
+}
+
+/// The step of a filing at which schritt() raises `signal`, counting from 1.
+struct Abbruch {
+    int schritt;
+    int signal;
+    bool ohneTausch;
+};
+
+Abbruch abbruch{};
+int schritte = 0;
+
+void schritt() {
+    if (++schritte == abbruch.schritt) {
+        ::raise(abbruch.signal);
+    }
+}
+
+/// Each move is a step, the signal comes just after it.
+int mitSchritten(const char* von, const char* nach, unsigned art) {
+    const int antwort = abbruch.ohneTausch ? ohneTausch(von, nach, art) : umbenennen(von, nach, art);
+    const int fehler = errno;
+    schritt();
+    errno = fehler;
+    return antwort;
+}
+
+/// Files as lege() does, in a process of its own that catches the signals as the program does, and is
+/// stopped at the step `an`: answers how it ended.
+int legeBisZumAbbruch(const fs::path& ordner, bool nutzdaten, Abbruch an) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        abbruch = an;
+        faengtAbbrueche();
+        setzeUmbenennung(&mitSchritten);
+        setzeVerknuepfung(&verknuepfen);
+        {
+            std::ofstream(ordner / "alt.pdf") << "alt";
+            std::ofstream(ordner / "nutzdaten.xml") << "alt";
+            Ablage ablage;
+            ablage.druck.emplace(ordner);
+            schritt();
+            ablage.druck->schreibe("alt.pdf", "neu");
+            ablage.druck->schreibe("neu.pdf", "neu");
+            schritt();
+            ablage.nutzdaten.emplace(ordner);
+            schritt();
+            // Without it, its move fails, and the printouts are taken back.
+            if (nutzdaten) {
+                ablage.nutzdaten->schreibe("nutzdaten.xml", "neu");
+                schritt();
+            }
+            ablage.nutzdatenName = "nutzdaten.xml";
+            std::error_code ausgabefehler;
+            try {
+                ablage.lege({"alt.pdf", "neu.pdf"}, ausgabefehler);
+            } catch (const HostError&) {
+                schritt();
+            }
+            schritt();
+        }
+        schritt();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return status;
+}
+
+// Stopped by SIGINT, SIGTERM or SIGHUP at any step of a filing, the program leaves the folder as it was, or
+// wholly filed, with no folder of its own in it, and ends by that signal. A signal that comes while the files
+// move waits until they have all taken their places, or all gone back.
+TEST_F(Files, LeavesTheFolderAsItWasOrWhollyFiledWhereASignalStopsTheFiling) {
+    constexpr int SIGNALE[] = {SIGINT, SIGTERM, SIGHUP};
+    for (const bool ohneTausch : {false, true}) {
+        for (const bool ohneVerknuepfung : {false, true}) {
+            tauschlos = {false, ohneVerknuepfung, false, ""};
+            for (const bool nutzdaten : {true, false}) {
+                int schritt = 1;
+                for (;; ++schritt) {
+                    fs::remove(pfad("neu.pdf"));
+                    const int signal = SIGNALE[schritt % 3];
+                    const int status =
+                        legeBisZumAbbruch(ordner.pfad, nutzdaten, {schritt, signal, ohneTausch});
+                    const std::string wie =
+                        concat(ohneTausch ? "without swaps, " : "", ohneVerknuepfung ? "without links, " : "",
+                               nutzdaten ? "filed" : "taken back", ", signal ", signal, " at step ", schritt);
+                    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+                        break;
+                    }
+                    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << wie << ": " << status;
+                    const std::map<std::string, std::string> jetzt = inhalt(ordner.pfad);
+                    EXPECT_TRUE(jetzt == VORHER || (nutzdaten && jetzt == NACHHER))
+                        << wie << ": " << testing::PrintToString(jetzt);
+                }
+                // Each move is a step.
+                EXPECT_GT(schritt, 6) << ohneTausch << nutzdaten;
+            }
+        }
+    }
+}
+
+TEST(EigenerDeskriptor, NamesTheProgramsOwnDescriptorsBySpellingAlone) {
+    const std::pair<std::string, std::optional<std::string>> faelle[] = {
+        {"/dev/stdout", "standard output"},
+        {"/dev/stderr", "standard error"},
+        {"/dev/stdin", "standard input"},
+        {"/dev/fd/1", "standard output"},
+        {"/dev/fd/17", "descriptor 17"},
+        {"/proc/self/fd/2", "standard error"},
+        {"/proc/thread-self/fd/0", "standard input"},
+        {concat("/proc/", ::getpid(), "/fd/4"), "descriptor 4"},
+        {"//dev/./fd/../stdout", "standard output"},
+        {"/tmp/../dev/stderr", "standard error"},
+        {"/dev/stdout2", std::nullopt},
+        {"/dev/fd/", std::nullopt},
+        {"/dev/fd/1x", std::nullopt},
+        {"/dev/null", std::nullopt},
+        {"/proc/self/fdinfo/1", std::nullopt},
+        {"dev/stdout", std::nullopt},
+    };
+    for (const auto& [pfad, strom] : faelle) {
+        EXPECT_EQ(eigenerDeskriptor(pfad), strom) << pfad;
+    }
 }
 
 }  // namespace

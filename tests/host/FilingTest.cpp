@@ -1,11 +1,19 @@
 // A filing's two files, the payload and the printout: both take their places or neither, and neither takes
 // the place of another file.
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/Programm.h"
 #include "platform/print2/output/FontFiles.h"
@@ -149,21 +157,123 @@ bool zwischenordnerIn(const fs::path& ordner) {
     });
 }
 
-// Where the payload cannot take its place after the PDF has taken its own, the PDF's place holds again what
-// was there: here a link named like the PDF, through which the payload's path leads into another folder.
-TEST_F(Filing, PutsBackWhatThePdfReplacedWhereThePayloadCannotFollow) {
-    const std::string PDF = "20149181081508155.pdf";
+/// A socket bound at `pfad`, which stays when it is closed.
+void legeSocketAn(const fs::path& pfad) {
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    pfad.native().copy(adresse.sun_path, sizeof adresse.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+    ::close(socket);
+}
+
+// A symbolic link at the payload's place or at the PDF's is replaced, not followed: so one that leads where
+// no file can take its place is refused, naming where it leads, and stays as it was. The payload's is refused
+// before the declaration is read, the PDF's once its name is known, before anything has moved. The links
+// lead where /dev/stdout leads, and no further: no run may write under /dev.
+TEST_F(Filing, RefusesALinkThatLeadsWhereNoFileCanTakeItsPlace) {
+    const std::string PDF = "pdf/20149181081508155.pdf";
     fs::create_directory(ordner / "ab");
-    fs::create_directory_symlink("../ab", ordner / "pdf" / PDF);
-    const Lauf lauf = starte(concat("print in.xml --output-dir pdf --payload pdf/", PDF, "/nutzdaten.xml"));
-    EXPECT_EQ(lauf.status, 2);
-    EXPECT_EQ(lauf.err, concat("tarvik-host: cannot write pdf/", PDF,
-                               "/nutzdaten.xml: Not a directory (code 610001001: the operation failed)\n"));
-    EXPECT_EQ(lauf.out, "");
-    ASSERT_TRUE(fs::is_symlink(ordner / "pdf" / PDF));
-    EXPECT_EQ(fs::read_symlink(ordner / "pdf" / PDF), "../ab");
-    EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre(PDF));
-    EXPECT_THAT(test::dateienIn(ordner / "ab"), ElementsAre());
+    ::mkfifo((ordner / "ab/fifo").c_str(), 0600);
+    legeSocketAn(ordner / "ab/socket");
+    // Another process's: this test's own.
+    const std::string FREMD = concat("/proc/", ::getpid(), "/fd/0");
+    const std::pair<std::string, std::string> verweise[] = {
+        {"zum-ordner", "ab"},           {"zum-fifo", "ab/fifo"},
+        {"zum-socket", "ab/socket"},    {"zum-geraet", "/dev/null"},
+        {"zur-ausgabe", "/dev/stdout"}, {"zum-fehler", "/dev/stderr"},
+        {"zu-fd", "/dev/fd/1"},         {"zu-proc", "/proc/self/fd/1"},
+        {"zur-kette", "zur-ausgabe"},   {"ab/zurueck", "../zum-ordner"},
+        {"zu-fremdem", FREMD},
+    };
+    for (const auto& [name, ziel] : verweise) {
+        fs::create_symlink(ziel, ordner / name);
+    }
+    const std::pair<std::string, std::string> faelle[] = {
+        {"--payload zum-ordner", "cannot write zum-ordner: it is a symbolic link to the folder ab"},
+        {"--payload zum-fifo", "cannot write zum-fifo: it is a symbolic link to the FIFO ab/fifo"},
+        {"--payload zum-socket", "cannot write zum-socket: it is a symbolic link to the socket ab/socket"},
+        {"--payload zum-geraet", "cannot write zum-geraet: it is a symbolic link to the device /dev/null"},
+        // Standard output is a regular file here, but no file is at a descriptor's place.
+        {"--payload zur-ausgabe",
+         "cannot write zur-ausgabe: it is a symbolic link to the descriptor /proc/self/fd/1"},
+        {"--payload zum-fehler",
+         "cannot write zum-fehler: it is a symbolic link to the descriptor /proc/self/fd/2"},
+        {"--payload zu-fd", "cannot write zu-fd: it is a symbolic link to the descriptor /dev/fd/1"},
+        {"--payload zu-proc",
+         "cannot write zu-proc: it is a symbolic link to the descriptor /proc/self/fd/1"},
+        {"--payload zur-kette",
+         "cannot write zur-kette: it is a symbolic link to the descriptor /proc/self/fd/1"},
+        {"--payload ab/zurueck", "cannot write ab/zurueck: it is a symbolic link to the folder ab/../ab"},
+        {"--payload zu-fremdem",
+         concat("cannot write zu-fremdem: it is a symbolic link to the descriptor ", FREMD)},
+    };
+    for (const auto& [argumente, grund] : faelle) {
+        // Refused before the declaration, which cannot be read, is read.
+        const Lauf lauf = starte(concat("print in.xml --output-dir pdf ", argumente), "<kaputt");
+        EXPECT_EQ(lauf.status, 2) << argumente;
+        EXPECT_EQ(lauf.err, concat("tarvik-host: ", grund, " (code 610001001: the operation failed)\n"))
+            << argumente;
+        EXPECT_EQ(lauf.out, "") << argumente;
+    }
+    // The PDF's place, with a payload or without.
+    const std::string NUTZDATEN = "--payload ab/nutzdaten.xml";
+    const std::tuple<std::string, std::string, std::vector<std::string>> amPdf[] = {
+        // Also where the payload's path leads through it.
+        {"../ab",
+         concat("cannot write ", PDF, ": it is a symbolic link to the folder pdf/../ab"),
+         {"", NUTZDATEN, concat("--payload ", PDF, "/nutzdaten.xml")}},
+        {"../zur-ausgabe",
+         concat("cannot write ", PDF, ": it is a symbolic link to the descriptor /proc/self/fd/1"),
+         {"", NUTZDATEN}},
+        {"/dev/null",
+         concat("cannot write ", PDF, ": it is a symbolic link to the device /dev/null"),
+         {"", NUTZDATEN}},
+    };
+    for (const auto& [ziel, grund, mitNutzdaten] : amPdf) {
+        fs::remove(ordner / PDF);
+        fs::create_symlink(ziel, ordner / PDF);
+        for (const std::string& nutzdaten : mitNutzdaten) {
+            const std::string argumente = concat("print in.xml --output-dir pdf ", nutzdaten);
+            const Lauf lauf = starte(argumente);
+            EXPECT_EQ(lauf.status, 2) << argumente;
+            EXPECT_EQ(lauf.err, concat("tarvik-host: ", grund, " (code 610001001: the operation failed)\n"))
+                << argumente;
+            EXPECT_EQ(lauf.out, "") << argumente;
+            EXPECT_EQ(fs::read_symlink(ordner / PDF), ziel) << argumente;
+            EXPECT_THAT(test::dateienIn(ordner / "pdf"), ElementsAre(fs::path(PDF).filename())) << argumente;
+        }
+    }
+    for (const auto& [name, ziel] : verweise) {
+        ASSERT_TRUE(fs::is_symlink(ordner / name)) << name;
+        EXPECT_EQ(fs::read_symlink(ordner / name), ziel) << name;
+    }
+    EXPECT_THAT(test::dateienIn(ordner / "ab"), ElementsAre("fifo", "socket", "zurueck"));
+    EXPECT_FALSE(zwischenordnerIn(ordner) || zwischenordnerIn(ordner / "pdf")
+                 || zwischenordnerIn(ordner / "ab"));
+}
+
+// A link that leads to a regular file, or to nothing, is replaced, and what it leads to stays as it was.
+TEST_F(Filing, ReplacesALinkThatLeadsToAFileOrToNothing) {
+    const std::string PDF = "pdf/20149181081508155.pdf";
+    fs::create_directory(ordner / "ab");
+    std::ofstream(ordner / "ab/alt.xml") << "alt";
+    std::ofstream(ordner / "ab/alt.pdf") << "alt";
+    fs::create_symlink("ab/alt.xml", ordner / "zur-datei");
+    fs::create_symlink("ab/fehlt.xml", ordner / "ins-leere");
+    fs::create_symlink("../ab/alt.pdf", ordner / PDF);
+    for (const char* nutzdaten : {"zur-datei", "ins-leere"}) {
+        const Lauf lauf = starte(concat("print in.xml --output-dir pdf --payload ", nutzdaten));
+        EXPECT_EQ(lauf.status, 0) << lauf.err;
+        EXPECT_EQ(lauf.out, concat(PDF, '\n'));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ordner / nutzdaten))) << nutzdaten;
+        EXPECT_THAT(readFile(ordner / nutzdaten), HasSubstr("<Feld ")) << nutzdaten;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ordner / PDF))) << nutzdaten;
+    }
+    EXPECT_THAT(test::dateienIn(ordner / "ab"), ElementsAre("alt.pdf", "alt.xml"));
+    EXPECT_EQ(readFile(ordner / "ab/alt.xml"), "alt");
+    EXPECT_EQ(readFile(ordner / "ab/alt.pdf"), "alt");
 }
 
 // Nor in the place of any other file that print reads, where a setting or an option names it: each is refused
@@ -275,6 +385,49 @@ TEST_F(Filing, SaysWhatItFiledWhereStandardOutputCannotTakeTheNames) {
     }
     EXPECT_FALSE(zwischenordnerIn(ordner) || zwischenordnerIn(ordner / "pdf")
                  || zwischenordnerIn(ordner / "ab"));
+}
+
+/// Starts `print FILE --output-dir o --payload o/p.xml` in `ordner`, with the signals at their defaults,
+/// and answers its process.
+pid_t starteAblage(const fs::path& ordner, const char* datei) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            std::signal(signal, SIG_DFL);
+        }
+        if (::chdir(ordner.c_str()) != 0 || ::dup2(::open("out", O_WRONLY | O_CREAT | O_TRUNC, 0600), 1) < 0
+            || ::dup2(::open("err", O_WRONLY | O_CREAT | O_TRUNC, 0600), 2) < 0) {
+            ::_exit(127);
+        }
+        ::execl(TARVIK_HOST_PROGRAM, "tarvik-host", "print", datei, "--output-dir", "o", "--payload",
+                "o/p.xml", nullptr);
+        ::_exit(127);
+    }
+    return kind;
+}
+
+// Stopped by SIGINT, SIGTERM or SIGHUP while it waits for its declaration, with its folders made, print
+// removes them, leaves what was there as it was, and ends by that signal.
+TEST_F(Filing, RemovesItsFoldersWhereASignalStopsIt) {
+    fs::create_directory(ordner / "o");
+    std::ofstream(ordner / "o/p.xml") << "alt";
+    ASSERT_EQ(::mkfifo((ordner / "fifo").c_str(), 0600), 0);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        const pid_t programm = starteAblage(ordner, "fifo");
+        // It opens the FIFO, which no one writes, once both folders are made.
+        const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (test::dateienIn(ordner / "o").size() < 3 && std::chrono::steady_clock::now() < frist) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(test::dateienIn(ordner / "o").size(), 3) << signal;
+        ::kill(programm, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(programm, &status, 0), programm);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+        EXPECT_THAT(test::dateienIn(ordner / "o"), ElementsAre("p.xml")) << signal;
+        EXPECT_EQ(readFile(ordner / "o/p.xml"), "alt") << signal;
+        EXPECT_EQ(readFile(ordner / "out"), "") << signal;
+    }
 }
 
 }  // namespace

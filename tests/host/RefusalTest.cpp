@@ -74,6 +74,14 @@ TEST_F(Refusal, NamesWhatToChange) {
          concat("--payload: the path of a file is expected, and an empty one names none", ALLGEMEIN)},
         {"print in.xml --payload -", typisch, 2,
          concat("--payload: the path of a file is expected: standard output shows the PDF's", ALLGEMEIN)},
+        // So are the program's own descriptors, by the names that need no link of the test's to reach them.
+        {"print in.xml --payload /proc/self/fd/1", typisch, 2,
+         concat(
+             "--payload: the path of a file is expected: /proc/self/fd/1 is standard output of this program",
+             ALLGEMEIN)},
+        {"print in.xml --payload /dev/fd/../fd/7", typisch, 2,
+         concat("--payload: the path of a file is expected: /dev/fd/../fd/7 is descriptor 7 of this program",
+                ALLGEMEIN)},
         {"process ''", typisch, 2,
          concat("FILE: the path of a file, or - for standard input, is expected, and an empty one names none",
                 ALLGEMEIN)},
@@ -91,10 +99,12 @@ TEST_F(Refusal, NamesWhatToChange) {
          concat("--set validieren.fehler_max: the key is given twice; give it once", ALLGEMEIN)},
         {"process in.xml --set validieren.fehler_max=1 --set validieren.fehler_max=1", typisch, 2,
          concat("--set validieren.fehler_max: the key is given twice; give it once", ALLGEMEIN)},
-        // A link there is replaced, not followed: it is no folder.
+        // A link there would be replaced, not followed, and no file is what it leads to.
         {"print in.xml --output-dir pdf --payload zum-ordner --set validieren.fehler_max=1 --set "
          "finanzamtsdaten.datei=",
-         typisch, 0, ""},
+         typisch, 2,
+         "cannot write zum-ordner: it is a symbolic link to the folder ab (code 610001001: the operation "
+         "failed)"},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = starte(fall.argumente, fall.xml);
@@ -105,7 +115,7 @@ TEST_F(Refusal, NamesWhatToChange) {
             EXPECT_EQ(lauf.out, "") << fall.argumente;
         }
     }
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ordner / "zum-ordner")));
+    EXPECT_TRUE(fs::is_symlink(ordner / "zum-ordner"));
 }
 
 TEST(NotLatin9, NamesTheFirstByteThatIsNoUtf8OrElseTheFirstCharacterThatIso885915Lacks) {
