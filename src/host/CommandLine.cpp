@@ -167,10 +167,8 @@ void addSettings(CLI::App& command, Einstellungen& einstellungen, unsigned wirku
                 throw CLI::ValidationError("--set", "KEY=VALUE is expected");
             }
             const std::string key = setting.substr(0, equals);
-            if (const std::string reason = checkSetting(key, setting.substr(equals + 1)); !reason.empty()) {
-                throw CLI::ValidationError(concat("--set ", key), reason);
-            }
-            // As for an option given twice, one value would be lost without a word.
+            // As for an option given twice, one value would be lost without a word. The value is checked once
+            // the command is known to take the key (see checkSettings), since a check may read a file.
             if (!einstellungen.emplace(key, setting.substr(equals + 1)).second) {
                 throw CLI::ValidationError(concat("--set ", key), "the key is given twice; give it once");
             }
@@ -366,6 +364,16 @@ void checkPayloadPlace(const Invocation& invocation) {
     }
 }
 
+/// Each value once the command is known to take its key: a key that belongs to another command is named as
+/// such, before its value is read as a file.
+void checkSettings(const Invocation& invocation) {
+    for (const auto& [key, value] : invocation.einstellungen) {
+        if (const std::string reason = checkSetting(key, value); !reason.empty()) {
+            refuseOption(concat("--set ", key, ": ", reason));
+        }
+    }
+}
+
 /// Refuses each option that acts on nothing that this call does.
 void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invocation& invocation) {
     unsigned wirkung = spec.wirkung;
@@ -397,8 +405,27 @@ void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invoca
             check(concat("--set ", setting.key), setting.wirkung);
         }
     }
+    checkSettings(invocation);
     checkFiling(command, invocation);
     checkPayloadPlace(invocation);
+}
+
+/// Whether `option` takes one value, and no more, where it is given: neither a flag, nor a list such as
+/// --set, nor FILE.
+bool takesOneValue(const CLI::Option& option) {
+    return option.nonpositional() && option.get_items_expected_max() == 1;
+}
+
+/// An option of one value that is given again would lose a value without a word, as a key of --set given
+/// again would: CLI11 is left to take the last, so that this refuses it in the same words.
+void checkGivenOnce(const CLI::App& command) {
+    for (const CLI::Option* option : command.get_options()) {
+        if (takesOneValue(*option) && option->count() > 1) {
+            const std::size_t mal = option->count();
+            refuseOption(concat(nameOf(*option), ": the option is given ",
+                                mal == 2 ? std::string("twice") : concat(mal, " times"), "; give it once"));
+        }
+    }
 }
 
 /// Options follow the command, so only the command that the first word names needs its own: the others'
@@ -411,6 +438,11 @@ void addCommands(CLI::App& app, Invocation& invocation, std::string_view firstWo
             addCommonOptions(command, invocation, spec.wirkung);
             spec.addOptions(command, invocation);
             addTableOptions(command, invocation, spec.wirkung);
+            for (CLI::Option* option : command.get_options()) {
+                if (takesOneValue(*option)) {
+                    option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+                }
+            }
         }
     }
 }
@@ -477,6 +509,7 @@ std::optional<Invocation> parseCommandLine(int argc, const char* const* argv) {
     }
     for (const CommandSpec& spec : COMMANDS) {
         if (spec.which == invocation.command) {
+            checkGivenOnce(*app.get_subcommand(spec.name));
             checkWirkung(*app.get_subcommand(spec.name), spec, invocation);
         }
     }
