@@ -374,13 +374,15 @@ void checkSettings(const Invocation& invocation) {
     }
 }
 
-/// Refuses each option that acts on nothing that this call does.
-void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invocation& invocation) {
+/// Refuses each option, and each key of --set, that acts on nothing that this call does. It reads only what
+/// was given, not what the options set, so that it holds where CLI11 has refused a value too: a misplaced
+/// option or key is named before anything is checked of its value.
+void checkPlacement(const CLI::App& command, const CommandSpec& spec) {
     unsigned wirkung = spec.wirkung;
-    if (invocation.noProcess) {
+    if (command.get_option("--no-process")->count() > 0) {
         wirkung &= ~PRUEFUNG;
     }
-    if (spec.which == Command::PRINT && invocation.payload.empty()) {
+    if (spec.which == Command::PRINT && command.get_option("--payload")->count() == 0) {
         wirkung &= ~NUTZDATEN;
     }
     const auto check = [&](std::string_view name, unsigned eigene) {
@@ -400,14 +402,14 @@ void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invoca
             check(name, *eigene);
         }
     }
-    for (const Setting& setting : SETTINGS) {
-        if (invocation.einstellungen.count(setting.key) != 0) {
-            check(concat("--set ", setting.key), setting.wirkung);
+    for (const std::string& given : command.get_option("--set")->results()) {
+        const std::string_view key = std::string_view(given).substr(0, given.find('='));
+        for (const Setting& setting : SETTINGS) {
+            if (setting.key == key) {
+                check(concat("--set ", setting.key), setting.wirkung);
+            }
         }
     }
-    checkSettings(invocation);
-    checkFiling(command, invocation);
-    checkPayloadPlace(invocation);
 }
 
 /// Whether `option` takes one value, and no more, where it is given: neither a flag, nor a list such as
@@ -426,6 +428,15 @@ void checkGivenOnce(const CLI::App& command) {
                                 mal == 2 ? std::string("twice") : concat(mal, " times"), "; give it once"));
         }
     }
+}
+
+/// Refuses what this call cannot do as it was given, before anything is read.
+void checkCall(const CLI::App& command, const CommandSpec& spec, const Invocation& invocation) {
+    checkPlacement(command, spec);
+    checkGivenOnce(command);
+    checkSettings(invocation);
+    checkFiling(command, invocation);
+    checkPayloadPlace(invocation);
 }
 
 /// Options follow the command, so only the command that the first word names needs its own: the others'
@@ -505,12 +516,16 @@ std::optional<Invocation> parseCommandLine(int argc, const char* const* argv) {
         writeStandardOutput(concat(app.version(), '\n'));
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
+        for (const CommandSpec& spec : COMMANDS) {
+            if (spec.name == std::string_view(argv[1])) {
+                checkPlacement(*app.get_subcommand(spec.name), spec);
+            }
+        }
         refuseOption(error.what());
     }
     for (const CommandSpec& spec : COMMANDS) {
         if (spec.which == invocation.command) {
-            checkGivenOnce(*app.get_subcommand(spec.name));
-            checkWirkung(*app.get_subcommand(spec.name), spec, invocation);
+            checkCall(*app.get_subcommand(spec.name), spec, invocation);
         }
     }
     return invocation;

@@ -156,7 +156,7 @@ TEST_F(Refusal, NamesWhatToChange) {
          concat("--log-level: the option is given twice; give it once", ALLGEMEIN)},
         {"print in.xml --payload p.xml --payload q.xml --plugin x", typisch, 2,
          concat("--payload: the option is given twice; give it once", ALLGEMEIN)},
-        // A key that the command does not take is named before its value is read.
+        // An option or a key that the command does not take is named before its value is checked or read.
         {"process in.xml --set test.druckvorlage=nope", typisch, 2,
          concat("--set test.druckvorlage belongs to print, not to process", ALLGEMEIN)},
         {"select-lists --set finanzamtsdaten.datei=nope", "", 2,
@@ -164,6 +164,10 @@ TEST_F(Refusal, NamesWhatToChange) {
                 ALLGEMEIN)},
         {"write in.xml --set druck.schriftordner=", typisch, 2,
          concat("--set druck.schriftordner belongs to print, not to write", ALLGEMEIN)},
+        {"process in.xml --transmission-time 2014", typisch, 2,
+         concat("--transmission-time belongs to print, not to process", ALLGEMEIN)},
+        {"print in.xml --namespace-prefix 'a b'", typisch, 2,
+         concat("--namespace-prefix acts on the payload, which print writes only with --payload", ALLGEMEIN)},
         {"print in.xml --no-process --set validieren.fehler_max=x", typisch, 2,
          concat("--set validieren.fehler_max acts on the check, which --no-process leaves out", ALLGEMEIN)},
         // A link there is replaced, not followed: it is no folder.
