@@ -1,6 +1,8 @@
 #include "host/Commands.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -286,6 +288,8 @@ Druck print(Host& host, Anfrage& anfrage, std::string_view name, const Ablage& a
         if (auftrag.ausgabefehler) {
             // A printout that cannot take its place is one that could not be written.
             antwort.code = print2::druckfehler::AUSGABE;
+        }
+        if (auftrag.ausgabefehler == std::errc::is_a_directory) {
             ordnerAmPlatz = folderInPlaceOf(auftrag.dateien, *ablage.druck);
         }
         return {std::move(antwort), auftrag.ausgabefehler, std::move(ordnerAmPlatz), zeige(gelegt, ablage)};
