@@ -168,10 +168,8 @@ void addSettings(CLI::App& command, Einstellungen& einstellungen, unsigned wirku
                 throw CLI::ValidationError("--set", "KEY=VALUE is expected");
             }
             const std::string key = setting.substr(0, equals);
-            if (const std::string reason = checkSetting(key, setting.substr(equals + 1)); !reason.empty()) {
-                throw CLI::ValidationError(concat("--set ", key), reason);
-            }
-            // As for an option given twice, one value would be lost without a word.
+            // As for an option given twice, one value would be lost without a word. The value is checked once
+            // the command is known to take the key (see checkSettings), since a check may read a file.
             if (!einstellungen.emplace(key, setting.substr(equals + 1)).second) {
                 throw CLI::ValidationError(concat("--set ", key), "the key is given twice; give it once");
             }
@@ -372,13 +370,25 @@ void checkPayloadPlace(const Invocation& invocation) {
     }
 }
 
-/// Refuses each option that acts on nothing that this call does.
-void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invocation& invocation) {
+/// Each value once the command is known to take its key: a key that belongs to another command is named as
+/// such, before its value is read as a file.
+void checkSettings(const Invocation& invocation) {
+    for (const auto& [key, value] : invocation.einstellungen) {
+        if (const std::string reason = checkSetting(key, value); !reason.empty()) {
+            refuseOption(concat("--set ", key, ": ", reason));
+        }
+    }
+}
+
+/// Refuses each option, and each key of --set, that acts on nothing that this call does. It reads only what
+/// was given, not what the options set, so that it holds where CLI11 has refused a value too: a misplaced
+/// option or key is named before anything is checked of its value.
+void checkPlacement(const CLI::App& command, const CommandSpec& spec) {
     unsigned wirkung = spec.wirkung;
-    if (invocation.noProcess) {
+    if (command.get_option("--no-process")->count() > 0) {
         wirkung &= ~PRUEFUNG;
     }
-    if (spec.which == Command::PRINT && invocation.payload.empty()) {
+    if (spec.which == Command::PRINT && command.get_option("--payload")->count() == 0) {
         wirkung &= ~NUTZDATEN;
     }
     const auto check = [&](std::string_view name, unsigned eigene) {
@@ -398,11 +408,39 @@ void checkWirkung(const CLI::App& command, const CommandSpec& spec, const Invoca
             check(name, *eigene);
         }
     }
-    for (const Setting& setting : SETTINGS) {
-        if (invocation.einstellungen.count(setting.key) != 0) {
-            check(concat("--set ", setting.key), setting.wirkung);
+    for (const std::string& given : command.get_option("--set")->results()) {
+        const std::string_view key = std::string_view(given).substr(0, given.find('='));
+        for (const Setting& setting : SETTINGS) {
+            if (setting.key == key) {
+                check(concat("--set ", setting.key), setting.wirkung);
+            }
         }
     }
+}
+
+/// Whether `option` takes one value, and no more, where it is given: neither a flag, nor a list such as
+/// --set, nor FILE.
+bool takesOneValue(const CLI::Option& option) {
+    return option.nonpositional() && option.get_items_expected_max() == 1;
+}
+
+/// An option of one value that is given again would lose a value without a word, as a key of --set given
+/// again would: CLI11 is left to take the last, so that this refuses it in the same words.
+void checkGivenOnce(const CLI::App& command) {
+    for (const CLI::Option* option : command.get_options()) {
+        if (takesOneValue(*option) && option->count() > 1) {
+            const std::size_t mal = option->count();
+            refuseOption(concat(nameOf(*option), ": the option is given ",
+                                mal == 2 ? std::string("twice") : concat(mal, " times"), "; give it once"));
+        }
+    }
+}
+
+/// Refuses what this call cannot do as it was given, before anything is read.
+void checkCall(const CLI::App& command, const CommandSpec& spec, const Invocation& invocation) {
+    checkPlacement(command, spec);
+    checkGivenOnce(command);
+    checkSettings(invocation);
     checkFiling(command, invocation);
     checkPayloadPlace(invocation);
 }
@@ -417,6 +455,11 @@ void addCommands(CLI::App& app, Invocation& invocation, std::string_view firstWo
             addCommonOptions(command, invocation, spec.wirkung);
             spec.addOptions(command, invocation);
             addTableOptions(command, invocation, spec.wirkung);
+            for (CLI::Option* option : command.get_options()) {
+                if (takesOneValue(*option)) {
+                    option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+                }
+            }
         }
     }
 }
@@ -479,11 +522,16 @@ std::optional<Invocation> parseCommandLine(int argc, const char* const* argv) {
         writeStandardOutput(concat(app.version(), '\n'));
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
+        for (const CommandSpec& spec : COMMANDS) {
+            if (spec.name == std::string_view(argv[1])) {
+                checkPlacement(*app.get_subcommand(spec.name), spec);
+            }
+        }
         refuseOption(error.what());
     }
     for (const CommandSpec& spec : COMMANDS) {
         if (spec.which == invocation.command) {
-            checkWirkung(*app.get_subcommand(spec.name), spec, invocation);
+            checkCall(*app.get_subcommand(spec.name), spec, invocation);
         }
     }
     return invocation;

@@ -1,6 +1,8 @@
 #include "host/Commands.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "platform/print2/output/FontFiles.h"
 #include "util/Utf8.h"
 #include "util/text/Concat.h"
+#include "util/xml/DocumentEncoding.h"
 
 namespace tarvik::host {
 namespace {
@@ -77,6 +80,40 @@ void emit(std::string_view bytes) {
     hostStep([&] { writeStandardOutput(bytes); });
 }
 
+/// Why `xml` holds no document, where it holds nothing but white space, in the units that its first bytes
+/// announce, behind any byte-order mark; empty where it holds more.
+std::string nothingIn(std::string_view xml) {
+    using util::xml::Decoding;
+    const util::xml::DocumentEncoding encoding = util::xml::encodingOf(xml);
+    const Decoding decoding = encoding.declarationDecoding;
+    const std::size_t unit = decoding == Decoding::UTF16LE || decoding == Decoding::UTF16BE ? 2
+                             : decoding == Decoding::UCS4LE || decoding == Decoding::UCS4BE ? 4
+                                                                                            : 1;
+    const bool bigEndian = decoding == Decoding::UTF16BE || decoding == Decoding::UCS4BE;
+    const std::string_view rest = xml.substr(encoding.bomSize);
+    if (rest.size() % unit != 0) {
+        return "";
+    }
+    constexpr std::string_view SPACE = " \t\r\n";
+    for (std::size_t at = 0; at < rest.size(); at += unit) {
+        std::uint32_t character = 0;
+        for (std::size_t i = 0; i < unit; ++i) {
+            const std::size_t byte = bigEndian ? at + i : at + unit - 1 - i;
+            character = character << 8U | static_cast<unsigned char>(rest[byte]);
+        }
+        if (character > 0x7F || SPACE.find(static_cast<char>(character)) == std::string_view::npos) {
+            return "";
+        }
+    }
+    // The parser skips the mark, so that it would only miss a document at the end.
+    const std::string_view marked = unit == 1 ? "UTF-8" : unit == 2 ? "UTF-16" : "UTF-32";
+    const std::string mark = encoding.bomSize == 0 ? "" : concat("a byte-order mark of ", marked);
+    if (rest.empty()) {
+        return mark.empty() ? "it is empty" : concat("it is empty but for ", mark);
+    }
+    return concat("it holds nothing but white space", mark.empty() ? "" : concat(", after ", mark));
+}
+
 /// An input of nothing, or of white space alone, is refused as such: the plugin's reader would only miss a
 /// document at its end.
 std::string readDeclaration(const Invocation& invocation) {
@@ -86,9 +123,8 @@ std::string readDeclaration(const Invocation& invocation) {
     } catch (const HostError& error) {
         throw HostError(concat(error.what(), " (", describeCode(LESEFEHLER), ')'));
     }
-    if (xml.find_first_not_of(" \t\r\n") == std::string::npos) {
-        refuse(nameOf(invocation), xml.empty() ? "it is empty" : "it holds nothing but white space",
-               LESEFEHLER);
+    if (const std::string grund = nothingIn(xml); !grund.empty()) {
+        refuse(nameOf(invocation), grund, LESEFEHLER);
     }
     return xml;
 }
@@ -197,6 +233,8 @@ int write(Host& host, Anfrage& anfrage, std::string_view name) {
 struct Druck {
     Antwort antwort;
     std::error_code ausgabefehler;
+    /// Where a printout could not take its place because a folder is there, that place.
+    std::filesystem::path ordnerAmPlatz;
     /// Where standard output could not take the names of the filed files, the line that says what they are.
     std::string ungezeigt;
 };
@@ -225,6 +263,20 @@ std::string zeige(const std::vector<std::filesystem::path>& gelegt, const Ablage
     }
 }
 
+/// The first place of the printouts `dateien` of `druck` where a folder is, which no printout replaces; empty
+/// where there is none.
+std::filesystem::path folderInPlaceOf(const std::vector<std::filesystem::path>& dateien,
+                                      const Zwischenordner& druck) {
+    for (const std::filesystem::path& datei : dateien) {
+        const std::filesystem::path platz = druck.getZiel() / datei.filename();
+        std::error_code ignored;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(platz, ignored))) {
+            return platz;
+        }
+    }
+    return {};
+}
+
 /// Prints into the folder `ablage.druck`, and files what it printed.
 Druck print(Host& host, Anfrage& anfrage, std::string_view name, const Ablage& ablage) {
     print2::Druckauftrag auftrag;
@@ -233,13 +285,17 @@ Druck print(Host& host, Anfrage& anfrage, std::string_view name, const Ablage& a
     if (antwort.code == OK) {
         std::vector<std::filesystem::path> gelegt;
         hostStep([&] { gelegt = ablage.lege(auftrag.dateien, auftrag.ausgabefehler); });
+        std::filesystem::path ordnerAmPlatz;
         if (auftrag.ausgabefehler) {
             // A printout that cannot take its place is one that could not be written.
             antwort.code = print2::druckfehler::AUSGABE;
         }
-        return {std::move(antwort), auftrag.ausgabefehler, zeige(gelegt, ablage)};
+        if (auftrag.ausgabefehler == std::errc::is_a_directory) {
+            ordnerAmPlatz = folderInPlaceOf(auftrag.dateien, *ablage.druck);
+        }
+        return {std::move(antwort), auftrag.ausgabefehler, std::move(ordnerAmPlatz), zeige(gelegt, ablage)};
     }
-    return {std::move(antwort), auftrag.ausgabefehler, ""};
+    return {std::move(antwort), auftrag.ausgabefehler, {}, ""};
 }
 
 /// Writes the payload into the folder of the filing, where print is to take it along.
@@ -263,13 +319,40 @@ struct Outcome {
     bool ungezeigt = false;
 };
 
-/// Where the print engine could not write the PDF: an empty `ursache` says that its name was at fault.
-/// `zurueckgelassen` names what of the user's could not go back when the filing was taken back.
-Outcome cannotWritePdf(const Invocation& invocation, std::error_code ursache, std::string zurueckgelassen) {
+/// Where a name that is too long for the folder `ordner` of the printout made it fail, and the file name part
+/// made it so, what the part is at fault for; empty otherwise. The part is named only where the path as a
+/// whole would have room for a name of the longest length, so that the name alone is too long.
+std::string partTooLong(const Invocation& invocation, std::error_code ursache, const Ablage& ablage,
+                        const std::filesystem::path& ordner) {
+    const std::string& teil = invocation.parameter.dateinamenteil;
+    if (ursache != std::errc::filename_too_long || teil.empty() || !ablage.druck) {
+        return "";
+    }
+    const char* gedruckt = ablage.druck->getPfad().c_str();
+    const long nameMax = ::pathconf(gedruckt, _PC_NAME_MAX);
+    const long pathMax = ::pathconf(gedruckt, _PC_PATH_MAX);
+    const auto pfad = static_cast<long>(ablage.druck->getPfad().native().size());
+    if (nameMax <= 0 || pathMax <= 0 || pfad + 1 + nameMax >= pathMax) {
+        return "";
+    }
+    return concat("--file-name-part: its ", teil.size(), " bytes make the PDF's name longer than the ",
+                  nameMax, " bytes that the file system of ", ordner.native(), " takes for a name");
+}
+
+/// Where the print engine could not write the PDF, or the filing could not put it in its place: an empty
+/// ausgabefehler says that its name was at fault. Names what of the user's could not go back when the filing
+/// was taken back.
+Outcome cannotWritePdf(const Invocation& invocation, const Druck& druck, const Ablage& ablage) {
     const std::filesystem::path ordner = invocation.outputDir.empty() ? "." : invocation.outputDir;
-    const std::string grund = ursache ? ursache.message() : "the printout has no usable file name";
-    return {print2::druckfehler::AUSGABE, concat("cannot write the PDF into ", ordner.native(), ": ", grund),
-            std::move(zurueckgelassen), true};
+    const std::error_code ursache = druck.ausgabefehler;
+    std::string was = druck.ordnerAmPlatz.empty()
+                          ? partTooLong(invocation, ursache, ablage, ordner)
+                          : concat("cannot write ", druck.ordnerAmPlatz.native(), ": it is a folder");
+    if (was.empty()) {
+        was = concat("cannot write the PDF into ", ordner.native(), ": ",
+                     ursache ? ursache.message() : "the printout has no usable file name");
+    }
+    return {print2::druckfehler::AUSGABE, std::move(was), ablage.zurueckgelassen(), true};
 }
 
 /// Makes the folder of the printout beside its place, and answers why it cannot, as cannotWritePdf would.
@@ -282,18 +365,33 @@ std::optional<Outcome> makePrintFolder(Ablage& ablage, const Invocation& invocat
     }
 }
 
-/// What is wrong with a font file, as the host sees it, where the file system tells.
-std::string fontProblem(const std::filesystem::path& datei) {
+/// Why the system gives none of a font file's bytes, in its words, where it refuses them: the file is
+/// missing, or it cannot be reached or read. Nothing where the system would give them.
+std::optional<std::string> unreadable(const std::filesystem::path& datei) {
     std::error_code fehler;
     const std::filesystem::file_type art = std::filesystem::status(datei, fehler).type();
-    if (art != std::filesystem::file_type::regular) {
-        return fehler ? fehler.message() : "it is not a regular file";
+    if (fehler) {
+        return fehler.message();
+    }
+    if (art == std::filesystem::file_type::not_found) {
+        return "it does not exist";
+    }
+    if (art == std::filesystem::file_type::regular && ::access(datei.c_str(), R_OK) != 0) {
+        return std::generic_category().message(errno);
+    }
+    return std::nullopt;
+}
+
+/// What is wrong with a font file that the system gives, as the host sees it.
+std::string fontProblem(const std::filesystem::path& datei) {
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(datei, fehler)) {
+        return "it is not a regular file";
     }
     if (std::filesystem::file_size(datei, fehler) > print2::FONT_FILE_LIMIT) {
         return concat("it is larger than ", print2::FONT_FILE_LIMIT >> 20, " MiB");
     }
-    return ::access(datei.c_str(), R_OK) != 0 ? std::generic_category().message(errno)
-                                              : "it is no usable TrueType font";
+    return "it is no usable TrueType font";
 }
 
 /// Names the font file that the print engine's reason `grund` names first: it names each by describe().
@@ -311,10 +409,10 @@ std::optional<Outcome> fontFailure(const Invocation& invocation, std::string_vie
     if (!datei) {
         return std::nullopt;
     }
-    std::error_code ignored;
-    if (!std::filesystem::exists(*datei, ignored) && !ignored) {
-        return Outcome{print2::druckfehler::SCHRIFT, concat("cannot read the font file ", datei->native()),
-                       "", true};
+    // The system's reason says all that the plugin's log would.
+    if (const std::optional<std::string> grund = unreadable(*datei)) {
+        return Outcome{print2::druckfehler::SCHRIFT,
+                       concat("cannot read the font file ", datei->native(), ": ", *grund), "", true};
     }
     // The plugin's log tells more of a damaged font.
     return Outcome{print2::druckfehler::SCHRIFT,
@@ -378,7 +476,7 @@ Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& in
                 return {code, nameOfTemplate(invocation.einstellungen), ""};
             }
             if (code == print2::druckfehler::AUSGABE) {
-                return cannotWritePdf(invocation, druck.ausgabefehler, ablage.zurueckgelassen());
+                return cannotWritePdf(invocation, druck, ablage);
             }
             if (code == print2::druckfehler::SCHRIFT) {
                 if (std::optional<Outcome> schrift = fontFailure(invocation, druck.antwort.grund)) {

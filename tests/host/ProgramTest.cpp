@@ -206,7 +206,7 @@ TEST_F(ProgramTest, PrintsAPdfAndShowsItsPath) {
 // of 137. Without the plugin's log, the program's own line names the file, and what is wrong with it.
 TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
     const std::pair<std::string_view, std::string_view> GRUENDE[] = {
-        {"missing", ""},
+        {"missing", ": No such file or directory"},
         {"a folder", ": it is not a regular file"},
         {"a FIFO", ": it is not a regular file"},
         {"3 GB, sparse", ": it is larger than 16 MiB"},
@@ -237,7 +237,7 @@ TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
             const std::string_view erwartet =
                 grund == std::end(GRUENDE) ? ": it is no usable TrueType font" : grund->second;
             EXPECT_EQ(lauf.status, 2) << fall;
-            EXPECT_EQ(lauf.err, concat("tarvik-host: cannot ", erwartet.empty() ? "read" : "use",
+            EXPECT_EQ(lauf.err, concat("tarvik-host: cannot ", schaden.was == "missing" ? "read" : "use",
                                        " the font file fonts/", datei.filename().native(), erwartet,
                                        ": code 610501005: a font file is missing or unusable\n"))
                 << fall;
@@ -466,7 +466,6 @@ TEST_F(ProgramTest, KeepsControlCharactersOutOfItsLines) {
 TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
     ASSERT_EQ(mkfifo((ordner / "fifo").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", ordner / "null");
-    fs::create_directories(ordner / "weg/20149181081508155.pdf");
     constexpr std::string_view ALLGEMEIN = "(code 610001001: the operation failed; see --help)";
     constexpr std::string_view UNLESBAR = "(code 610301006: the input is not a readable declaration)";
     const std::pair<std::string, std::string> faelle[] = {
@@ -515,9 +514,6 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
          "directory: code 610501004: the PDF file cannot be written\n"},
         {"print in.xml --output-dir in.xml",
          "cannot write the PDF into in.xml: Not a directory: code 610501004"},
-        {"print in.xml --output-dir weg", "cannot write the PDF into weg: Is a directory: code 610501004"},
-        {concat("print in.xml --output-dir pdf --file-name-part ", std::string(300, 'x')),
-         "cannot write the PDF into pdf: File name too long: code 610501004"},
         {"print missing.xml --preview --payload p.xml",
          "tarvik-host: --payload does not go with --preview: "},
         {"print missing.xml --no-process --payload p.xml",
@@ -526,9 +522,6 @@ TEST_F(ProgramTest, ExitsWithTwoAndAReasonForEveryOtherFailure) {
          "tarvik-host: --payload does not go with --first-page-only"},
         {"print in.xml --output-dir pdf --log-level off --set 'test.druckvorlage=<?xml x'",
          "tarvik-host: the print template in test.druckvorlage: code 610501002"},
-        {"print in.xml --set druck.schriftordner=missing",
-         "tarvik-host: cannot read the font file missing/LiberationSans-Bold.ttf: code 610501005: a font "
-         "file is missing or unusable\n"},
         {"print in.xml --set druck.schriftordner=", "--set druck.schriftordner: the path of a folder"},
         {"info --plugin in.xml", "cannot load the plugin"},
         {"info --plugin '" TARVIK_THROWING_PLUGIN "'", "the plugin failed: Störung"},

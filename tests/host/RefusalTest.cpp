@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "host/Display.h"
 #include "host/Programm.h"
@@ -13,6 +14,7 @@ namespace tarvik::host {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 /// Runs the program as ProgramTest does, beside a few files that it is pointed at.
 struct Refusal : ProgramTest {
@@ -25,17 +27,28 @@ struct Refusal : ProgramTest {
         std::ofstream(ordner / "latin1.tsv") << "heading\n11\tGeb\xFChr\n";
         fs::create_directory(ordner / "ab");
         fs::create_directory_symlink("ab", ordner / "zum-ordner");
+        // A folder in the place of the typical declaration's PDF.
+        fs::create_directories(ordner / "belegt" / PDF);
+        fs::create_directory(ordner / "schleife");
+        fs::create_symlink("LiberationSans-Bold.ttf", ordner / "schleife/LiberationSans-Bold.ttf");
     }
+
+    static constexpr std::string_view PDF = "20149181081508155.pdf";
 };
 
 constexpr std::string_view ALLGEMEIN = " (code 610001001: the operation failed; see --help)";
 constexpr std::string_view UNLESBAR = " (code 610301006: the input is not a readable declaration)";
 constexpr std::string_view LATIN9 = "UTF-8 with the characters of ISO-8859-15 is expected; ";
+constexpr std::string_view AUSGABE = ": code 610501004: the PDF file cannot be written";
+constexpr std::string_view SCHRIFT = ": code 610501005: a font file is missing or unusable";
 
 // Each row: the arguments, which go through the shell, the declaration in in.xml and on standard input, the
 // exit status, and all that standard error shows. Every refusal leaves standard output empty.
 TEST_F(Refusal, NamesWhatToChange) {
     const std::string typisch = beispiel("typical.xml");
+    // The longest name of a file there; the typical PDF's name has 21 bytes beside the part.
+    const long nameMax = ::pathconf(ordner.c_str(), _PC_NAME_MAX);
+    const auto teil = [&](long bytes) { return std::string(static_cast<std::size_t>(bytes), 'x'); };
     const struct {
         std::string argumente;
         std::string xml;
@@ -65,6 +78,25 @@ TEST_F(Refusal, NamesWhatToChange) {
         {"process leer.xml", typisch, 2, concat("leer.xml: it is empty", UNLESBAR)},
         {"print - --output-dir pdf", "", 2, concat("standard input: it is empty", UNLESBAR)},
         {"write in.xml", " \r\n\t\n", 2, concat("in.xml: it holds nothing but white space", UNLESBAR)},
+        // So does one of a byte-order mark alone, or with white space in the units that it announces.
+        {"process in.xml", "\xEF\xBB\xBF", 2,
+         concat("in.xml: it is empty but for a byte-order mark of UTF-8", UNLESBAR)},
+        {"print - --output-dir pdf", "\xFF\xFE", 2,
+         concat("standard input: it is empty but for a byte-order mark of UTF-16", UNLESBAR)},
+        {"write in.xml", "\xFE\xFF", 2,
+         concat("in.xml: it is empty but for a byte-order mark of UTF-16", UNLESBAR)},
+        {"process in.xml", "\xFF\xFE\0\0"s, 2,
+         concat("in.xml: it is empty but for a byte-order mark of UTF-32", UNLESBAR)},
+        {"process in.xml", "\0\0\xFE\xFF"s, 2,
+         concat("in.xml: it is empty but for a byte-order mark of UTF-32", UNLESBAR)},
+        {"process in.xml", "\xEF\xBB\xBF \r\n\t", 2,
+         concat("in.xml: it holds nothing but white space, after a byte-order mark of UTF-8", UNLESBAR)},
+        {"process in.xml", "\xFF\xFE \0\n\0"s, 2,
+         concat("in.xml: it holds nothing but white space, after a byte-order mark of UTF-16", UNLESBAR)},
+        {"process in.xml", "\xFE\xFF\0\t\0\r"s, 2,
+         concat("in.xml: it holds nothing but white space, after a byte-order mark of UTF-16", UNLESBAR)},
+        {"process in.xml", "\0\0\xFE\xFF\0\0\0 "s, 2,
+         concat("in.xml: it holds nothing but white space, after a byte-order mark of UTF-32", UNLESBAR)},
         // A folder at the payload's place, before the check; "-" and the empty path each have their reason.
         {"print in.xml --payload .", typisch, 2, concat("cannot write .: it is a folder", ALLGEMEIN)},
         {"print in.xml --payload ab/", typisch, 2, concat("cannot write ab/: it is a folder", ALLGEMEIN)},
@@ -99,6 +131,53 @@ TEST_F(Refusal, NamesWhatToChange) {
          concat("--set validieren.fehler_max: the key is given twice; give it once", ALLGEMEIN)},
         {"process in.xml --set validieren.fehler_max=1 --set validieren.fehler_max=1", typisch, 2,
          concat("--set validieren.fehler_max: the key is given twice; give it once", ALLGEMEIN)},
+        // A folder at the PDF's place is named by the PDF's path, for it is not the folder that is at fault.
+        {"print in.xml --output-dir belegt", typisch, 2,
+         concat("cannot write belegt/", PDF, ": it is a folder", AUSGABE)},
+        {"print in.xml --output-dir belegt/ --payload p.xml", typisch, 2,
+         concat("cannot write belegt/", PDF, ": it is a folder", AUSGABE)},
+        // A part that makes the PDF's name too long for the file system, by the part's length and the limit.
+        {concat("print in.xml --output-dir pdf --file-name-part ", teil(nameMax - 20)), typisch, 2,
+         concat("--file-name-part: its ", nameMax - 20, " bytes make the PDF's name longer than the ",
+                nameMax, " bytes that the file system of pdf takes for a name", AUSGABE)},
+        {concat("print in.xml --file-name-part ", teil(nameMax + 1)), typisch, 2,
+         concat("--file-name-part: its ", nameMax + 1, " bytes make the PDF's name longer than the ", nameMax,
+                " bytes that the file system of . takes for a name", AUSGABE)},
+        {concat("print in.xml --output-dir pdf --file-name-part ", teil(nameMax - 21)), typisch, 0, ""},
+        // A font that the system cannot give, with the system's reason.
+        {"print in.xml --output-dir pdf --set druck.schriftordner=ab", typisch, 2,
+         concat("cannot read the font file ab/LiberationSans-Bold.ttf: No such file or directory", SCHRIFT)},
+        {"print in.xml --output-dir pdf --set druck.schriftordner=in.xml", typisch, 2,
+         concat("cannot read the font file in.xml/LiberationSans-Bold.ttf: Not a directory", SCHRIFT)},
+        {"print in.xml --output-dir pdf --set druck.schriftordner=schleife", typisch, 2,
+         concat(
+             "cannot read the font file schleife/LiberationSans-Bold.ttf: Too many levels of symbolic links",
+             SCHRIFT)},
+        // An option given twice, or more often, in the words of a key given twice.
+        {"print in.xml --footer a --footer b", typisch, 2,
+         concat("--footer: the option is given twice; give it once", ALLGEMEIN)},
+        {"print in.xml --output-dir pdf --output-dir=pdf", typisch, 2,
+         concat("--output-dir: the option is given twice; give it once", ALLGEMEIN)},
+        {"process in.xml --vorgang a --vorgang b --vorgang c", typisch, 2,
+         concat("--vorgang: the option is given 3 times; give it once", ALLGEMEIN)},
+        {"write in.xml --log-level off --dialect entry --log-level off", typisch, 2,
+         concat("--log-level: the option is given twice; give it once", ALLGEMEIN)},
+        {"print in.xml --payload p.xml --payload q.xml --plugin x", typisch, 2,
+         concat("--payload: the option is given twice; give it once", ALLGEMEIN)},
+        // An option or a key that the command does not take is named before its value is checked or read.
+        {"process in.xml --set test.druckvorlage=nope", typisch, 2,
+         concat("--set test.druckvorlage belongs to print, not to process", ALLGEMEIN)},
+        {"select-lists --set finanzamtsdaten.datei=nope", "", 2,
+         concat("--set finanzamtsdaten.datei belongs to process, write and print, not to select-lists",
+                ALLGEMEIN)},
+        {"write in.xml --set druck.schriftordner=", typisch, 2,
+         concat("--set druck.schriftordner belongs to print, not to write", ALLGEMEIN)},
+        {"process in.xml --transmission-time 2014", typisch, 2,
+         concat("--transmission-time belongs to print, not to process", ALLGEMEIN)},
+        {"print in.xml --namespace-prefix 'a b'", typisch, 2,
+         concat("--namespace-prefix acts on the payload, which print writes only with --payload", ALLGEMEIN)},
+        {"print in.xml --no-process --set validieren.fehler_max=x", typisch, 2,
+         concat("--set validieren.fehler_max acts on the check, which --no-process leaves out", ALLGEMEIN)},
         // A link there would be replaced, not followed, and no file is what it leads to.
         {"print in.xml --output-dir pdf --payload zum-ordner --set validieren.fehler_max=1 --set "
          "finanzamtsdaten.datei=",
