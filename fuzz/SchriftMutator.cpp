@@ -9,6 +9,7 @@
 #include <random>
 
 #include "Fuzzer.h"
+#include "support/Schriftpruefsummen.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
@@ -54,11 +55,7 @@ std::uint32_t changed(std::uint32_t old, std::size_t size, std::minstd_rand& ran
     }
 }
 
-}  // namespace
-
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
-    std::minstd_rand random(seed);
+std::size_t mutate(std::uint8_t* data, std::size_t size, std::size_t maxSize, std::minstd_rand& random) {
     if (size < DIRECTORY_AT + RECORD_SIZE || random() % 8 == 0) {
         return LLVMFuzzerMutate(data, size, maxSize);
     }
@@ -118,4 +115,18 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
         }
     }
     return size;
+}
+
+}  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    std::minstd_rand random(seed);
+    const std::size_t mutated = mutate(data, size, maxSize, random);
+    // A changed table no longer matches its checksum, and is refused for that alone; so mostly the checksums
+    // are made to fit, as a font made wrong by its maker has them, for the change to meet the checks behind.
+    if (random() % 8 != 0) {
+        tarvik::test::versiegele({data, mutated});
+    }
+    return mutated;
 }

@@ -228,7 +228,7 @@ TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
             fs::remove(pdf);
         }
         const std::string fall = concat(schaden.was, " in ", datei.filename().native());
-        if (schaden.font == print2::Font::ITALIC) {
+        if (schaden.font == print2::Font::ITALIC || schaden.harmlos) {
             EXPECT_EQ(lauf.status, 0) << fall << ": the printout does not use it\n" << lauf.err;
         } else {
             const auto* grund =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,11 @@
 
 #include "platform/print2/PrintEngine.h"
 #include "platform/print2/output/FontFiles.h"
+#include "support/Schriftpruefsummen.h"
 
 /// Damaged copies of the installed fonts, made by the tests themselves: each changes one field of a
-/// table or of the table directory, or puts something else than a font file in its place.
+/// table or of the table directory, or some of a table's bytes, or puts something else than a font file in
+/// its place.
 namespace tarvik::test {
 
 inline std::string liesSchrift(print2::Font font) {
@@ -86,8 +89,29 @@ inline std::size_t namenseintrag(std::string_view bytes, bool utf16, std::uint16
     throw std::out_of_range(std::to_string(kennung));
 }
 
-inline void schreibe(const std::filesystem::path& pfad, std::string_view bytes) {
+/// Writes `bytes` as they are, so that a changed table no longer matches its checksum.
+inline void schreibeRoh(const std::filesystem::path& pfad, std::string_view bytes) {
     std::ofstream(pfad, std::ios::binary) << bytes;
+}
+
+/// Writes `bytes` with the checksums that fit them, as a font made wrong by its maker has them, so that the
+/// change meets the check of what it changed.
+inline void schreibe(const std::filesystem::path& pfad, std::string_view bytes) {
+    std::string versiegelt(bytes);
+    versiegele({reinterpret_cast<unsigned char*>(versiegelt.data()), versiegelt.size()});
+    schreibeRoh(pfad, versiegelt);
+}
+
+/// Writes the font `bytes` with `laenge` bytes of the table `tag` from `ab` on set to zero, and the checksums
+/// left as they were; `laenge` of npos up to the table's end.
+inline void schreibeGenullt(const std::filesystem::path& pfad, std::string bytes, std::string_view tag,
+                            std::size_t ab = 0, std::size_t laenge = std::string_view::npos) {
+    const std::size_t anfang = tabelle(bytes, tag) + ab;
+    const std::size_t ende = tabelle(bytes, tag) + lies32(bytes, eintrag(bytes, tag) + 12);
+    const std::size_t bis = laenge < ende - anfang ? anfang + laenge : ende;
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(anfang),
+              bytes.begin() + static_cast<std::ptrdiff_t>(bis), '\0');
+    schreibeRoh(pfad, bytes);
 }
 
 }  // namespace schrift
@@ -97,10 +121,15 @@ struct Schriftschaden {
     print2::Font font;
     /// Puts the damaged file at `pfad`, made from the intact `bytes`.
     void (*lege)(const std::filesystem::path& pfad, std::string bytes);
+    /// The table whose checksum no longer matches it, which the refusal names; empty where the damage keeps
+    /// the checksums.
+    std::string_view pruefsumme = {};
+    /// The change touches nothing that an embedding reads, so that the font prints as before.
+    bool harmlos = false;
 };
 
 /// A printout that uses the regular and the bold font fails on each of these with the file named, but
-/// not on a damage to the italic font, which it does not use.
+/// not on a damage to the italic font, which it does not use, nor on a harmless one.
 inline constexpr Schriftschaden SCHRIFTSCHAEDEN[] = {
     {"hhea at 0xFFFFFFFF", print2::Font::REGULAR,
      [](const std::filesystem::path& pfad, std::string bytes) {
@@ -245,6 +274,50 @@ inline constexpr Schriftschaden SCHRIFTSCHAEDEN[] = {
          schrift::setze16(bytes, schrift::tabelle(bytes, "head") + 18, 16);
          schrift::schreibe(pfad, bytes);
      }},
+    {"a block of 4 KiB in glyf zeroed", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::schreibeGenullt(pfad, std::move(bytes), "glyf", 16 << 10U, 4 << 10U);
+     },
+     "glyf"},
+    {"glyf zeroed", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::schreibeGenullt(pfad, std::move(bytes), "glyf");
+     },
+     "glyf"},
+    {"loca zeroed", print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::schreibeGenullt(pfad, std::move(bytes), "loca");
+     },
+     "loca"},
+    {"hmtx zeroed, in the bold font", print2::Font::BOLD,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::schreibeGenullt(pfad, std::move(bytes), "hmtx");
+     },
+     "hmtx"},
+    {"a wrong checksum of head", print2::Font::BOLD,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         const std::size_t eintrag = schrift::eintrag(bytes, "head");
+         schrift::setze32(bytes, eintrag + 4, schrift::lies32(bytes, eintrag + 4) + 1);
+         schrift::schreibeRoh(pfad, bytes);
+     },
+     "head"},
+    {"another adjustment of the file's checksum in head",
+     print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         // The one field that the table's checksum leaves out.
+         const std::size_t head = schrift::tabelle(bytes, "head");
+         schrift::setze32(bytes, head + 8, ~schrift::lies32(bytes, head + 8));
+         schrift::schreibeRoh(pfad, bytes);
+     },
+     {},
+     true},
+    {"GPOS zeroed",
+     print2::Font::REGULAR,
+     [](const std::filesystem::path& pfad, std::string bytes) {
+         schrift::schreibeGenullt(pfad, std::move(bytes), "GPOS");
+     },
+     {},
+     true},
     {"cut in half", print2::Font::BOLD,
      [](const std::filesystem::path& pfad, std::string bytes) {
          schrift::schreibe(pfad, std::string_view(bytes).substr(0, bytes.size() / 2));

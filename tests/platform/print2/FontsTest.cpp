@@ -122,15 +122,21 @@ TEST_F(FontsTest, RefusesEachDamagedFontAtOnceAndNamesIt) {
             continue;
         }
         const std::vector<std::string> zeilen = util::split(*antwort, "\n");
-        if (schaden.font == Font::ITALIC) {
-            EXPECT_THAT(zeilen, ElementsAre("0", "1")) << fall << ": the printout does not use it";
+        if (schaden.font == Font::ITALIC || schaden.harmlos) {
+            EXPECT_THAT(zeilen, ElementsAre("0", "1"))
+                << fall << ": the printout reads nothing of what changed";
         } else {
-            // Refused by the check, in its own words, not by the PDF library with its code.
+            // Refused by the check, in its own words, not by the PDF library with its code, and before
+            // anything is filed. A damage that keeps the checksums meets the check of what it changed.
+            const testing::Matcher<const std::string&> grund =
+                schaden.pruefsumme.empty()
+                    ? testing::Matcher<const std::string&>(Not(HasSubstr("Prüfsumme"_latin9)))
+                    : HasSubstr(concat("(", schaden.pruefsumme, ": Prüfsumme falsch)"_latin9));
             EXPECT_THAT(
                 zeilen,
                 ElementsAre(concat(druckfehler::SCHRIFT),
                             AllOf(StartsWith(concat("error: FEHLER: Die Schriftdatei ", datei.string(), " ")),
-                                  Not(HasSubstr("(Fehler "))),
+                                  Not(HasSubstr("(Fehler ")), grund),
                             "0"))
                 << fall;
         }

@@ -8,6 +8,7 @@
 
 #include "platform/print2/output/FontFiles.h"
 #include "util/text/Concat.h"
+#include "util/text/Latin9.h"
 
 namespace tarvik::print2 {
 namespace {
@@ -34,6 +35,31 @@ constexpr std::uint16_t HAS_XY_SCALE = 0x0040;
 constexpr std::uint16_t HAS_TWO_BY_TWO = 0x0080;
 
 constexpr float F2DOT14 = 1 << 14;
+
+/// The tables that an embedding copies into the document, and so reads; it reads no other.
+constexpr std::array<std::string_view, 13> COPIED = {"OS/2", "cmap", "cvt ", "fpgm", "glyf", "head", "hhea",
+                                                     "hmtx", "loca", "maxp", "name", "post", "prep"};
+
+bool isCopied(std::string_view tag) {
+    return std::find(COPIED.begin(), COPIED.end(), tag) != COPIED.end();
+}
+
+/// The sum of the big-endian 32-bit words of `table`, whose last word is filled up with zeros.
+std::uint32_t checksum(std::string_view table) {
+    const auto* at = reinterpret_cast<const unsigned char*>(table.data());
+    const auto word = [](const unsigned char* bytes) {
+        return std::uint32_t{bytes[0]} << 24U | std::uint32_t{bytes[1]} << 16U | std::uint32_t{bytes[2]} << 8U
+               | bytes[3];
+    };
+    std::uint32_t sum = 0;
+    const std::size_t whole = table.size() / 4 * 4;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        sum += word(at + i);
+    }
+    std::array<unsigned char, 4> last{};
+    std::copy(at + whole, at + table.size(), last.begin());
+    return sum + word(last.data());
+}
 
 OutlinePoint apply(const Transform& t, float x, float y) {
     return {t[0] * x + t[2] * y + t[4], t[1] * x + t[3] * y + t[5]};
@@ -90,6 +116,7 @@ Contour contourOf(const std::vector<OutlinePoint>& points, const std::vector<boo
 TrueTypeFont::TrueTypeFont(std::string bytes, std::string name)
     : bytes_(std::move(bytes)), name_(std::move(name)) {
     checkDirectory();
+    checkSums();
     const Table head = table("head");
     const Table hhea = table("hhea");
     const Table maxp = table("maxp");
@@ -173,12 +200,9 @@ void TrueTypeFont::checkDirectory() const {
     if (count > MOST_TABLES) {
         damaged("Tabellenverzeichnis");
     }
-    // The tables that an embedding copies into the document. It reads each from where it begins, which it
-    // cannot at the file's very end, even where the table is empty.
-    constexpr std::array<std::string_view, 13> COPIED = {"OS/2", "cmap", "cvt ", "fpgm", "glyf",
-                                                         "head", "hhea", "hmtx", "loca", "maxp",
-                                                         "name", "post", "prep"};
-    // Every table lies inside the file, and no tag stands twice, so that each reader finds the same one.
+    // Every table lies inside the file, and no tag stands twice, so that each reader finds the same one. An
+    // embedding reads each table that it copies from where it begins, which it cannot at the file's very end,
+    // even where the table is empty.
     std::vector<std::uint32_t> tags;
     tags.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -186,7 +210,7 @@ void TrueTypeFont::checkDirectory() const {
         const std::size_t offset = u32(record + 8);
         const std::size_t length = u32(record + 12);
         const std::string_view tag = std::string_view(bytes_).substr(record, 4);
-        if (offset == bytes_.size() && std::find(COPIED.begin(), COPIED.end(), tag) != COPIED.end()) {
+        if (offset == bytes_.size() && isCopied(tag)) {
             damaged(tag);
         }
         if (offset > bytes_.size() || length > bytes_.size() - offset) {
@@ -200,6 +224,30 @@ void TrueTypeFont::checkDirectory() const {
     std::sort(tags.begin(), tags.end());
     if (std::adjacent_find(tags.begin(), tags.end()) != tags.end()) {
         damaged();
+    }
+}
+
+/// Each table that an embedding reads is as the directory's checksum of it says: a damaged outline, offset or
+/// width passes every other check and prints as blank text. The head table is summed with its adjustment of
+/// the whole file's checksum as zero, since that adjustment is set after the table's checksum.
+void TrueTypeFont::checkSums() const {
+    constexpr std::size_t DIRECTORY_AT = 12;
+    constexpr std::size_t RECORD_SIZE = 16;
+    constexpr std::size_t ADJUSTMENT_AT = 8;
+    for (std::size_t i = 0, count = u16(4); i < count; ++i) {
+        const std::size_t record = DIRECTORY_AT + RECORD_SIZE * i;
+        const std::string_view tag = std::string_view(bytes_).substr(record, 4);
+        if (!isCopied(tag)) {
+            continue;
+        }
+        const std::string_view table = std::string_view(bytes_).substr(u32(record + 8), u32(record + 12));
+        std::uint32_t sum = checksum(table);
+        if (tag == "head" && table.size() >= ADJUSTMENT_AT + 4) {
+            sum -= checksum(table.substr(ADJUSTMENT_AT, 4));
+        }
+        if (sum != u32(record + 4)) {
+            damaged(concat(tag, ": Prüfsumme falsch"_latin9));
+        }
     }
 }
 

@@ -30,7 +30,8 @@ struct Contour {
 
 /// A TrueType font file, checked, so that it can be embedded, and its glyph outlines, so that a text can be
 /// drawn as shapes rather than as letters. The constructor checks every table that an embedding reads:
-/// each lies inside the file, and their counts, offsets and maps agree with each other. It and
+/// each lies inside the file, matches its checksum in the table directory, and their counts, offsets and
+/// maps agree with each other. A damage that leaves each checksum as it was may pass. It and
 /// appendOutline throw FontError, naming the file as `name`, for a file that is damaged or no TrueType
 /// font, or whose licence forbids embedding it as a subset; they never read outside `bytes`.
 class TARVIK_EXPORT TrueTypeFont {
@@ -55,6 +56,7 @@ private:
     /// Throws FontError where the file has no such table.
     Table table(std::string_view tag) const;
     void checkDirectory() const;
+    void checkSums() const;
     void checkGlyphs() const;
     void checkCharacterMaps();
     void checkCharacterMap(std::size_t at) const;
