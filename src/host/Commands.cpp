@@ -22,6 +22,7 @@
 #include "platform/print2/output/FontFiles.h"
 #include "util/Utf8.h"
 #include "util/text/Concat.h"
+#include "util/text/Latin9.h"
 #include "util/xml/DocumentEncoding.h"
 
 namespace tarvik::host {
@@ -382,14 +383,32 @@ std::optional<std::string> unreadable(const std::filesystem::path& datei) {
     return std::nullopt;
 }
 
-/// What is wrong with a font file that the system gives, as the host sees it.
-std::string fontProblem(const std::filesystem::path& datei) {
+/// The table whose checksum the print engine found wrong, where its reason `grund` names one right after the
+/// font file, which it names at `an`: "… (glyf: Prüfsumme falsch)".
+std::string_view mismatchedTable(std::string_view grund, std::size_t an) {
+    const std::string endung = util::toUtf8(": Prüfsumme falsch)"_latin9);
+    const std::size_t klammer = grund.find(" (", an);
+    const std::size_t ende = grund.find(endung, an);
+    if (klammer == std::string_view::npos || ende == std::string_view::npos || ende < klammer
+        || grund.find('\n', an) < ende) {
+        return {};
+    }
+    return grund.substr(klammer + 2, ende - klammer - 2);
+}
+
+/// What is wrong with a font file that the system gives, as the host sees it; `tabelle` is the one whose
+/// checksum does not match, if any.
+std::string fontProblem(const std::filesystem::path& datei, std::string_view tabelle) {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(datei, fehler)) {
         return "it is not a regular file";
     }
     if (std::filesystem::file_size(datei, fehler) > print2::FONT_FILE_LIMIT) {
         return concat("it is larger than ", print2::FONT_FILE_LIMIT >> 20, " MiB");
+    }
+    if (!tabelle.empty()) {
+        return concat("it is no usable TrueType font: its table ", tabelle,
+                      " does not match the checksum in its table directory");
     }
     return "it is no usable TrueType font";
 }
@@ -416,7 +435,9 @@ std::optional<Outcome> fontFailure(const Invocation& invocation, std::string_vie
     }
     // The plugin's log tells more of a damaged font.
     return Outcome{print2::druckfehler::SCHRIFT,
-                   concat("cannot use the font file ", datei->native(), ": ", fontProblem(*datei)), ""};
+                   concat("cannot use the font file ", datei->native(), ": ",
+                          fontProblem(*datei, mismatchedTable(grund, erste))),
+                   ""};
 }
 
 Outcome handleDeclaration(Host& host, StreamLogger& logger, const Invocation& invocation) {

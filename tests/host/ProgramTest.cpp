@@ -234,8 +234,13 @@ TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
             const auto* grund =
                 std::find_if(std::begin(GRUENDE), std::end(GRUENDE),
                              [&](const auto& eintrag) { return eintrag.first == schaden.was; });
-            const std::string_view erwartet =
-                grund == std::end(GRUENDE) ? ": it is no usable TrueType font" : grund->second;
+            // A table whose checksum is wrong is named in the line itself, not only in the plugin's log.
+            const std::string erwartet =
+                grund != std::end(GRUENDE) ? std::string(grund->second)
+                : schaden.pruefsumme.empty()
+                    ? std::string(": it is no usable TrueType font")
+                    : concat(": it is no usable TrueType font: its table ", schaden.pruefsumme,
+                             " does not match the checksum in its table directory");
             EXPECT_EQ(lauf.status, 2) << fall;
             EXPECT_EQ(lauf.err, concat("tarvik-host: cannot ", schaden.was == "missing" ? "read" : "use",
                                        " the font file fonts/", datei.filename().native(), erwartet,
