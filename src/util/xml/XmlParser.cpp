@@ -352,9 +352,13 @@ public:
         reader_.setDeclarationHandler(nullptr);
     }
 
-    void run(const char* name) {
+    /// `encoding`, where it is not null, is the one that the parser must read, whatever it senses.
+    void run(const char* name, const XMLCh* encoding = nullptr) {
         xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml_.data()), xml_.size(), name);
         source.setCopyBufToStream(false);
+        if (encoding != nullptr) {
+            source.setEncoding(encoding);
+        }
         handler_.setLocator(*this);
         reader_.parse(source);
     }
@@ -604,13 +608,14 @@ private:
 };
 
 /// Reads `xml` with `reader`, or with a new one where it is null. `failedAt` is set where the handler throws.
+/// `forced`, where it is not null, names the encoding that the parser reads.
 void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, const DocumentEncoding& encoding,
-               const char* name, XmlHandler& handler, std::size_t& failedAt) {
+               const char* name, XmlHandler& handler, std::size_t& failedAt, const XMLCh* forced = nullptr) {
     try {
         if (reader == nullptr) {
             reader = std::make_unique<ClosedReader>();
         }
-        Parse(xml, encoding, handler, *reader, failedAt).run(name);
+        Parse(xml, encoding, handler, *reader, failedAt).run(name, forced);
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
     } catch (const xercesc::XMLException& exception) {
@@ -651,11 +656,16 @@ bool causedByCut(const XmlParseError& fault, std::u16string_view expectedName, s
            || std::any_of(std::begin(KEYWORDS), std::end(KEYWORDS), starts);
 }
 
-/// The fault of a unit that does not decode, at its place. `parser` is what the parser said, if anything.
-XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser) {
-    const bool parserNamesIt = parser != nullptr && parser->fault == XmlFault::UNDECODABLE && !byte.unnoticed;
-    return XmlParseError(parserNamesIt ? std::string(parser->what()) : describe(byte), byte.place.line,
-                         byte.place.column, XmlFault::UNDECODABLE);
+/// The fault of a unit that does not decode in `xml`, at its place. `parser` is what the parser said, if
+/// anything. Its decoder of UTF-32 makes a pair of surrogates of a value beyond U+FFFF and passes one that is
+/// a surrogate on, so that it speaks of surrogates that the document does not hold: our words stand there.
+XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser, std::string_view xml) {
+    const bool utf32 = byte.decoding == Decoding::UCS4LE || byte.decoding == Decoding::UCS4BE;
+    const bool parserNamesIt =
+        parser != nullptr && parser->fault == XmlFault::UNDECODABLE && !byte.unnoticed
+        && !(utf32 && std::string_view(parser->what()).find("surrogate") != std::string_view::npos);
+    return XmlParseError(parserNamesIt ? withBytesShown(parser->what(), xml, byte) : describe(byte),
+                         byte.place.line, byte.place.column, XmlFault::UNDECODABLE);
 }
 
 bool notAfter(TextPlace place, const XmlParseError& fault) {
@@ -673,16 +683,63 @@ XmlParseError disallowed(const Undecodable& character, const XmlParseError* pars
                          character.place.line, character.place.column);
 }
 
+/// Whether `character` stands in the name of the end tag that the parser finds closing another element than
+/// the open one, `fault`. The parser tells of that at the name's start, where a start tag would be refused
+/// for the character.
+bool inMismatchedEndTag(const Undecodable& character, const XmlParseError& fault, std::string_view xml,
+                        const DocumentEncoding& encoding) {
+    if (!std::string_view(fault.what()).starts_with("expected end of tag")) {
+        return false;
+    }
+    const std::optional<std::size_t> name = offsetOf(xml, encoding, {fault.line, fault.column});
+    if (!name || *name > character.offset) {
+        return false;
+    }
+    const std::u16string before = decodedBetween(xml, encoding, *name, character.offset);
+    return before.find_first_of(u" \t\r\n<>") == std::u16string::npos;
+}
+
 /// `fault`, or where it is that of a character that XML does not allow, that character's at its place.
 [[noreturn]] void throwPlaced(const XmlParseError& fault, std::string_view xml,
                               const DocumentEncoding& encoding) {
     if (fault.fault == XmlFault::MARKUP) {
         if (const std::optional<Undecodable> character = firstDisallowed(xml, encoding);
-            character && notAfter(character->place, fault)) {
+            character
+            && (notAfter(character->place, fault) || inMismatchedEndTag(*character, fault, xml, encoding))) {
             throw disallowed(*character, &fault);
         }
     }
     throw fault;
+}
+
+/// UTF-16 without a byte-order mark that begins with "<?" and "xml" in other letters, where the parser's
+/// probe, which looks for "<?xml", takes the bytes for UTF-8 and finds a NUL. The encoding that reads it
+/// as the UTF-16 that its first bytes show, and the name under which the parser is told to.
+struct UnsensedUtf16 {
+    DocumentEncoding encoding;
+    const XMLCh* name;
+};
+
+std::optional<UnsensedUtf16> unsensedUtf16(std::string_view xml, const DocumentEncoding& encoding) {
+    constexpr std::string_view START = "<?xml";
+    if (encoding.declarationDecoding != Decoding::ASCII || encoding.bomSize != 0
+        || xml.size() < 2 * START.size()) {
+        return std::nullopt;
+    }
+    for (const bool big : {true, false}) {
+        const auto isCharacter = [&](std::size_t i, char lower) {
+            const char unit = xml[2 * i + (big ? 1 : 0)];
+            return xml[2 * i + (big ? 0 : 1)] == 0 && (unit == lower || unit == lower - 'a' + 'A');
+        };
+        if (isCharacter(0, '<') && isCharacter(1, '?') && isCharacter(2, 'x') && isCharacter(3, 'm')
+            && isCharacter(4, 'l')) {
+            DocumentEncoding utf16;
+            utf16.declarationDecoding = big ? Decoding::UTF16BE : Decoding::UTF16LE;
+            utf16.decoding = utf16.declarationDecoding;
+            return UnsensedUtf16{utf16, big ? u"UTF-16BE" : u"UTF-16LE"};
+        }
+    }
+    return std::nullopt;
 }
 
 /// The first fault of a document that does not decode from `byte` on: one of the part before it, where the
@@ -713,7 +770,7 @@ XmlParseError disallowed(const Undecodable& character, const XmlParseError* pars
             throw disallowed(*character, nullptr);
         }
     }
-    throw undecodable(byte, parser);
+    throw undecodable(byte, parser, xml);
 }
 
 }  // namespace
@@ -729,6 +786,20 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const XmlParseError& fault) {
+        if (const std::optional<UnsensedUtf16> utf16 = unsensedUtf16(xml, encoding)) {
+            // Read as UTF-16, it is refused for its first characters, which are no XML declaration.
+            std::unique_ptr<ClosedReader> again;
+            Ignoring ignoring(handler.allowsAttributeLists());
+            try {
+                parseOnce(again, xml, utf16->encoding, name, ignoring, failedAt, utf16->name);
+            } catch (const XmlParseError& first) {
+                if (const std::optional<Undecodable> unit = firstUndecodable(xml, utf16->encoding);
+                    unit && notAfter(unit->place, first)) {
+                    throw undecodable(*unit, nullptr, xml);
+                }
+                throwPlaced(first, xml, utf16->encoding);
+            }
+        }
         // The parser's decoders read ahead of it, and some drop or pass on what does not decode: where it
         // says is not where the first fault stands.
         if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
@@ -736,10 +807,17 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
         }
         throwPlaced(fault, xml, encoding);
     } catch (...) {
-        // The handler refused what stands before `failedAt`, which may hold a unit that does not decode.
+        // The handler refused what stands before `failedAt`, which may hold a unit that does not decode, or a
+        // NUL that the parser's decoder of several bytes to a character passed on as U+FFFD.
         if (failedAt != NO_OFFSET) {
-            if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding);
-                byte && byte->offset < failedAt) {
+            const std::optional<Undecodable> byte = firstUndecodable(xml, encoding);
+            if (encoding.decoding == Decoding::OTHER && !encoding.oneBytePerCharacter) {
+                if (const std::optional<Undecodable> nul = firstDisallowed(xml, encoding);
+                    nul && nul->offset < failedAt && (!byte || nul->offset < byte->offset)) {
+                    throw disallowed(*nul, nullptr);
+                }
+            }
+            if (byte && byte->offset < failedAt) {
                 throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
             }
         }
