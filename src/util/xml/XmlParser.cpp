@@ -28,6 +28,7 @@
 #include "util/xml/DocumentEncoding.h"
 #include "util/xml/ExpansionGuard.h"
 #include "util/xml/InternalSubset.h"
+#include "util/xml/SourcePlace.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/Undecodable.h"
 #include "util/xml/Xerces.h"
@@ -236,10 +237,14 @@ public:
 
     /// Of the element that is being started, in the order of the tag and of the DOCTYPE's defaults.
     std::size_t attributeCount() const { return attributeCount_; }
+    /// Whether Xerces is reporting the start of an element.
+    bool startsElement() const { return attributes_ != nullptr; }
     /// Requires `i` < attributeCount().
     const xercesc::XMLAttr& attribute(std::size_t i) const { return *attributes_->elementAt(i); }
     /// Of the document that is being read.
     bool isXml11() const { return xml11_; }
+    /// Whether what is reported comes from an entity's replacement text.
+    bool inEntity() { return scanner().getReaderMgr()->getCurrentEntity() != nullptr; }
 
     /// The document just read leaves this parser with state that a new one would not have.
     void spoil() { spoilt_ = true; }
@@ -333,7 +338,12 @@ public:
     /// `failedAt` is set to the offset at which a call of the handler throws.
     Parse(std::string_view xml, const DocumentEncoding& encoding, XmlHandler& handler, ClosedReader& reader,
           std::size_t& failedAt)
-        : xml_(xml), bomSize_(encoding.bomSize), handler_(handler), reader_(reader), failedAt_(failedAt) {
+        : xml_(xml),
+          encoding_(encoding),
+          bomSize_(encoding.bomSize),
+          handler_(handler),
+          reader_(reader),
+          failedAt_(failedAt) {
         reader_.setDocument(xml_, &encoding, &guard_, &handler_);
         reader_.setContentHandler(this);
         reader_.setErrorHandler(this);
@@ -366,6 +376,12 @@ public:
     std::uint64_t line() const override { return locator_ == nullptr ? 0 : locator_->getLineNumber(); }
     std::uint64_t column() const override { return locator_ == nullptr ? 0 : locator_->getColumnNumber(); }
     std::uint64_t offset() const override { return bomSize_ + reader_.getSrcOffset(); }
+    std::pair<std::uint64_t, std::uint64_t> placeOf(const char16_t* unit) const override {
+        if (const std::optional<TextPlace> place = sourcePlaceOf(unit)) {
+            return {place->line, place->column};
+        }
+        return {line(), column()};
+    }
 
     void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
 
@@ -393,6 +409,8 @@ public:
             plain = plain && scan.isPlain();
         }
         const NameScan qualifiedName(name);
+        told_ = {};
+        element_ = qualifiedName.name;
         // Nearly every document declares no namespace: its tags need no more than the scan above.
         if (plain && !qualifiedName.hasColon && !handler_.wantsTags()) [[likely]] {
             namespaces_.enterPlain();
@@ -471,9 +489,11 @@ public:
     }
 
     void comment(const XMLCh* text, XMLSize_t length) override {
+        told_ = {};
         tell([&] { handler_.comment({text, length}); });
     }
     void processingInstruction(const XMLCh* target, const XMLCh* data) override {
+        told_ = {};
         tell([&] { handler_.processingInstruction(viewOf(target), viewOf(data)); });
     }
     void startCDATA() override {
@@ -503,12 +523,14 @@ public:
 
     void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
         --depth_;
+        told_ = {};
         const std::u16string_view localName = namespaces_.leave(qualifiedName);
         tell([&] { handler_.endElement(localName); });
     }
 
     void characters(const XMLCh* text, XMLSize_t length) override {
-        tell([&] { handler_.characters({text, length}); });
+        told_ = {text, length};
+        tell([&] { handler_.characters(told_); });
     }
 
     void internalEntityDecl(const XMLCh* name, const XMLCh* value) override {
@@ -534,6 +556,37 @@ public:
     }
 
 private:
+    /// Where `unit` stands, as placeOf tells it, if the document's text shows.
+    std::optional<TextPlace> sourcePlaceOf(const char16_t* unit) const {
+        const auto indexIn = [unit](std::u16string_view text) -> std::optional<std::size_t> {
+            const std::less<const char16_t*> before;
+            if (text.empty() || before(unit, text.data()) || !before(unit, text.data() + text.size())) {
+                return std::nullopt;
+            }
+            return static_cast<std::size_t>(unit - text.data());
+        };
+        if (reader_.inEntity()) {
+            return std::nullopt;
+        }
+        const std::size_t end = offset();
+        if (const std::optional<std::size_t> index = indexIn(told_)) {
+            return placeInText(xml_, encoding_, end, told_, *index);
+        }
+        for (std::size_t i = 0; i < reader_.attributeCount(); ++i) {
+            const std::u16string_view name = viewOf(reader_.attribute(i).getQName());
+            if (const std::optional<std::size_t> index = indexIn(viewOf(reader_.attribute(i).getValue()))) {
+                return placeInTag(xml_, encoding_, end, TagPart::ATTRIBUTE_VALUE, name, *index);
+            }
+            if (const std::optional<std::size_t> index = indexIn(name)) {
+                return placeInTag(xml_, encoding_, end, TagPart::ATTRIBUTE_NAME, name, *index);
+            }
+        }
+        if (const std::optional<std::size_t> index = indexIn(element_); index && reader_.startsElement()) {
+            return placeInTag(xml_, encoding_, end, TagPart::ELEMENT_NAME, {}, *index);
+        }
+        return std::nullopt;
+    }
+
     /// Calls the handler, and notes where it throws.
     template <typename Call>
     void tell(const Call& call) {
@@ -546,6 +599,7 @@ private:
     }
 
     std::string_view xml_;
+    const DocumentEncoding& encoding_;
     /// Xerces leaves the byte-order mark out of its offsets.
     std::size_t bomSize_;
     XmlHandler& handler_;
@@ -558,6 +612,10 @@ private:
     std::vector<XmlTagAttribute> tagAttributes_;
     std::vector<std::u16string> defaultedUris_;
     std::size_t depth_ = 0;
+    /// The text that the handler is told of, and the name of the element that it is told of the start of; a
+    /// view of Xerces' buffer, and empty once the handler is told of anything else.
+    std::u16string_view told_;
+    std::u16string_view element_;
 };
 
 /// The readers that no parse uses now. Destroyed before Xerces is given back.
