@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 
+#include "util/Strings.h"
 #include "util/text/Concat.h"
 #include "util/xml/DocumentEncoding.h"
 #include "util/xml/Undecodable.h"
@@ -60,13 +61,19 @@ std::optional<ParserFehler> parserFehler(std::string_view grund) {
     return ParserFehler{{*zeile, *spalte}, rest};
 }
 
-/// What the first bytes of a document show.
+/// What the first bytes of a document show, by which the parser reads its XML declaration, whatever that
+/// names.
 std::string_view ersteBytes(const util::xml::DocumentEncoding& kodierung) {
-    if (kodierung.decoding != Decoding::OTHER && kodierung.decoding != Decoding::UTF8
-        && kodierung.decoding != Decoding::ASCII) {
-        return util::xml::nameOf(kodierung.decoding);
+    const Decoding gezeigt = kodierung.declarationDecoding;
+    if (gezeigt != Decoding::OTHER && gezeigt != Decoding::UTF8 && gezeigt != Decoding::ASCII) {
+        return util::xml::nameOf(gezeigt);
     }
     return kodierung.bomSize > 0 ? "a byte-order mark of UTF-8" : "bytes of 8 bits";
+}
+
+/// Whether `name` is one of UTF-8: then a document of 8-bit bytes is read as it names.
+bool nenntUtf8(std::string_view name) {
+    return util::compareIgnoreCase(name, "UTF-8") == 0 || util::compareIgnoreCase(name, "UTF8") == 0;
 }
 
 /// Notes whether a Nutzdatenblock begins, and takes the document as the reader does.
@@ -119,6 +126,13 @@ std::string decodingHint(std::string_view xml, std::string_view grund) {
     if (kodierung.named.empty()) {
         return "; it names no encoding, so it is read as UTF-8, and does not decode as UTF-8: declare in "
                "its XML declaration the encoding in which the file is written";
+    }
+    // A name such as "UTF-16" leaves the width to the first bytes, and those of 8 bits are read as UTF-8.
+    if (einheit->decoding == Decoding::UTF8 && !nenntUtf8(kodierung.named)) {
+        return concat("; its XML declaration names the encoding '", kodierung.named,
+                      "', but its first bytes show ", ersteBytes(kodierung),
+                      ", so it is read as UTF-8, and does not decode as UTF-8: declare there the encoding in "
+                      "which the file is written");
     }
     return concat("; it does not decode as the ", kodierung.named,
                   " that its XML declaration names: declare there the encoding in which the file is written");

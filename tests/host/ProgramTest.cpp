@@ -132,6 +132,29 @@ TEST_F(ProgramTest, SaysWhereTheInputIsNoDeclarationOrNotInItsEncoding) {
                 "; its XML declaration names the encoding 'ISO-8859-1', but its first bytes show a "
                 "byte-order mark of UTF-8: declare the encoding in which the file is written, or "
                 "none\n")},
+        // The first bytes, not the name, tell how the declaration is read: a name of UTF-16 or UTF-32 that
+        // fixes the byte order contradicts 8-bit bytes, and one that leaves it open reads them as UTF-8.
+        {"process", ersetze(beispiel("typical.xml"), "UTF-8", "UTF-16LE"),
+         concat(ungelesen,
+                "; its XML declaration names the encoding 'UTF-16LE', but its first bytes show bytes of 8 "
+                "bits: declare the encoding in which the file is written, or none\n")},
+        {"process", "\xEF\xBB\xBF" + ersetze(beispiel("typical.xml"), "UTF-8", "UTF-32BE"),
+         concat(ungelesen,
+                "; its XML declaration names the encoding 'UTF-32BE', but its first bytes show a byte-order "
+                "mark of UTF-8: declare the encoding in which the file is written, or none\n")},
+        {"process", ersetze(latin1, "UTF-8", "UTF-16"),
+         concat(
+             ungelesen,
+             "; its XML declaration names the encoding 'UTF-16', but its first bytes show bytes of 8 bits, "
+             "so it is read as UTF-8, and does not decode as UTF-8: declare there the encoding in which the "
+             "file is written\n")},
+        {"process", "\xEF\xBB\xBF" + ersetze(latin1, "UTF-8", "ucs-2"),
+         concat(
+             ungelesen,
+             "; its XML declaration names the encoding 'ucs-2', but its first bytes show a byte-order mark "
+             "of UTF-8, so it is read as UTF-8, and does not decode as UTF-8: declare there the encoding in "
+             "which the file is written\n")},
+        {"write", ersetze(latin1, "UTF-8", "utf8"), concat(ungelesen, benannt("utf8"))},
         // The mismatch at Q comes before the byte.
         {"process",
          "<?xml version='1.0' encoding='US-ASCII'?><abc>x</Qb\xE4"

@@ -1,5 +1,8 @@
 #include "pomu2/xml/LeseProtokoll.h"
 
+#include <algorithm>
+
+#include "util/text/Latin9.h"
 #include "util/xml/Transcoding.h"
 
 namespace tarvik::pomu2 {
@@ -9,15 +12,18 @@ void LeseProtokoll::fehler(std::string_view text, int code) const {
 }
 
 void LeseProtokoll::transkodiereMitPruefung(std::u16string_view text, std::string& ziel) const {
-    for (const char16_t zeichen : text) {
+    for (const char16_t& zeichen : text) {
         if (zeichen < u' ' && zeichen != u'\t' && zeichen != u'\n' && zeichen != u'\r') {
-            fehler(concat("Steuerzeichen ", int{zeichen}, " ist nicht erlaubt"));
+            fehlerBei(&zeichen, concat("Steuerzeichen ", int{zeichen}, " ist nicht erlaubt"));
         }
     }
     try {
         util::xml::appendTranscoded(ziel, text);
     } catch (const std::runtime_error& ursache) {
-        fehler(ursache.what());
+        const auto* ohneByte = std::find_if(text.begin(), text.end(), [](char16_t zeichen) {
+            return zeichen >= 0x80 && !latin9::encode(zeichen).has_value();
+        });
+        fehlerBei(ohneByte == text.end() ? nullptr : &*ohneByte, ursache.what());
     }
 }
 
@@ -35,6 +41,15 @@ std::string LeseProtokoll::transkodiere(std::u16string_view text) const {
 
 std::string LeseProtokoll::ort() const {
     return concat("Zeile ", locator_->line(), " (Spalte ", locator_->column(), "): ");
+}
+
+void LeseProtokoll::fehlerBei(const char16_t* zeichen, std::string_view text) const {
+    if (zeichen == nullptr) {
+        fehler(text);
+    }
+    const auto [zeile, spalte] = locator_->placeOf(zeichen);
+    throw ReaderException(iface::ergebniscode::LESEFEHLER,
+                          concat("Zeile ", zeile, " (Spalte ", spalte, "): ", text));
 }
 
 }  // namespace tarvik::pomu2

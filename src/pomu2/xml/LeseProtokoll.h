@@ -94,6 +94,9 @@ private:
         return static_cast<char16_t>(zeichen - u' ') <= u'~' - u' ' || zeichen == u'\n';
     }
     void transkodiereMitPruefung(std::u16string_view text, std::string& ziel) const;
+    /// Throws a ReaderException for `zeichen`, a unit of what the parser reports, at its own place; at the
+    /// parser's where it is null.
+    [[noreturn]] void fehlerBei(const char16_t* zeichen, std::string_view text) const;
     void transkodiereMitPruefung(std::u16string_view text, Textpuffer& ziel) const;
     std::string ort() const;
 

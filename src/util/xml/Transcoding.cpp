@@ -17,24 +17,35 @@ namespace {
 
 constexpr char16_t FIRST_NON_ASCII = 0x80;
 
-/// Writes one byte for each unit. Returns the first unit that has none, if there is one.
-std::optional<char16_t> transcode(std::u16string_view text, char* bytes) {
-    for (const char16_t unit : text) {
+/// Writes one byte for each unit. Returns where the first unit that has none stands, if there is one.
+std::optional<std::size_t> transcode(std::u16string_view text, char* bytes) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
         if (unit < FIRST_NON_ASCII) [[likely]] {
             *bytes++ = static_cast<char>(unit);
         } else if (const std::optional<char> byte = latin9::encode(unit)) {
             *bytes++ = *byte;
         } else {
-            return unit;
+            return i;
         }
     }
     return std::nullopt;
 }
 
+/// The character that begins at `at`: a pair of surrogates is one beyond U+FFFF.
+char32_t characterAt(std::u16string_view text, std::size_t at) {
+    const char32_t unit = text[at];
+    if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00
+        && text[at + 1] <= 0xDFFF) {
+        return 0x10000 + ((unit - 0xD800) << 10U) + (text[at + 1] - 0xDC00U);
+    }
+    return unit;
+}
+
 /// Message and code are those that Xerces has for such a character.
-[[noreturn, gnu::cold]] void throwUnrepresentable(char16_t unit) {
+[[noreturn, gnu::cold]] void throwUnrepresentable(char32_t character) {
     initializeXerces();
-    const std::string hex = formatString(sizeof "FFFF", "%X", unsigned{unit});
+    const std::string hex = formatString(sizeof "10FFFF", "%X", static_cast<unsigned>(character));
     const xercesc::TranscodingException cause(__FILE__, __LINE__, xercesc::XMLExcepts::Trans_Unrepresentable,
                                               hex.c_str(), ENCODING_NAME.data());
     throw std::runtime_error(concat("Fehler beim Transkodieren von Unicode zu ", ENCODING_NAME,
@@ -47,9 +58,9 @@ std::optional<char16_t> transcode(std::u16string_view text, char* bytes) {
 void appendTranscoded(std::string& target, std::u16string_view text) {
     const std::size_t start = target.size();
     target.resize(start + text.size());
-    if (const std::optional<char16_t> refused = transcode(text, target.data() + start)) {
+    if (const std::optional<std::size_t> refused = transcode(text, target.data() + start)) {
         target.resize(start);
-        throwUnrepresentable(*refused);
+        throwUnrepresentable(characterAt(text, *refused));
     }
 }
 

@@ -14,7 +14,8 @@ constexpr std::u16string_view viewOf(const char16_t* text) {
 }
 
 /// Appends `text`, allocating only if `target` has to grow. For a character that ISO-8859-15 lacks it throws
-/// `std::runtime_error` ("Fehler beim Transkodieren ...") and leaves `target` as it was.
+/// `std::runtime_error` ("Fehler beim Transkodieren ...", which names the character by its number, one beyond
+/// U+FFFF as such rather than by its surrogates) and leaves `target` as it was.
 void appendTranscoded(std::string& target, std::u16string_view text);
 
 /// As `appendTranscoded` to an emptied `target`, which keeps its capacity.

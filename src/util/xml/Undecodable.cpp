@@ -251,6 +251,36 @@ std::string describe(const Undecodable& byte) {
                   " ist kein gültiges "_latin9, nameOf(byte.decoding), ".");
 }
 
+std::string withBytesShown(std::string_view words, std::string_view xml, const Undecodable& unit) {
+    if (unit.decoding != Decoding::UTF8) {
+        return std::string(words);
+    }
+    // The parser quotes the lead and the byte after it, or the one "at position N" of the sequence.
+    std::size_t at = unit.offset;
+    constexpr std::string_view POSITION = "' at position ";
+    if (const std::size_t position = words.find(POSITION); position != std::string_view::npos) {
+        const std::size_t digit = position + POSITION.size();
+        if (digit < words.size() && words[digit] >= '1' && words[digit] <= '6') {
+            at += static_cast<std::size_t>(words[digit] - '1');
+        }
+    }
+    std::string shown;
+    std::size_t from = 0;
+    for (std::size_t quote = words.find('\''); quote != std::string_view::npos && quote + 2 < words.size();
+         quote = words.find('\'', quote + 1)) {
+        const char quoted = words[quote + 1];
+        if (words[quote + 2] != '\'' || at >= xml.size() || (quoted != '?' && quoted != xml[at])) {
+            continue;
+        }
+        shown += words.substr(from, quote - from);
+        shown += hex(byteAt(xml, at++), 2);
+        from = quote + 3;
+        quote += 2;
+    }
+    shown += words.substr(from);
+    return shown;
+}
+
 std::optional<Undecodable> firstUndecodable(std::string_view xml, const DocumentEncoding& encoding) {
     const std::size_t declarationEnd = std::max(encoding.bomSize, encoding.declarationEnd);
     std::size_t at = firstFault(xml, encoding.bomSize, declarationEnd, encoding.declarationDecoding);

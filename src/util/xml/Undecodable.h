@@ -27,6 +27,11 @@ struct Undecodable {
 /// In words of our own, where the parser has none: "Das Byte 0xF5 ist kein gültiges UTF-8."
 std::string describe(const Undecodable& byte);
 
+/// The words of the parser's decoder of UTF-8 for `unit` of `xml`, with each byte that they quote shown by
+/// its number: "invalid bytes 0xED and 0xA0 of a 3-byte sequence", where the parser shows a byte beyond ASCII
+/// as '?'. `words` as they are where they quote no byte of `unit`.
+std::string withBytesShown(std::string_view words, std::string_view xml, const Undecodable& unit);
+
 /// The first unit of `xml` that does not decode as the parser decodes it, where `encoding` is
 /// encodingOf(xml): in UTF-8 every sequence that RFC 3629 forbids (leads F5 to FF, C0 and C1, overlong
 /// forms, surrogates, values beyond U+10FFFF, a missing or a stray continuation byte), in US-ASCII a byte

@@ -28,6 +28,7 @@
 #include "util/xml/DocumentEncoding.h"
 #include "util/xml/ExpansionGuard.h"
 #include "util/xml/InternalSubset.h"
+#include "util/xml/SourcePlace.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/Undecodable.h"
 #include "util/xml/Xerces.h"
@@ -236,10 +237,14 @@ public:
 
     /// Of the element that is being started, in the order of the tag and of the DOCTYPE's defaults.
     std::size_t attributeCount() const { return attributeCount_; }
+    /// Whether Xerces is reporting the start of an element.
+    bool startsElement() const { return attributes_ != nullptr; }
     /// Requires `i` < attributeCount().
     const xercesc::XMLAttr& attribute(std::size_t i) const { return *attributes_->elementAt(i); }
     /// Of the document that is being read.
     bool isXml11() const { return xml11_; }
+    /// Whether what is reported comes from an entity's replacement text.
+    bool inEntity() { return scanner().getReaderMgr()->getCurrentEntity() != nullptr; }
 
     /// The document just read leaves this parser with state that a new one would not have.
     void spoil() { spoilt_ = true; }
@@ -333,7 +338,12 @@ public:
     /// `failedAt` is set to the offset at which a call of the handler throws.
     Parse(std::string_view xml, const DocumentEncoding& encoding, XmlHandler& handler, ClosedReader& reader,
           std::size_t& failedAt)
-        : xml_(xml), bomSize_(encoding.bomSize), handler_(handler), reader_(reader), failedAt_(failedAt) {
+        : xml_(xml),
+          encoding_(encoding),
+          bomSize_(encoding.bomSize),
+          handler_(handler),
+          reader_(reader),
+          failedAt_(failedAt) {
         reader_.setDocument(xml_, &encoding, &guard_, &handler_);
         reader_.setContentHandler(this);
         reader_.setErrorHandler(this);
@@ -352,9 +362,13 @@ public:
         reader_.setDeclarationHandler(nullptr);
     }
 
-    void run(const char* name) {
+    /// `encoding`, where it is not null, is the one that the parser must read, whatever it senses.
+    void run(const char* name, const XMLCh* encoding = nullptr) {
         xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml_.data()), xml_.size(), name);
         source.setCopyBufToStream(false);
+        if (encoding != nullptr) {
+            source.setEncoding(encoding);
+        }
         handler_.setLocator(*this);
         reader_.parse(source);
     }
@@ -362,6 +376,12 @@ public:
     std::uint64_t line() const override { return locator_ == nullptr ? 0 : locator_->getLineNumber(); }
     std::uint64_t column() const override { return locator_ == nullptr ? 0 : locator_->getColumnNumber(); }
     std::uint64_t offset() const override { return bomSize_ + reader_.getSrcOffset(); }
+    std::pair<std::uint64_t, std::uint64_t> placeOf(const char16_t* unit) const override {
+        if (const std::optional<TextPlace> place = sourcePlaceOf(unit)) {
+            return {place->line, place->column};
+        }
+        return {line(), column()};
+    }
 
     void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
 
@@ -389,6 +409,8 @@ public:
             plain = plain && scan.isPlain();
         }
         const NameScan qualifiedName(name);
+        told_ = {};
+        element_ = qualifiedName.name;
         // Nearly every document declares no namespace: its tags need no more than the scan above.
         if (plain && !qualifiedName.hasColon && !handler_.wantsTags()) [[likely]] {
             namespaces_.enterPlain();
@@ -467,9 +489,11 @@ public:
     }
 
     void comment(const XMLCh* text, XMLSize_t length) override {
+        told_ = {};
         tell([&] { handler_.comment({text, length}); });
     }
     void processingInstruction(const XMLCh* target, const XMLCh* data) override {
+        told_ = {};
         tell([&] { handler_.processingInstruction(viewOf(target), viewOf(data)); });
     }
     void startCDATA() override {
@@ -499,12 +523,14 @@ public:
 
     void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* qualifiedName) override {
         --depth_;
+        told_ = {};
         const std::u16string_view localName = namespaces_.leave(qualifiedName);
         tell([&] { handler_.endElement(localName); });
     }
 
     void characters(const XMLCh* text, XMLSize_t length) override {
-        tell([&] { handler_.characters({text, length}); });
+        told_ = {text, length};
+        tell([&] { handler_.characters(told_); });
     }
 
     void internalEntityDecl(const XMLCh* name, const XMLCh* value) override {
@@ -530,6 +556,37 @@ public:
     }
 
 private:
+    /// Where `unit` stands, as placeOf tells it, if the document's text shows.
+    std::optional<TextPlace> sourcePlaceOf(const char16_t* unit) const {
+        const auto indexIn = [unit](std::u16string_view text) -> std::optional<std::size_t> {
+            const std::less<const char16_t*> before;
+            if (text.empty() || before(unit, text.data()) || !before(unit, text.data() + text.size())) {
+                return std::nullopt;
+            }
+            return static_cast<std::size_t>(unit - text.data());
+        };
+        if (reader_.inEntity()) {
+            return std::nullopt;
+        }
+        const std::size_t end = offset();
+        if (const std::optional<std::size_t> index = indexIn(told_)) {
+            return placeInText(xml_, encoding_, end, told_, *index);
+        }
+        for (std::size_t i = 0; i < reader_.attributeCount(); ++i) {
+            const std::u16string_view name = viewOf(reader_.attribute(i).getQName());
+            if (const std::optional<std::size_t> index = indexIn(viewOf(reader_.attribute(i).getValue()))) {
+                return placeInTag(xml_, encoding_, end, TagPart::ATTRIBUTE_VALUE, name, *index);
+            }
+            if (const std::optional<std::size_t> index = indexIn(name)) {
+                return placeInTag(xml_, encoding_, end, TagPart::ATTRIBUTE_NAME, name, *index);
+            }
+        }
+        if (const std::optional<std::size_t> index = indexIn(element_); index && reader_.startsElement()) {
+            return placeInTag(xml_, encoding_, end, TagPart::ELEMENT_NAME, {}, *index);
+        }
+        return std::nullopt;
+    }
+
     /// Calls the handler, and notes where it throws.
     template <typename Call>
     void tell(const Call& call) {
@@ -542,6 +599,7 @@ private:
     }
 
     std::string_view xml_;
+    const DocumentEncoding& encoding_;
     /// Xerces leaves the byte-order mark out of its offsets.
     std::size_t bomSize_;
     XmlHandler& handler_;
@@ -554,6 +612,10 @@ private:
     std::vector<XmlTagAttribute> tagAttributes_;
     std::vector<std::u16string> defaultedUris_;
     std::size_t depth_ = 0;
+    /// The text that the handler is told of, and the name of the element that it is told of the start of; a
+    /// view of Xerces' buffer, and empty once the handler is told of anything else.
+    std::u16string_view told_;
+    std::u16string_view element_;
 };
 
 /// The readers that no parse uses now. Destroyed before Xerces is given back.
@@ -604,13 +666,14 @@ private:
 };
 
 /// Reads `xml` with `reader`, or with a new one where it is null. `failedAt` is set where the handler throws.
+/// `forced`, where it is not null, names the encoding that the parser reads.
 void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, const DocumentEncoding& encoding,
-               const char* name, XmlHandler& handler, std::size_t& failedAt) {
+               const char* name, XmlHandler& handler, std::size_t& failedAt, const XMLCh* forced = nullptr) {
     try {
         if (reader == nullptr) {
             reader = std::make_unique<ClosedReader>();
         }
-        Parse(xml, encoding, handler, *reader, failedAt).run(name);
+        Parse(xml, encoding, handler, *reader, failedAt).run(name, forced);
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
     } catch (const xercesc::XMLException& exception) {
@@ -651,11 +714,16 @@ bool causedByCut(const XmlParseError& fault, std::u16string_view expectedName, s
            || std::any_of(std::begin(KEYWORDS), std::end(KEYWORDS), starts);
 }
 
-/// The fault of a unit that does not decode, at its place. `parser` is what the parser said, if anything.
-XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser) {
-    const bool parserNamesIt = parser != nullptr && parser->fault == XmlFault::UNDECODABLE && !byte.unnoticed;
-    return XmlParseError(parserNamesIt ? std::string(parser->what()) : describe(byte), byte.place.line,
-                         byte.place.column, XmlFault::UNDECODABLE);
+/// The fault of a unit that does not decode in `xml`, at its place. `parser` is what the parser said, if
+/// anything. Its decoder of UTF-32 makes a pair of surrogates of a value beyond U+FFFF and passes one that is
+/// a surrogate on, so that it speaks of surrogates that the document does not hold: our words stand there.
+XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser, std::string_view xml) {
+    const bool utf32 = byte.decoding == Decoding::UCS4LE || byte.decoding == Decoding::UCS4BE;
+    const bool parserNamesIt =
+        parser != nullptr && parser->fault == XmlFault::UNDECODABLE && !byte.unnoticed
+        && !(utf32 && std::string_view(parser->what()).find("surrogate") != std::string_view::npos);
+    return XmlParseError(parserNamesIt ? withBytesShown(parser->what(), xml, byte) : describe(byte),
+                         byte.place.line, byte.place.column, XmlFault::UNDECODABLE);
 }
 
 bool notAfter(TextPlace place, const XmlParseError& fault) {
@@ -673,16 +741,63 @@ XmlParseError disallowed(const Undecodable& character, const XmlParseError* pars
                          character.place.line, character.place.column);
 }
 
+/// Whether `character` stands in the name of the end tag that the parser finds closing another element than
+/// the open one, `fault`. The parser tells of that at the name's start, where a start tag would be refused
+/// for the character.
+bool inMismatchedEndTag(const Undecodable& character, const XmlParseError& fault, std::string_view xml,
+                        const DocumentEncoding& encoding) {
+    if (!std::string_view(fault.what()).starts_with("expected end of tag")) {
+        return false;
+    }
+    const std::optional<std::size_t> name = offsetOf(xml, encoding, {fault.line, fault.column});
+    if (!name || *name > character.offset) {
+        return false;
+    }
+    const std::u16string before = decodedBetween(xml, encoding, *name, character.offset);
+    return before.find_first_of(u" \t\r\n<>") == std::u16string::npos;
+}
+
 /// `fault`, or where it is that of a character that XML does not allow, that character's at its place.
 [[noreturn]] void throwPlaced(const XmlParseError& fault, std::string_view xml,
                               const DocumentEncoding& encoding) {
     if (fault.fault == XmlFault::MARKUP) {
         if (const std::optional<Undecodable> character = firstDisallowed(xml, encoding);
-            character && notAfter(character->place, fault)) {
+            character
+            && (notAfter(character->place, fault) || inMismatchedEndTag(*character, fault, xml, encoding))) {
             throw disallowed(*character, &fault);
         }
     }
     throw fault;
+}
+
+/// UTF-16 without a byte-order mark that begins with "<?" and "xml" in other letters, where the parser's
+/// probe, which looks for "<?xml", takes the bytes for UTF-8 and finds a NUL. The encoding that reads it
+/// as the UTF-16 that its first bytes show, and the name under which the parser is told to.
+struct UnsensedUtf16 {
+    DocumentEncoding encoding;
+    const XMLCh* name;
+};
+
+std::optional<UnsensedUtf16> unsensedUtf16(std::string_view xml, const DocumentEncoding& encoding) {
+    constexpr std::string_view START = "<?xml";
+    if (encoding.declarationDecoding != Decoding::ASCII || encoding.bomSize != 0
+        || xml.size() < 2 * START.size()) {
+        return std::nullopt;
+    }
+    for (const bool big : {true, false}) {
+        const auto isCharacter = [&](std::size_t i, char lower) {
+            const char unit = xml[2 * i + (big ? 1 : 0)];
+            return xml[2 * i + (big ? 0 : 1)] == 0 && (unit == lower || unit == lower - 'a' + 'A');
+        };
+        if (isCharacter(0, '<') && isCharacter(1, '?') && isCharacter(2, 'x') && isCharacter(3, 'm')
+            && isCharacter(4, 'l')) {
+            DocumentEncoding utf16;
+            utf16.declarationDecoding = big ? Decoding::UTF16BE : Decoding::UTF16LE;
+            utf16.decoding = utf16.declarationDecoding;
+            return UnsensedUtf16{utf16, big ? u"UTF-16BE" : u"UTF-16LE"};
+        }
+    }
+    return std::nullopt;
 }
 
 /// The first fault of a document that does not decode from `byte` on: one of the part before it, where the
@@ -713,7 +828,7 @@ XmlParseError disallowed(const Undecodable& character, const XmlParseError* pars
             throw disallowed(*character, nullptr);
         }
     }
-    throw undecodable(byte, parser);
+    throw undecodable(byte, parser, xml);
 }
 
 }  // namespace
@@ -729,6 +844,20 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const XmlParseError& fault) {
+        if (const std::optional<UnsensedUtf16> utf16 = unsensedUtf16(xml, encoding)) {
+            // Read as UTF-16, it is refused for its first characters, which are no XML declaration.
+            std::unique_ptr<ClosedReader> again;
+            Ignoring ignoring(handler.allowsAttributeLists());
+            try {
+                parseOnce(again, xml, utf16->encoding, name, ignoring, failedAt, utf16->name);
+            } catch (const XmlParseError& first) {
+                if (const std::optional<Undecodable> unit = firstUndecodable(xml, utf16->encoding);
+                    unit && notAfter(unit->place, first)) {
+                    throw undecodable(*unit, nullptr, xml);
+                }
+                throwPlaced(first, xml, utf16->encoding);
+            }
+        }
         // The parser's decoders read ahead of it, and some drop or pass on what does not decode: where it
         // says is not where the first fault stands.
         if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
@@ -736,10 +865,17 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
         }
         throwPlaced(fault, xml, encoding);
     } catch (...) {
-        // The handler refused what stands before `failedAt`, which may hold a unit that does not decode.
+        // The handler refused what stands before `failedAt`, which may hold a unit that does not decode, or a
+        // NUL that the parser's decoder of several bytes to a character passed on as U+FFFD.
         if (failedAt != NO_OFFSET) {
-            if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding);
-                byte && byte->offset < failedAt) {
+            const std::optional<Undecodable> byte = firstUndecodable(xml, encoding);
+            if (encoding.decoding == Decoding::OTHER && !encoding.oneBytePerCharacter) {
+                if (const std::optional<Undecodable> nul = firstDisallowed(xml, encoding);
+                    nul && nul->offset < failedAt && (!byte || nul->offset < byte->offset)) {
+                    throw disallowed(*nul, nullptr);
+                }
+            }
+            if (byte && byte->offset < failedAt) {
                 throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
             }
         }

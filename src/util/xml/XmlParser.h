@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 /// The one way in which XML is read here, safe for hostile input. No DTD, entity or schema location is
 /// ever opened: a reference to an external or undeclared entity is an error, and so are a DOCTYPE that
@@ -80,6 +81,11 @@ public:
     virtual std::uint64_t column() const = 0;
     /// In bytes, from the start of the document or of the entity that is being expanded.
     virtual std::uint64_t offset() const = 0;
+    /// The line and column at which `unit` stands, a unit of the text, of a name or of a value that the
+    /// handler is being told of: where a character of a reference is, the reference's. Where it cannot tell,
+    /// as in an entity's replacement text, the place behind what is reported. Reads the part of the document
+    /// around it again, so it is for a fault.
+    virtual std::pair<std::uint64_t, std::uint64_t> placeOf(const char16_t* unit) const = 0;
 
 protected:
     ~XmlLocator() = default;

@@ -11,6 +11,7 @@
 namespace tarvik::pomu2 {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 constexpr auto EDS = Dialekt::EDS;
@@ -330,8 +331,18 @@ TEST_F(Reader, NamesTheFirstFaultAtItsPlaceInTheParsersWordsOrInOurs) {
         {"<a>\xE4\n</b>", "Zeile 1 (Spalte 4) : ", "invalid byte"},
         {latin1, "Zeile 17 (Spalte 30) : ", "exceeded byte limit"},
         {einByte, "Zeile 3385 (Spalte 57) : ", "invalid byte"},
-        {"\xEF\xBB\xBF<a>\n\xE4</a>", "Zeile 2 (Spalte 1) : ", "invalid byte '<' at position 2 of a 3-byte"},
-        {"<a>\n  <b>abc\xED\xA0\x80</b></a>", "Zeile 2 (Spalte 9) : ", "irregular bytes"},
+        // The parser's words show each byte by its number.
+        {"\xEF\xBB\xBF<a>\n\xE4</a>", "Zeile 2 (Spalte 1) : ", "invalid byte 0x3C at position 2 of a 3-byte"},
+        {"<a>\n  <b>abc\xED\xA0\x80</b></a>",
+         "Zeile 2 (Spalte 9) : ", "irregular bytes 0xED and 0xA0 of a 3-byte sequence"},
+        {"<a>\n  <b>abc\xE0\x9F\xBF</b></a>",
+         "Zeile 2 (Spalte 9) : ", "invalid bytes 0xE0 and 0x9F of a 3-byte sequence"},
+        {"<a>\n  <b>\xF4\x90\x80\x80</b></a>",
+         "Zeile 2 (Spalte 6) : ", "invalid bytes 0xF4 and 0x90 of a 4-byte sequence"},
+        {"<a>\n  <b>\xC3\xC3</b></a>",
+         "Zeile 2 (Spalte 6) : ", "invalid byte 0xC3 at position 2 of a 2-byte"},
+        {"<a>\n  <b>\xF8\x88\x80\x80\x80</b></a>",
+         "Zeile 2 (Spalte 6) : ", "exceeded byte limit at byte 0xF8 in a 5-byte sequence"},
         // The first line decodes apart, and the parser names no place for it.
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n<b>X\xF5\x80\x80\x80Y</b></a>\n",
          "Zeile 3 (Spalte 5) : ", "Das Byte 0xF5 ist kein gültiges UTF-8."_latin9},
@@ -378,6 +389,32 @@ TEST_F(Reader, NamesTheFirstFaultAtItsPlaceInTheParsersWordsOrInOurs) {
         // A character that XML does not allow decodes all the same.
         {"<?xml version='1.0' encoding='ISO-8859-15'?>\n<a>\n  <b>abc\x01</b></a>",
          "Zeile 3 (Spalte 9) : ", "invalid character 0x1"},
+        // A character that ISO-8859-15 lacks, or a control that XML 1.1 lets in, is refused at its own place:
+        // in a text, a CDATA section, a name or a value, written or as a reference, in any encoding.
+        {util::replaceAll(beispiel("typical.xml"), "Müller", "Mü\xF0\x9F\x98\x80ller"),
+         "Zeile 17 (Spalte 31): ", "char 0x1F600 is not representable in 'ISO-8859-15' encoding"},
+        {"<a>\n  <b>x\xCE\xA9y</b></a>", "Zeile 2 (Spalte 7): ", "char 0x3A9 is not representable"},
+        {"<a>\r\n<b>x&lt;&#x1F600;</b></a>", "Zeile 2 (Spalte 9): ", "char 0x1F600 is not representable"},
+        {"<a>\n<![CDATA[x\xCE\xA9]]></a>", "Zeile 2 (Spalte 11): ", "char 0x3A9"},
+        {"<a>\n<b\xCE\xA9"
+         "c/></a>",
+         "Zeile 2 (Spalte 3): ", "char 0x3A9"},
+        {erklaerung("\n<Feld c\xCE\xA9='1' nr='7' lfdNr='1' index='1' wert='x'/>"),
+         "Zeile 2 (Spalte 8): ", "char 0x3A9"},
+        {erklaerung("\r\n<Feld nr='7' lfdNr='1' index='1' wert='x&amp;&#x3A9;'/>"),
+         "Zeile 2 (Spalte 46): ", "char 0x3A9"},
+        {erklaerung("<Feld nr='7' lfdNr='1'\n index='1' wert='x\r\ny\xCE\xA9'/>"),
+         "Zeile 3 (Spalte 2): ", "char 0x3A9"},
+        {utf16(u"<a>\n  <b>x\xD83D\xDE00</b></a>", true, "\xFF\xFE"), "Zeile 2 (Spalte 7): ", "char 0x1F600"},
+        {"<?xml version='1.0' encoding='windows-1252'?>\n<a>ab\x85</a>",
+         "Zeile 2 (Spalte 6): ", "char 0x2026"},
+        {"<?xml version='1.1'?>\n<a>\n <b>x&#1;</b></a>", "Zeile 3 (Spalte 6): ", "Steuerzeichen 1 ist"},
+        // A NUL that a decoder of several bytes to a character passes on comes before our refusal of what it
+        // passes on for it, in a text or a value.
+        {"<?xml version='1.0' encoding='UTF-7'?>\n<a>\n  <b>abc\0</b></a>"s,
+         "Zeile 3 (Spalte 9) : ", "invalid character 0x0"},
+        {"<?xml version='1.0' encoding='UTF-7'?>\n<a>\n  <b c='\0'/></a>"s,
+         "Zeile 3 (Spalte 9) : ", "invalid character 0x0"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(concat(fall.ort, fall.worte));

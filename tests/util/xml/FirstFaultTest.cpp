@@ -6,6 +6,7 @@
 #include "support/Einheiten.h"
 #include "util/Strings.h"
 #include "util/text/Concat.h"
+#include "util/text/Latin9.h"
 #include "util/xml/XmlParser.h"
 
 namespace tarvik::util::xml {
@@ -135,7 +136,7 @@ TEST(FirstFault, NamesAUnitInsertedAnywhereAtItsPlaceInEveryEncoding) {
             }
             // Before the first bytes, the unit makes them those of no encoding; within the "<?xml" that
             // tells UTF-16 without a byte-order mark, the bytes are UTF-8 with a NUL.
-            const bool sensed = encoding.width == 1 || !encoding.bom.empty() || at > 5;
+            const bool sensed = encoding.width == 1 || !encoding.bom.empty() || at >= 5;
             const std::string expected = at == 0  ? "1:1 byte"
                                          : sensed ? concat(placeIn(text, at), " byte")
                                                   : "1:1 markup";
@@ -194,6 +195,18 @@ TEST(FirstFault, NamesACharacterThatXmlDoesNotAllowAtItsPlace) {
         // Before a byte that does not decode, and cut off by it.
         {"<a>x\x0B\xFF</a>", "1:5 markup invalid character 0xB"},
         {"<a>\x01\xFF</a>", "1:4 markup invalid character 0x1"},
+        // In the name of an end tag, as in that of a start tag, whether the name begins as the open one's or
+        // not; behind the name, the mismatch comes first.
+        {"<ab>x</a\x01"
+         "b>",
+         "1:9 markup invalid character 0x1"},
+        {"<ab>x</x\x01>", "1:9 markup invalid character 0x1"},
+        {"<ab>x</a\0b>"s, "1:9 markup invalid character 0x0"},
+        {"<ab>\nx</ab\xEF\xBF\xBE>", "2:6 markup invalid character 0xFFFE"},
+        {test::inEinheiten(U"<ab>\nx</a\xFFFF>", 2, true, "\xFF\xFE"), "2:5 markup invalid character 0xFFFF"},
+        {"<?xml version='1.0' encoding='ISO-8859-15'?>\n<ab>\xE4</a\x1F>",
+         "2:9 markup invalid character 0x1F"},
+        {"<ab>x</b \x01>", "1:8 markup expected end of tag 'ab'"},
         // Behind a fault of the markup, it is not the first.
         {"<a>x</b>\x01</a>", "1:7 markup expected end of tag 'a'"},
     };
@@ -217,6 +230,24 @@ TEST(FirstFault, ReadsWhatDecodesAsItsBytesMeanAndRefusesAnEncodingThatWouldNot)
         // Text in UTF-8 that names UTF-16 is read as UTF-8, as the parser reads it.
         {"<?xml version='1.0' encoding='UTF-16'?><a>J\xC3\xB6rg</a>", "read"},
         {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-16'?><a>J\xC3\xB6rg</a>", "read"},
+        // So is UTF-16 that names UTF-32, and the reverse.
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-32'?>" + body, 2, true, "\xFF\xFE"), "read"},
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-16'?>" + body, 4, false), "read"},
+        // UTF-16 without byte-order mark whose declaration the parser's probe does not know for one, since it
+        // spells "xml" otherwise, is read as UTF-16 all the same.
+        {test::inEinheiten(U"<?XML version='1.0'?>" + body, 2, false),
+         "1:7 markup XML or TEXT declaration must start with '<?xml ', not '<?XML '"},
+        {test::inEinheiten(U"<?xmL version='1.0'?>" + body, 2, true),
+         "1:6 markup processing instruction cannot start with 'xml'"},
+        {test::inEinheiten(U"<?XML\xD800 version='1.0'?>" + body, 2, false),
+         std::string("1:6 byte Die Einheit 0xD800 ist kein gültiges UTF-16."_latin9)},
+        // The parser's decoder of UTF-32 speaks of surrogates where a value is none, or beyond U+10FFFF.
+        {test::inEinheiten(U"<a>x" + std::u32string(1, 0x110000) + U"</a>", 4, true,
+                           std::string_view("\xFF\xFE\0\0", 4)),
+         std::string("1:5 byte Die Einheit 0x00110000 ist kein gültiges UTF-32."_latin9)},
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-32'?>\n<a>" + std::u32string(1, 0xDC00), 4,
+                           false),
+         std::string("2:4 byte Die Einheit 0x0000DC00 ist kein gültiges UTF-32."_latin9)},
         // Read on, the rest would be other characters.
         {"\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><a>J\xC3\xB6rg</a>",
          "1:44 byte encoding 'ISO-8859-1' from XML declaration or manually set contradicts the auto-sensed "
