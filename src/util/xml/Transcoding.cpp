@@ -6,7 +6,7 @@
 
 #include <xercesc/util/TranscodingException.hpp>
 
-#include "util/Strings.h"
+#include "util/Hex.h"
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
 #include "util/xml/Xerces.h"
@@ -34,7 +34,7 @@ std::optional<char16_t> transcode(std::u16string_view text, char* bytes) {
 /// Message and code are those that Xerces has for such a character.
 [[noreturn, gnu::cold]] void throwUnrepresentable(char16_t unit) {
     initializeXerces();
-    const std::string hex = formatString(sizeof "FFFF", "%X", unsigned{unit});
+    const std::string hex = hexDigits(unit, 1);
     const xercesc::TranscodingException cause(__FILE__, __LINE__, xercesc::XMLExcepts::Trans_Unrepresentable,
                                               hex.c_str(), ENCODING_NAME.data());
     throw std::runtime_error(concat("Fehler beim Transkodieren von Unicode zu ", ENCODING_NAME,

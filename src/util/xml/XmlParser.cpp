@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/framework/XMLErrorCodes.hpp>
 #include <xercesc/framework/XMLValidator.hpp>
@@ -24,6 +23,7 @@
 
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
+#include "util/xml/CheckedInput.h"
 #include "util/xml/DeclarationNul.h"
 #include "util/xml/DocumentEncoding.h"
 #include "util/xml/ExpansionGuard.h"
@@ -352,9 +352,9 @@ public:
         reader_.setDeclarationHandler(nullptr);
     }
 
-    void run(const char* name) {
-        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml_.data()), xml_.size(), name);
-        source.setCopyBufToStream(false);
+    /// `search`, where there is one, looks at each piece of the document as the parser takes it in.
+    void run(const char* name, UndecodableSearch* search) {
+        CheckedInput source(xml_, name, search);
         handler_.setLocator(*this);
         reader_.parse(source);
     }
@@ -604,13 +604,15 @@ private:
 };
 
 /// Reads `xml` with `reader`, or with a new one where it is null. `failedAt` is set where the handler throws.
+/// `search`, where there is one, is given each piece of `xml` that the parser takes in.
 void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, const DocumentEncoding& encoding,
-               const char* name, XmlHandler& handler, std::size_t& failedAt) {
+               const char* name, XmlHandler& handler, std::size_t& failedAt,
+               UndecodableSearch* search = nullptr) {
     try {
         if (reader == nullptr) {
             reader = std::make_unique<ClosedReader>();
         }
-        Parse(xml, encoding, handler, *reader, failedAt).run(name);
+        Parse(xml, encoding, handler, *reader, failedAt).run(name, search);
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
     } catch (const xercesc::XMLException& exception) {
@@ -724,8 +726,10 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     // Taken out for the parse, so that one that fails cannot leave its state to the next.
     std::unique_ptr<ClosedReader> reader = std::move(reader_);
     std::size_t failedAt = NO_OFFSET;
+    // A document that reads is searched as it is read, while each piece is in the cache.
+    UndecodableSearch search(xml, encoding);
     try {
-        parseOnce(reader, xml, encoding, name, handler, failedAt);
+        parseOnce(reader, xml, encoding, name, handler, failedAt, &search);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const XmlParseError& fault) {
@@ -745,7 +749,10 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
         }
         throw;
     }
-    if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
+    // The parser may end early at a NUL behind the root, without taking in the rest.
+    search.searchTo(xml.size());
+    if (const std::optional<Undecodable> byte =
+            search.found() ? firstUndecodable(xml, encoding) : std::nullopt) {
         throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
     }
     // The parser's decoder of several bytes to a character passes what it cannot decode as U+FFFD, a NUL
