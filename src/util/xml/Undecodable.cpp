@@ -115,11 +115,17 @@ bool eightAscii(std::string_view xml, std::size_t at) {
     return (word & 0x8080808080808080ULL) == 0;
 }
 
-/// Whether the 32 bytes at `at` are all ASCII.
-bool thirtyTwoAscii(std::string_view xml, std::size_t at) {
-    std::uint64_t words[4];
-    std::memcpy(words, xml.data() + at, sizeof words);
-    return ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0;
+/// Whether the 32 bytes from `bytes` on are all ASCII.
+bool thirtyTwoAscii(const char* bytes) {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::uint64_t third = 0;
+    std::uint64_t fourth = 0;
+    std::memcpy(&first, bytes, 8);
+    std::memcpy(&second, bytes + 8, 8);
+    std::memcpy(&third, bytes + 16, 8);
+    std::memcpy(&fourth, bytes + 24, 8);
+    return ((first | second | third | fourth) & 0x8080808080808080ULL) == 0;
 }
 
 /// Whether the eight bytes at `at` are all ASCII, and none of them ends a line.
@@ -142,26 +148,31 @@ bool passDecoding(std::string_view xml, std::size_t& at, std::size_t end, Decodi
         at = std::max(at, end);
         return true;
     }
-    while (at < end) {
+    // Apart from `at`, which the compiler must otherwise write back at each step.
+    std::size_t here = at;
+    bool decodes = true;
+    while (here < end) {
         if (widthOf(decoding) == 1) {
             // A declaration is ASCII nearly throughout, and this runs over each that reads.
-            while (at + 32 <= end && thirtyTwoAscii(xml, at)) {
-                at += 32;
+            while (here + 32 <= end && thirtyTwoAscii(xml.data() + here)) {
+                here += 32;
             }
-            while (at + 8 <= end && eightAscii(xml, at)) {
-                at += 8;
+            while (here + 8 <= end && eightAscii(xml, here)) {
+                here += 8;
             }
-            if (at >= end) {
+            if (here >= end) {
                 break;
             }
         }
-        const Step step = decodeAt(xml, at, decoding);
+        const Step step = decodeAt(xml, here, decoding);
         if (step.character == NONE) {
-            return false;
+            decodes = false;
+            break;
         }
-        at += step.length;
+        here += step.length;
     }
-    return true;
+    at = here;
+    return decodes;
 }
 
 /// The first offset from `at` on where `xml` does not decode as `decoding`, or `end`.
