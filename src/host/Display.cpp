@@ -5,6 +5,7 @@
 
 #include "platform/plugin2/Ergebniscode.h"
 #include "platform/print2/Druckauftrag.h"
+#include "util/Hex.h"
 #include "util/Strings.h"
 #include "util/Utf8.h"
 #include "util/text/Concat.h"
@@ -69,51 +70,6 @@ std::string describeProperties(std::string_view coded) {
     return lines;
 }
 
-/// `value` in upper-case hexadecimal, with at least `digits` digits.
-std::string hex(char32_t value, int digits) {
-    constexpr std::string_view DIGITS = "0123456789ABCDEF";
-    std::string text;
-    for (; digits > 0 || value != 0; --digits, value >>= 4) {
-        text.insert(text.begin(), DIGITS[value & 0xF]);
-    }
-    return text;
-}
-
-struct Zeichen {
-    char32_t wert;
-    std::size_t laenge;
-};
-
-/// The character that begins at byte `at` of `text`, or nothing where none of UTF-8 does: a byte that only
-/// continues one, a lead byte that is never used or whose character is cut off, an overlong form, a
-/// surrogate, or a number beyond U+10FFFF.
-std::optional<Zeichen> zeichenAb(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) {
-        return Zeichen{lead, 1};
-    }
-    const std::size_t laenge = lead >= 0xC2 && lead <= 0xDF   ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                              : 0;
-    if (laenge == 0 || text.size() - at < laenge) {
-        return std::nullopt;
-    }
-    char32_t wert = lead & (0x7FU >> laenge);
-    for (std::size_t i = at + 1; i < at + laenge; ++i) {
-        if ((byte(i) & 0xC0U) != 0x80) {
-            return std::nullopt;
-        }
-        wert = wert << 6 | (byte(i) & 0x3FU);
-    }
-    constexpr char32_t KLEINSTER[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (wert < KLEINSTER[laenge] || (wert >= 0xD800 && wert <= 0xDFFF) || wert > 0x10FFFF) {
-        return std::nullopt;
-    }
-    return Zeichen{wert, laenge};
-}
-
 /// Spaces of no width, joiners, marks and overrides of direction, and tags: shown in a line, they would be
 /// invisible or turn what follows them. The controls are all in ISO-8859-15.
 bool zeigtNichts(char32_t c) {
@@ -127,18 +83,18 @@ bool zeigtNichts(char32_t c) {
 std::string describeNotLatin9(std::string_view text) {
     std::size_t zeichen = 1;
     for (std::size_t at = 0; at < text.size(); ++zeichen) {
-        const std::optional<Zeichen> gelesen = zeichenAb(text, at);
+        const std::optional<util::Utf8Character> gelesen = util::utf8CharacterAt(text, at);
         if (!gelesen) {
-            return concat("byte ", at + 1, ", 0x", hex(static_cast<unsigned char>(text[at]), 2),
+            return concat("byte ", at + 1, ", 0x", util::hexDigits(static_cast<unsigned char>(text[at]), 2),
                           ", begins no UTF-8 character");
         }
-        if (!latin9::encode(gelesen->wert)) {
-            const std::string_view bytes = text.substr(at, gelesen->laenge);
-            return concat("character ", zeichen, ", U+", hex(gelesen->wert, 4),
-                          zeigtNichts(gelesen->wert) ? "" : concat(" \"", bytes, '"'),
+        if (!latin9::encode(gelesen->value)) {
+            const std::string_view bytes = text.substr(at, gelesen->length);
+            return concat("character ", zeichen, ", U+", util::hexDigits(gelesen->value, 4),
+                          zeigtNichts(gelesen->value) ? "" : concat(" \"", bytes, '"'),
                           ", is not in ISO-8859-15");
         }
-        at += gelesen->laenge;
+        at += gelesen->length;
     }
     return "";
 }

@@ -12,6 +12,46 @@ constexpr char continuationByte(char32_t bits) {
 
 }  // namespace
 
+std::optional<Utf8Character> utf8CharacterAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (at >= text.size()) {
+        return std::nullopt;
+    }
+    const unsigned lead = byte(at);
+    if (lead < 0x80) {
+        return Utf8Character{lead, 1};
+    }
+    // The second byte's range shuts out the overlong forms, the surrogates and what lies beyond U+10FFFF; the
+    // lead's, the rest of those and the leads that are never used.
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;
+        high = lead == 0xED ? 0x9F : high;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() - at < length || byte(at + 1) < low || byte(at + 1) > high) {
+        return std::nullopt;
+    }
+    char32_t value = lead & (0x7FU >> length);
+    for (std::size_t i = at + 1; i < at + length; ++i) {
+        if ((byte(i) & 0xC0U) != 0x80) {
+            return std::nullopt;
+        }
+        value = value << 6U | (byte(i) & 0x3FU);
+    }
+    return Utf8Character{value, length};
+}
+
 std::string toUtf8(std::string_view text) {
     std::string result;
     result.reserve(text.size());
@@ -33,17 +73,17 @@ std::string toUtf8(std::string_view text) {
 
 std::optional<std::string> fromUtf8(std::string_view text) {
     std::string result;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        int continuations = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : 2;
-        char32_t character = continuations == 0 ? lead : lead & (0x3F >> continuations);
-        for (; continuations > 0 && i < text.size(); --continuations) {
-            character = character << 6 | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<Utf8Character> character = utf8CharacterAt(text, at);
+        const std::optional<char> byte = character ? latin9::encode(character->value) : std::nullopt;
+        if (!byte) {
+            return std::nullopt;
         }
-        result += latin9::encode(character).value_or('?');
+        result += *byte;
+        at += character->length;
     }
-    // Whatever was malformed or has no byte does not come back the same.
-    return toUtf8(result) == text ? std::optional(result) : std::nullopt;
+    return result;
 }
 
 }  // namespace tarvik::util

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "util/Characters.h"
+#include "util/Hex.h"
 #include "util/Strings.h"
 #include "util/Utf8.h"
+#include "util/text/Concat.h"
 #include "util/text/Latin9.h"
 #include "util/text/Split.h"
 
@@ -122,6 +124,69 @@ TEST(Characters, RecognisesHowATextBegins) {
     EXPECT_TRUE(startsWithBom("+/v9"));
     EXPECT_FALSE(startsWithBom("\xEF\xBB"));
     EXPECT_FALSE(startsWithBom(nullptr));
+}
+
+TEST(Utf8, DecodesACharacterOnlyWhereRfc3629AllowsIt) {
+    // "U+hex/length" of the character at the first byte, or "none".
+    const auto decoded = [](std::string_view text) -> std::string {
+        const std::optional<Utf8Character> character = utf8CharacterAt(text, 0);
+        return character ? concat("U+", hexDigits(character->value, 4), '/', character->length) : "none";
+    };
+    const std::pair<std::string_view, std::string_view> faelle[] = {
+        // The first and the last character of each length, and those next to the surrogates.
+        {std::string_view("\0", 1), "U+0000/1"},
+        {"\x7F", "U+007F/1"},
+        {"\xC2\x80", "U+0080/2"},
+        {"\xDF\xBF", "U+07FF/2"},
+        {"\xE0\xA0\x80", "U+0800/3"},
+        {"\xED\x9F\xBF", "U+D7FF/3"},
+        {"\xEE\x80\x80", "U+E000/3"},
+        {"\xEF\xBF\xBF", "U+FFFF/3"},
+        {"\xF0\x90\x80\x80", "U+10000/4"},
+        {"\xF4\x8F\xBF\xBFx", "U+10FFFF/4"},
+        // Overlong forms.
+        {"\xC0\x80", "none"},
+        {"\xC1\xBF", "none"},
+        {"\xE0\x80\x80", "none"},
+        {"\xE0\x9F\xBF", "none"},
+        {"\xF0\x80\x80\x80", "none"},
+        {"\xF0\x8F\xBF\xBF", "none"},
+        // Surrogates.
+        {"\xED\xA0\x80", "none"},
+        {"\xED\xBF\xBF", "none"},
+        // Beyond U+10FFFF, and the leads F5 to FF.
+        {"\xF4\x90\x80\x80", "none"},
+        {"\xF5\x80\x80\x80", "none"},
+        {"\xF7\xBF\xBF\xBF", "none"},
+        {"\xF8\x88\x80\x80\x80", "none"},
+        {"\xFC\x84\x80\x80\x80\x80", "none"},
+        {"\xFE", "none"},
+        {"\xFF", "none"},
+        // A byte that only continues, and characters cut short by a byte or by the end.
+        {"\x80", "none"},
+        {"\xBF", "none"},
+        {"\xC2", "none"},
+        {"\xC2\x41", "none"},
+        {"\xE2\x82", "none"},
+        {"\xE2\x82\x41", "none"},
+        {"\xE2\xC2\xAC", "none"},
+        {"\xF0\x9F\x98", "none"},
+        {"\xF0\x9F\x98\xC0", "none"},
+    };
+    for (const auto& [text, erwartet] : faelle) {
+        EXPECT_EQ(decoded(text), erwartet) << text;
+    }
+    EXPECT_EQ(utf8CharacterAt("a\xE2\x82\xAC", 1)->value, U'\u20AC');
+    EXPECT_FALSE(utf8CharacterAt("a", 1));
+}
+
+TEST(Hex, WritesUpperCaseDigitsWithAtLeastTheirNumber) {
+    EXPECT_EQ(hexDigits(0, 1), "0");
+    EXPECT_EQ(hexDigits(0xf5, 2), "F5");
+    EXPECT_EQ(hexDigits(0xA, 2), "0A");
+    EXPECT_EQ(hexDigits(0x2013, 4), "2013");
+    EXPECT_EQ(hexDigits(0x1F600, 4), "1F600");
+    EXPECT_EQ(hexDigits(0xFFFFFFFF, 1), "FFFFFFFF");
 }
 
 TEST(Utf8, DecodesOnlyWellFormedTextThatIso885915Has) {

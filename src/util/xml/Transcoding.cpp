@@ -6,7 +6,7 @@
 
 #include <xercesc/util/TranscodingException.hpp>
 
-#include "util/Strings.h"
+#include "util/Hex.h"
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
 #include "util/xml/Xerces.h"
@@ -45,7 +45,7 @@ char32_t characterAt(std::u16string_view text, std::size_t at) {
 /// Message and code are those that Xerces has for such a character.
 [[noreturn, gnu::cold]] void throwUnrepresentable(char32_t character) {
     initializeXerces();
-    const std::string hex = formatString(sizeof "10FFFF", "%X", static_cast<unsigned>(character));
+    const std::string hex = hexDigits(static_cast<std::uint32_t>(character), 1);
     const xercesc::TranscodingException cause(__FILE__, __LINE__, xercesc::XMLExcepts::Trans_Unrepresentable,
                                               hex.c_str(), ENCODING_NAME.data());
     throw std::runtime_error(concat("Fehler beim Transkodieren von Unicode zu ", ENCODING_NAME,

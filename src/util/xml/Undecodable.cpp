@@ -1,9 +1,12 @@
 #include "util/xml/Undecodable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
+#include "util/Hex.h"
+#include "util/Utf8.h"
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
 
@@ -22,15 +25,7 @@ struct Step {
 
 /// "0x" and `value` with at least `digits` digits.
 std::string hex(std::uint32_t value, int digits) {
-    constexpr std::string_view DIGITS = "0123456789ABCDEF";
-    while (digits < 8 && value >> (4U * static_cast<unsigned>(digits)) != 0) {
-        ++digits;
-    }
-    std::string text = "0x";
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
-        text += DIGITS[(value >> static_cast<unsigned>(shift)) & 0xFU];
-    }
-    return text;
+    return concat("0x", hexDigits(value, digits));
 }
 
 unsigned byteAt(std::string_view text, std::size_t at) {
@@ -39,28 +34,8 @@ unsigned byteAt(std::string_view text, std::size_t at) {
 
 /// The sequence of UTF-8 at `at`, as RFC 3629 allows it.
 Step utf8At(std::string_view text, std::size_t at) {
-    const unsigned first = byteAt(text, at);
-    const auto continues = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
-        const unsigned byte = byteAt(text, at + i);
-        return at + i < text.size() && byte >= low && byte <= high;
-    };
-    const auto bits = [&](std::size_t i) { return static_cast<char32_t>(byteAt(text, at + i) & 0x3FU); };
-    if (first < 0x80) {
-        return {first, 1};
-    }
-    if (first >= 0xC2 && first <= 0xDF && continues(1)) {
-        return {static_cast<char32_t>(first & 0x1FU) << 6U | bits(1), 2};
-    }
-    if (first >= 0xE0 && first <= 0xEF
-        && continues(1, first == 0xE0 ? 0xA0 : 0x80, first == 0xED ? 0x9F : 0xBF) && continues(2)) {
-        return {static_cast<char32_t>(first & 0x0FU) << 12U | bits(1) << 6U | bits(2), 3};
-    }
-    if (first >= 0xF0 && first <= 0xF4
-        && continues(1, first == 0xF0 ? 0x90 : 0x80, first == 0xF4 ? 0x8F : 0xBF) && continues(2)
-        && continues(3)) {
-        return {static_cast<char32_t>(first & 0x07U) << 18U | bits(1) << 12U | bits(2) << 6U | bits(3), 4};
-    }
-    return {NONE, 1};
+    const std::optional<Utf8Character> character = utf8CharacterAt(text, at);
+    return character ? Step{character->value, character->length} : Step{NONE, 1};
 }
 
 /// How many bytes the parser's decoder takes for a sequence of UTF-8 that begins with `lead`.
@@ -140,6 +115,19 @@ bool eightAscii(std::string_view xml, std::size_t at) {
     return (word & 0x8080808080808080ULL) == 0;
 }
 
+/// Whether the 32 bytes from `bytes` on are all ASCII.
+bool thirtyTwoAscii(const char* bytes) {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::uint64_t third = 0;
+    std::uint64_t fourth = 0;
+    std::memcpy(&first, bytes, 8);
+    std::memcpy(&second, bytes + 8, 8);
+    std::memcpy(&third, bytes + 16, 8);
+    std::memcpy(&fourth, bytes + 24, 8);
+    return ((first | second | third | fourth) & 0x8080808080808080ULL) == 0;
+}
+
 /// Whether the eight bytes at `at` are all ASCII, and none of them ends a line.
 bool eightOnOneLine(std::string_view xml, std::size_t at) {
     constexpr std::uint64_t ONES = 0x0101010101010101ULL;
@@ -153,27 +141,43 @@ bool eightOnOneLine(std::string_view xml, std::size_t at) {
     return (word & HIGH) == 0 && !holds('\n') && !holds('\r');
 }
 
-/// The first offset from `at` on where `xml` does not decode as `decoding`, or its size.
-std::size_t firstFault(std::string_view xml, std::size_t at, std::size_t end, Decoding decoding) {
+/// Moves `at` over what decodes as `decoding`, up to `end`, or just beyond it where a character begins before
+/// it and ends behind it. False where it stops at a unit that does not decode.
+bool passDecoding(std::string_view xml, std::size_t& at, std::size_t end, Decoding decoding) {
     if (decoding == Decoding::OTHER) {
-        return end;
+        at = std::max(at, end);
+        return true;
     }
-    while (at < end) {
+    // Apart from `at`, which the compiler must otherwise write back at each step.
+    std::size_t here = at;
+    bool decodes = true;
+    while (here < end) {
         if (widthOf(decoding) == 1) {
-            while (at + 8 <= end && eightAscii(xml, at)) {
-                at += 8;
+            // A declaration is ASCII nearly throughout, and this runs over each that reads.
+            while (here + 32 <= end && thirtyTwoAscii(xml.data() + here)) {
+                here += 32;
             }
-            if (at >= end) {
+            while (here + 8 <= end && eightAscii(xml, here)) {
+                here += 8;
+            }
+            if (here >= end) {
                 break;
             }
         }
-        const Step step = decodeAt(xml, at, decoding);
+        const Step step = decodeAt(xml, here, decoding);
         if (step.character == NONE) {
-            return at;
+            decodes = false;
+            break;
         }
-        at += step.length;
+        here += step.length;
     }
-    return end;
+    at = here;
+    return decodes;
+}
+
+/// The first offset from `at` on where `xml` does not decode as `decoding`, or `end`.
+std::size_t firstFault(std::string_view xml, std::size_t at, std::size_t end, Decoding decoding) {
+    return passDecoding(xml, at, end, decoding) ? end : at;
 }
 
 struct Counter {
@@ -307,6 +311,24 @@ std::optional<Undecodable> firstUndecodable(std::string_view xml, const Document
                            ? hex(unitAt(xml, at, width, isBigEndian(decoding)), 2 * static_cast<int>(width))
                            : hex(lead, 2),
                        decoding, unnoticed};
+}
+
+UndecodableSearch::UndecodableSearch(std::string_view xml, const DocumentEncoding& encoding)
+    : xml_(xml), encoding_(encoding), at_(encoding.bomSize) {}
+
+void UndecodableSearch::searchTo(std::size_t end) {
+    end = std::min(end, xml_.size());
+    // In the two parts that firstUndecodable searches apart.
+    const std::size_t declarationEnd = std::max(encoding_.bomSize, encoding_.declarationEnd);
+    if (!found_ && at_ < declarationEnd) {
+        found_ = !passDecoding(xml_, at_, std::min(end, declarationEnd), encoding_.declarationDecoding);
+        if (!found_ && at_ >= declarationEnd) {
+            at_ = declarationEnd;
+        }
+    }
+    if (!found_ && at_ >= declarationEnd) {
+        found_ = !passDecoding(xml_, at_, end, encoding_.decoding);
+    }
 }
 
 std::optional<Undecodable> firstDisallowed(std::string_view xml, const DocumentEncoding& encoding) {

@@ -41,6 +41,26 @@ std::string withBytesShown(std::string_view words, std::string_view xml, const U
 /// and fast over ASCII.
 std::optional<Undecodable> firstUndecodable(std::string_view xml, const DocumentEncoding& encoding);
 
+/// firstUndecodable piece by piece, as the parser takes the document in, so that each piece is searched while
+/// the parser's copy has left it in the cache: a document that decodes is not read a second time for it.
+class UndecodableSearch {
+public:
+    /// As for firstUndecodable; both must outlive the search.
+    UndecodableSearch(std::string_view xml, const DocumentEncoding& encoding);
+    /// Searches what begins before `end`, unless it has found a unit already.
+    void searchTo(std::size_t end);
+    /// Whether it has found one. Once it has searched to the end of the document, that is whether
+    /// firstUndecodable finds one.
+    bool found() const { return found_; }
+
+private:
+    std::string_view xml_;
+    const DocumentEncoding& encoding_;
+    /// Where a character begins that it has yet to decode.
+    std::size_t at_;
+    bool found_ = false;
+};
+
 /// The first character of `xml` that XML 1.0 allows nowhere, written as it stands: a control other than
 /// tab, line feed and carriage return, NUL among them, or U+FFFE or U+FFFF. Its place, offset and "0xB" in
 /// `shown`; `decoding` and `unnoticed` as for the unit that it is. Nothing where there is none before the

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/framework/XMLErrorCodes.hpp>
 #include <xercesc/framework/XMLValidator.hpp>
@@ -24,6 +23,7 @@
 
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
+#include "util/xml/CheckedInput.h"
 #include "util/xml/DeclarationNul.h"
 #include "util/xml/DocumentEncoding.h"
 #include "util/xml/ExpansionGuard.h"
@@ -362,10 +362,10 @@ public:
         reader_.setDeclarationHandler(nullptr);
     }
 
+    /// `search`, where there is one, looks at each piece of the document as the parser takes it in.
     /// `encoding`, where it is not null, is the one that the parser must read, whatever it senses.
-    void run(const char* name, const XMLCh* encoding = nullptr) {
-        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml_.data()), xml_.size(), name);
-        source.setCopyBufToStream(false);
+    void run(const char* name, UndecodableSearch* search, const XMLCh* encoding = nullptr) {
+        CheckedInput source(xml_, name, search);
         if (encoding != nullptr) {
             source.setEncoding(encoding);
         }
@@ -666,14 +666,16 @@ private:
 };
 
 /// Reads `xml` with `reader`, or with a new one where it is null. `failedAt` is set where the handler throws.
-/// `forced`, where it is not null, names the encoding that the parser reads.
+/// `search`, where there is one, is given each piece of `xml` that the parser takes in. `forced`, where it is
+/// not null, names the encoding that the parser reads.
 void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, const DocumentEncoding& encoding,
-               const char* name, XmlHandler& handler, std::size_t& failedAt, const XMLCh* forced = nullptr) {
+               const char* name, XmlHandler& handler, std::size_t& failedAt,
+               UndecodableSearch* search = nullptr, const XMLCh* forced = nullptr) {
     try {
         if (reader == nullptr) {
             reader = std::make_unique<ClosedReader>();
         }
-        Parse(xml, encoding, handler, *reader, failedAt).run(name, forced);
+        Parse(xml, encoding, handler, *reader, failedAt).run(name, search, forced);
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
     } catch (const xercesc::XMLException& exception) {
@@ -839,8 +841,10 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     // Taken out for the parse, so that one that fails cannot leave its state to the next.
     std::unique_ptr<ClosedReader> reader = std::move(reader_);
     std::size_t failedAt = NO_OFFSET;
+    // A document that reads is searched as it is read, while each piece is in the cache.
+    UndecodableSearch search(xml, encoding);
     try {
-        parseOnce(reader, xml, encoding, name, handler, failedAt);
+        parseOnce(reader, xml, encoding, name, handler, failedAt, &search);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const XmlParseError& fault) {
@@ -849,7 +853,7 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
             std::unique_ptr<ClosedReader> again;
             Ignoring ignoring(handler.allowsAttributeLists());
             try {
-                parseOnce(again, xml, utf16->encoding, name, ignoring, failedAt, utf16->name);
+                parseOnce(again, xml, utf16->encoding, name, ignoring, failedAt, nullptr, utf16->name);
             } catch (const XmlParseError& first) {
                 if (const std::optional<Undecodable> unit = firstUndecodable(xml, utf16->encoding);
                     unit && notAfter(unit->place, first)) {
@@ -881,7 +885,10 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
         }
         throw;
     }
-    if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
+    // The parser may end early at a NUL behind the root, without taking in the rest.
+    search.searchTo(xml.size());
+    if (const std::optional<Undecodable> byte =
+            search.found() ? firstUndecodable(xml, encoding) : std::nullopt) {
         throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
     }
     // The parser's decoder of several bytes to a character passes what it cannot decode as U+FFFD, a NUL

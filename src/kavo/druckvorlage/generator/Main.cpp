@@ -1,8 +1,8 @@
 // Runs during the build: completes the print template, and writes it as XML and as the source that embeds it.
 
-#include <bit>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -11,6 +11,7 @@
 
 #include "kavo/druckvorlage/generator/Feldteil.h"
 #include "util/Strings.h"
+#include "util/Utf8.h"
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
 
@@ -35,17 +36,14 @@ void schreibe(const char* pfad, std::string_view inhalt) {
 std::string alsLatin9(std::string_view utf8) {
     std::string text;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto erstes = static_cast<unsigned char>(utf8[i++]);
-        const int einsen = std::countl_one(erstes);
-        char32_t zeichen = erstes & (0xFFU >> einsen);
-        for (int k = 1; k < einsen; ++k) {
-            zeichen = zeichen << 6 | (static_cast<unsigned char>(utf8.at(i++)) & 0x3FU);
-        }
-        const std::optional<char> byte = latin9::encode(zeichen);
+        const std::optional<util::Utf8Character> zeichen = util::utf8CharacterAt(utf8, i);
+        const std::optional<char> byte = zeichen ? latin9::encode(zeichen->value) : std::nullopt;
         if (!byte) {
-            throw std::runtime_error(concat("ISO-8859-15 lacks the character before byte ", i));
+            throw std::runtime_error(
+                concat("byte ", i + 1, " begins no character of UTF-8 that ISO-8859-15 has"));
         }
         text += *byte;
+        i += zeichen->length;
     }
     return util::replaceAll(text, R"(encoding="UTF-8")", R"(encoding="ISO-8859-15")");
 }
