@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "host/Beispiele.h"
+#include "host/Display.h"
+#include "host/Einstellungen.h"
 #include "host/Host.h"
 #include "host/HostError.h"
 #include "support/Allokationen.h"
@@ -164,6 +168,57 @@ TEST(AllocationFailure, TheFirstAllocationsOfAReadOrPrintCostOneAnswer) {
                                 : "HostError; 0 0 file(s)";
                     EXPECT_EQ(*antwort, concat(erwartet, '\n', *frisch)) << fall;
                 }
+            }
+        }
+    }
+}
+
+// The functions beside a host's operations, each of whose allocations fails in turn, once or with each after
+// it, in a child process: each answers or throws HostError. The parser's set-up for the whole process is made
+// first, as for the operations.
+TEST(AllocationFailure, EachOtherEntryOfTheLibraryThrowsNothingButHostError) {
+    if (!allokationen::verfuegbar()) {
+        GTEST_SKIP() << "a sanitizer's malloc stays";
+    }
+    const std::string xml = beispiel("faulty.xml");
+    // It keeps the plugin loaded.
+    Host host;
+    Anfrage anfrage(xml);
+    host.read(anfrage);
+    host.process(anfrage);
+    const std::string& ergebnis = anfrage.getErgebnisXml();
+    ASSERT_FALSE(leseBefunde(ergebnis).empty());
+    // Made by the caller, and moved in.
+    Anfrageparameter parameter{.fusstext = "Kanzlei Müller und Partner"};
+    const Befund befund{"600014", "6000024", "1", "Ein Text, der länger ist, als ein String in sich hält"};
+    const std::pair<const char*, std::function<void()>> eintritte[] = {
+        {"Host", [] { const Host neu; }},
+        {"Anfrage", [&] { const Anfrage anfrage(xml, std::move(parameter)); }},
+        {"leseBefunde", [&] { leseBefunde(ergebnis); }},
+        {"describeCode", [] { describeCode(BEFUNDE); }},
+        {"describeBefund", [&] { describeBefund(befund); }},
+        {"blankControls", [&] { blankControls(befund.text); }},
+        {"checkSetting", [] { checkSetting("validieren.fehler_max", "x"); }},
+    };
+    for (const auto& [name, eintritt] : eintritte) {
+        const auto versuche = [&](Fehlschlag fehlschlag) {
+            return mitFehlschlag(fehlschlag, [&] {
+                eintritt();
+                return Antwort{};
+            });
+        };
+        const std::optional<std::string> anzahl = test::imKind(SEKUNDEN, [&] {
+            versuche({-1, false});
+            return std::to_string(allokationen::beende());
+        });
+        ASSERT_TRUE(anzahl.has_value()) << name;
+        for (long n = 0; n < std::stol(*anzahl); ++n) {
+            for (const bool alleDanach : {false, true}) {
+                const std::optional<std::string> antwort = test::imKind(SEKUNDEN, [&] {
+                    return versuche({n, alleDanach});
+                });
+                EXPECT_THAT(antwort, testing::Optional(testing::AnyOf("0 ", "HostError")))
+                    << name << ", allocation " << n << (alleDanach ? " and those after it" : "");
             }
         }
     }
