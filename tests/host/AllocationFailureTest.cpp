@@ -200,7 +200,9 @@ TEST(AllocationFailure, EachOtherEntryOfTheLibraryThrowsNothingButHostError) {
         {"blankControls", [&] { blankControls(befund.text); }},
         {"checkSetting", [] { checkSetting("validieren.fehler_max", "x"); }},
     };
-    for (const auto& [name, eintritt] : eintritte) {
+    for (const auto& [name, aufruf] : eintritte) {
+        // A lambda takes no structured binding in each compiler.
+        const std::function<void()>& eintritt = aufruf;
         const auto versuche = [&](Fehlschlag fehlschlag) {
             return mitFehlschlag(fehlschlag, [&] {
                 eintritt();
