@@ -226,41 +226,35 @@ TEST(AllocationFailure, EachOtherEntryOfTheLibraryThrowsNothingButHostError) {
     }
 }
 
-/// An allocation to fail, and whether the answer must then say that memory ran out.
-struct Sweep {
-    long n;
-    bool strikt;
-};
-
 /// Every allocation of a read. Of a print, every one of its beginning, where the template is unpacked, and of
-/// its end, where the PDF is compressed and the file written, with a spread between, all of which would
-/// take half an hour. A print's answer must say that memory ran out where it begins or ends; between, the
-/// parser tells of a lack of memory as its own, which is for the parser to mend.
-std::vector<Sweep> zuScheitern(long allokationen, bool drucken) {
+/// its end, where the PDF is compressed and the file written, with a spread between: all of them would take
+/// half an hour.
+std::vector<long> zuScheitern(long allokationen, bool drucken) {
     constexpr long ANFANG = 64;
     constexpr long ENDE = 400;
     constexpr long ABSTAND = 97;
-    std::vector<Sweep> ns;
+    std::vector<long> ns;
     for (long n = 0; n < allokationen; ++n) {
-        const bool rand = n < ANFANG || n >= allokationen - ENDE;
-        if (!drucken || rand || n % ABSTAND == 0) {
-            ns.push_back({n, drucken && rand});
+        if (!drucken || n < ANFANG || n >= allokationen - ENDE || n % ABSTAND == 0) {
+            ns.push_back(n);
         }
     }
     return ns;
 }
 
 // The parsers' set-up for the whole process is made first, by another host that keeps the plugin loaded, so
-// that what fails is what a host makes for itself and for each request.
-TEST(AllocationFailure, EachAllocationOfAHostsFirstReadOrPrintAnswersOrThrowsHostError) {
+// that what fails is what a host makes for itself and for each request. A read or a print either gets
+// through, or says that memory ran out, and leaves no file.
+TEST(AllocationFailure, EachAllocationOfAHostsFirstReadOrPrintCostsOneAnswer) {
     if (!allokationen::verfuegbar()) {
         GTEST_SKIP() << "a sanitizer's malloc stays";
     }
     // It keeps the plugin loaded, and with it the plugin's set-up.
     Stand vorher("typical.xml", true);
     ASSERT_EQ(vorher.versuche(true, {-1, false}), "0 ; 1 1 file(s)");
-    const std::vector<std::string> ausSpeichermangel = {
-        "0 ; 1 1 file(s)", "610501003 for memory; 0 0 file(s)", "HostError; 0 0 file(s)"};
+    const std::vector<std::string> gelesen = {"0 ; 0 0 file(s)", "HostError; 0 0 file(s)"};
+    const std::vector<std::string> gedruckt = {"0 ; 1 1 file(s)", "610501003 for memory; 0 0 file(s)",
+                                               "HostError; 0 0 file(s)"};
     for (const char* name : BEISPIELE) {
         for (const bool drucken : {false, true}) {
             Stand stand(name, drucken);
@@ -269,24 +263,17 @@ TEST(AllocationFailure, EachAllocationOfAHostsFirstReadOrPrintAnswersOrThrowsHos
                 return std::to_string(allokationen::beende());
             });
             ASSERT_TRUE(anzahl.has_value()) << name;
-            for (const Sweep sweep : zuScheitern(std::stol(*anzahl), drucken)) {
+            const std::vector<std::string>& erlaubt = drucken ? gedruckt : gelesen;
+            for (const long n : zuScheitern(std::stol(*anzahl), drucken)) {
                 for (const bool alleDanach : {false, true}) {
                     const std::optional<std::string> antwort = test::imKind(SEKUNDEN, [&] {
-                        return stand.versuche(drucken, {sweep.n, alleDanach});
+                        return stand.versuche(drucken, {n, alleDanach});
                     });
-                    const std::string fall = concat(name, drucken ? " print" : " read", ", allocation ",
-                                                    sweep.n, alleDanach ? " and those after it" : "");
+                    const std::string fall = concat(name, drucken ? " print" : " read", ", allocation ", n,
+                                                    alleDanach ? " and those after it" : "");
                     ASSERT_TRUE(antwort.has_value()) << fall << ": died";
-                    EXPECT_FALSE(antwort->starts_with("another exception")) << fall;
-                    // A file lies there, and is listed, where a print answers 0, and else none.
-                    const bool gedruckt = drucken && antwort->starts_with("0 ");
-                    EXPECT_TRUE(antwort->ends_with(gedruckt ? "; 1 1 file(s)" : "; 0 0 file(s)"))
+                    EXPECT_NE(std::find(erlaubt.begin(), erlaubt.end(), *antwort), erlaubt.end())
                         << fall << ": " << *antwort;
-                    if (sweep.strikt) {
-                        EXPECT_NE(std::find(ausSpeichermangel.begin(), ausSpeichermangel.end(), *antwort),
-                                  ausSpeichermangel.end())
-                            << fall << ": " << *antwort;
-                    }
                 }
             }
         }
