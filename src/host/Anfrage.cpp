@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "host/AsHostError.h"
 #include "host/Display.h"
 #include "host/HostError.h"
 #include "host/Prozesssperre.h"
@@ -38,8 +39,11 @@ Anfrageparameter inLatin9(Anfrageparameter parameter) {
 
 }  // namespace
 
-Anfrage::Anfrage(std::string_view xml, Anfrageparameter parameter)
-    : eingabe_(std::make_unique<const std::string>(xml)), parameter_(inLatin9(std::move(parameter))) {}
+Anfrage::Anfrage(std::string_view xml, Anfrageparameter parameter) try
+    : eingabe_(std::make_unique<const std::string>(xml)), parameter_(inLatin9(std::move(parameter))) {
+} catch (...) {
+    rethrowAsHostError();
+}
 
 Anfrage::Anfrage(Anfrage&& andere) noexcept
     : eingabe_(std::move(andere.eingabe_)),

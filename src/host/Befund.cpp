@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/AsHostError.h"
 #include "host/HostError.h"
 #include "util/Utf8.h"
 #include "util/text/Concat.h"
@@ -58,7 +59,7 @@ private:
 
 }  // namespace
 
-std::vector<Befund> leseBefunde(std::string_view ergebnisXml) {
+std::vector<Befund> leseBefunde(std::string_view ergebnisXml) try {
     std::vector<Befund> befunde;
     BefundHandler handler(befunde);
     try {
@@ -70,6 +71,8 @@ std::vector<Befund> leseBefunde(std::string_view ergebnisXml) {
         throw HostError("the result document is too large to read");
     }
     return befunde;
+} catch (...) {
+    rethrowAsHostError();
 }
 
 }  // namespace tarvik::host

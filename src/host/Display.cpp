@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "host/AsHostError.h"
 #include "platform/plugin2/Ergebniscode.h"
 #include "platform/print2/Druckauftrag.h"
 #include "util/Hex.h"
@@ -80,7 +81,7 @@ bool zeigtNichts(char32_t c) {
 
 }  // namespace
 
-std::string describeNotLatin9(std::string_view text) {
+std::string describeNotLatin9(std::string_view text) try {
     std::size_t zeichen = 1;
     for (std::size_t at = 0; at < text.size(); ++zeichen) {
         const std::optional<util::Utf8Character> gelesen = util::utf8CharacterAt(text, at);
@@ -97,13 +98,15 @@ std::string describeNotLatin9(std::string_view text) {
         at += gelesen->length;
     }
     return "";
+} catch (...) {
+    rethrowAsHostError();
 }
 
-std::string displayLine(std::string_view text) {
-    return blankControls(util::toUtf8(text));
+std::string displayLine(std::string_view text) try { return blankControls(util::toUtf8(text)); } catch (...) {
+    rethrowAsHostError();
 }
 
-std::string blankControls(std::string_view text) {
+std::string blankControls(std::string_view text) try {
     std::string line;
     line.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -116,12 +119,16 @@ std::string blankControls(std::string_view text) {
         line += byte < ' ' || byte == 0x7F || c1 ? ' ' : text[i];
     }
     return line;
+} catch (...) {
+    rethrowAsHostError();
 }
 
-std::string describeBefund(const Befund& befund) {
+std::string describeBefund(const Befund& befund) try {
     const std::string place =
         befund.feld.empty() ? "" : concat(" field ", befund.feld, " row ", befund.zeile);
     return blankControls(concat(befund.id, place, ": ", befund.text));
+} catch (...) {
+    rethrowAsHostError();
 }
 
 std::string_view meaningOf(int code) {
@@ -133,20 +140,22 @@ std::string_view meaningOf(int code) {
     return "unknown to this host";
 }
 
-std::string describeCode(int code) {
-    return concat("code ", code, ": ", meaningOf(code));
+std::string describeCode(int code) try { return concat("code ", code, ": ", meaningOf(code)); } catch (...) {
+    rethrowAsHostError();
 }
 
-std::optional<std::string> findProperty(std::string_view coded, std::string_view name) {
+std::optional<std::string> findProperty(std::string_view coded, std::string_view name) try {
     for (auto& [known, value] : properties(coded)) {
         if (known == name) {
             return std::move(value);
         }
     }
     return std::nullopt;
+} catch (...) {
+    rethrowAsHostError();
 }
 
-std::string describePlugin(const PluginInfo& info, std::string_view processingInfo) {
+std::string describePlugin(const PluginInfo& info, std::string_view processingInfo) try {
     std::string text = concat("product version: ", displayLine(info.produktVersion),
                               "\nfile version: ", displayLine(info.dateiVersion),
                               "\ninterface version: ", displayLine(info.schnittstellenVersion), '\n');
@@ -156,6 +165,8 @@ std::string describePlugin(const PluginInfo& info, std::string_view processingIn
                        describeProperties(service.eigenschaften));
     }
     return concat(text, "processing properties:\n", describeProperties(processingInfo));
+} catch (...) {
+    rethrowAsHostError();
 }
 
 }  // namespace tarvik::host

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "host/AsHostError.h"
 #include "host/Files.h"
 #include "host/HostError.h"
 #include "platform/plugin2/HostObjekte.h"
@@ -73,7 +74,7 @@ private:
 
 }  // namespace
 
-std::string checkSetting(std::string_view schluessel, std::string_view wert) {
+std::string checkSetting(std::string_view schluessel, std::string_view wert) try {
     if (schluessel == FEHLER_MAX) {
         int zahl = 0;
         const auto [rest, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
@@ -99,6 +100,8 @@ std::string checkSetting(std::string_view schluessel, std::string_view wert) {
     }
     return concat("the host knows only the settings ", FEHLER_MAX, ", ", DRUCKVORLAGE, ", ", FINANZAMTSDATEN,
                   " and ", SCHRIFTORDNER);
+} catch (...) {
+    rethrowAsHostError();
 }
 
 Einstellungen withDefaults(Einstellungen einstellungen) {

@@ -1,9 +1,11 @@
 #include "host/Host.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <utility>
 
+#include "host/AsHostError.h"
 #include "host/Defdaten.h"
 #include "host/Display.h"
 #include "host/Fehlertexte.h"
@@ -41,6 +43,15 @@ int lies(iface::IVelkaDataProcessingService& service, const iface::IDefdaten* de
                                      : service.readNds(anfrage, defdaten, nullptr);
 }
 
+/// A print that finds no memory answers as the print engine does then, as far as the answer can be made.
+Antwort ohneSpeicherImDruck() {
+    try {
+        return {print2::druckfehler::ABBRUCH, print2::druckfehler::SPEICHERMANGEL};
+    } catch (const std::bad_alloc&) {
+        throw HostError::speichermangel();
+    }
+}
+
 }  // namespace
 
 std::unique_lock<std::recursive_mutex> sperreProzess() {
@@ -50,7 +61,10 @@ std::unique_lock<std::recursive_mutex> sperreProzess() {
 
 // The lock is an argument, so that it is held until the last member has been made, or has been destroyed
 // again where one throws.
-Host::Host(HostOptions options) : Host(std::move(options), sperreProzess()) {}
+Host::Host(HostOptions options) try : Host(std::move(options), sperreProzess()) {
+} catch (...) {
+    rethrowAsHostError();
+}
 
 Host::Host(HostOptions options, std::unique_lock<std::recursive_mutex> /*sperre*/)
     : meldungen_(std::make_unique<Meldungen>(options.logger)),
@@ -90,15 +104,17 @@ Antwort Host::run(Anfrage& anfrage, const Operation& operation) {
     return antwort;
 }
 
-Antwort Host::read(Anfrage& anfrage, Dialekt dialekt) {
+Antwort Host::read(Anfrage& anfrage, Dialekt dialekt) try {
     const auto sperre = sperreProzess();
     // The reader hands nothing over where it fails, so a failed read must find nothing of an earlier one.
     anfrage.leere();
     anfrage.dialekt_ = dialekt;
     return run(anfrage, [&] { return lies(*service_, defdaten_.get(), anfrage, dialekt); });
+} catch (...) {
+    rethrowAsHostError();
 }
 
-Antwort Host::process(Anfrage& anfrage) {
+Antwort Host::process(Anfrage& anfrage) try {
     const auto sperre = sperreProzess();
     const Fehlertexte texte;
     std::string ergebnis;
@@ -122,14 +138,18 @@ Antwort Host::process(Anfrage& anfrage) {
     // The first page's checks alone run no plausibility rule.
     anfrage.geprueft_ = antwort.code == OK && !anfrage.parameter_.ersteSeiteValidierung;
     return antwort;
+} catch (...) {
+    rethrowAsHostError();
 }
 
-Antwort Host::write(Anfrage& anfrage) {
+Antwort Host::write(Anfrage& anfrage) try {
     const auto sperre = sperreProzess();
     return run(anfrage, [&] { return service_->write(anfrage, nullptr); });
+} catch (...) {
+    rethrowAsHostError();
 }
 
-Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
+Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) try {
     // The plugin takes a mode that it does not know for a print to the tax office, even of a draft.
     if (auftrag.betriebsmodus != print2::Betriebsmodus::CLIENT
         && auftrag.betriebsmodus != print2::Betriebsmodus::SERVER) {
@@ -155,17 +175,23 @@ Antwort Host::print(Anfrage& anfrage, print2::Druckauftrag& auftrag) {
         }
     } zuruecksetzen{anfrage, auftrag, verlangt};
     return run(anfrage, [&] { return service_->print(anfrage, *defdaten_, *engine_, &auftrag); });
+} catch (const std::bad_alloc&) {
+    return ohneSpeicherImDruck();
+} catch (...) {
+    rethrowAsHostError();
 }
 
-int Host::getSelectList(std::string_view feld, std::string& xml) const {
+int Host::getSelectList(std::string_view feld, std::string& xml) const try {
     const auto sperre = sperreProzess();
     const auto service = mitEigenenObjekten(einstellungen_, [&] {
         return plugin_->createService<iface::ISelectListService>(Servicetyp::AUSWAHLLISTEN, meldungen_.get());
     });
     return Plugin::guarded([&] { return service->getSelectList(feld, xml); });
+} catch (...) {
+    rethrowAsHostError();
 }
 
-std::string Host::getProcessingInfo() const {
+std::string Host::getProcessingInfo() const try {
     const auto sperre = sperreProzess();
     const auto service = mitEigenenObjekten(einstellungen_, [&] {
         return plugin_->createService<iface::IProcessingInfoService>(Servicetyp::VERARBEITUNGSINFORMATION,
@@ -176,6 +202,8 @@ std::string Host::getProcessingInfo() const {
         throw HostError("the plugin gave no processing properties");
     }
     return text;
+} catch (...) {
+    rethrowAsHostError();
 }
 
 }  // namespace tarvik::host

@@ -62,13 +62,18 @@ void Plugin::Unload::operator()(void* handle) const {
     dlclose(handle);
 }
 
-std::string Plugin::describeCurrentException() {
+HostError Plugin::fromCurrentException() noexcept {
     try {
-        throw;
-    } catch (const std::exception& exception) {
-        return concat("the plugin failed: ", displayLine(exception.what()));
+        try {
+            throw;
+        } catch (const std::exception& exception) {
+            return HostError(concat("the plugin failed: ", displayLine(exception.what())));
+        } catch (...) {
+            return HostError("the plugin failed with an unknown exception");
+        }
     } catch (...) {
-        return "the plugin failed with an unknown exception";
+        // Memory ran out, even for the HostError of displayLine.
+        return HostError::speichermangel();
     }
 }
 

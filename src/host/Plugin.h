@@ -55,7 +55,7 @@ public:
         try {
             return call();
         } catch (...) {
-            throw HostError(describeCurrentException());
+            throw fromCurrentException();
         }
     }
 
@@ -64,7 +64,9 @@ private:
         void operator()(void* handle) const;
     };
 
-    static std::string describeCurrentException();
+    /// The exception being handled, as the plugin's failure; where even its text finds no memory, the
+    /// HostError that needs none.
+    static HostError fromCurrentException() noexcept;
     void* findFactory(iface::Servicetyp typ) const;
 
     std::unique_ptr<void, Unload> handle_;

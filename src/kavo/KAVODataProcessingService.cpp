@@ -1,6 +1,10 @@
 #include "kavo/KAVODataProcessingService.h"
 
+#include <new>
+
 #include "kavo/Druckklassen.h"
+#include "platform/plugin2/Log.h"
+#include "platform/print2/Druckauftrag.h"
 #include "pomu2/services/PrintUtils.h"
 #include "pomu2/xml/ErklSteuerWriter.h"
 #include "pomu2/xml/ErklaerungssteuerReader.h"
@@ -43,13 +47,24 @@ int KAVODataProcessingService::process(iface::IVerarbeitungsKontext& anfrage,
 
 int KAVODataProcessingService::print(iface::IVerarbeitungsKontext& anfrage, const iface::IDefdaten& defdaten,
                                      print2::IPrintEngine& engine, iface::IHostObjekt* druckArgument) {
-    // A template that failed to inflate is left for the engine to refuse.
-    std::string vorlage;
-    pomu2::PrintUtils::getPageDescription(druckvorlage_.komprimiert, druckvorlage_.beschreibung, vorlage,
-                                          getEinstellungen(), getLogger());
-    registriereDruckklassen(engine.getObjectRegistry());
-    return pomu2::PrintUtils::doPrinting(anfrage, engine, defdaten, druckArgument, vorlage, validator_,
-                                         getLogger());
+    try {
+        std::string vorlage;
+        if (!pomu2::PrintUtils::getPageDescription(druckvorlage_.komprimiert, druckvorlage_.beschreibung,
+                                                   vorlage, getEinstellungen(), getLogger())) {
+            iface::logFehler(getLogger(), "Die Druckvorlage ist fehlerhaft. Sie laesst sich nicht entpacken");
+            return print2::druckfehler::DRUCKVORLAGE;
+        }
+        registriereDruckklassen(engine.getObjectRegistry());
+        return pomu2::PrintUtils::doPrinting(anfrage, engine, defdaten, druckArgument, vorlage, validator_,
+                                             getLogger());
+    } catch (const std::bad_alloc&) {
+        // As the engine answers it. Where even the line finds no memory, the code says it alone.
+        try {
+            iface::logFehler(getLogger(), print2::druckfehler::SPEICHERMANGEL);
+        } catch (const std::bad_alloc&) {
+        }
+        return print2::druckfehler::ABBRUCH;
+    }
 }
 
 std::unique_ptr<KAVOProcessingSteps> KAVODataProcessingService::nimmSchritte() {

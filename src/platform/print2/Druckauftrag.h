@@ -34,6 +34,8 @@ inline constexpr int KEIN_DRUCKAUFTRAG = 610501001;
 inline constexpr int DRUCKVORLAGE = 610501002;
 /// A print class or the PDF library has thrown, or memory ran out.
 inline constexpr int ABBRUCH = 610501003;
+/// Why a print answers ABBRUCH where memory ran out.
+inline constexpr char SPEICHERMANGEL[] = "Der Druck wurde abgebrochen: Der Speicher reicht nicht aus";
 /// The file has no usable name, or could not be written.
 inline constexpr int AUSGABE = 610501004;
 /// A font file is missing, or is no usable TrueType font.

@@ -97,7 +97,7 @@ public:
             return fail(druckfehler::ABBRUCH, concat("Der Druck wurde abgebrochen: ", error.what(), " (",
                                                      error.getFile(), ":", error.getLine(), ")"));
         } catch (const std::bad_alloc&) {
-            return fail(druckfehler::ABBRUCH, "Der Druck wurde abgebrochen: Der Speicher reicht nicht aus");
+            return fail(druckfehler::ABBRUCH, druckfehler::SPEICHERMANGEL);
         } catch (const std::exception& error) {
             return fail(druckfehler::ABBRUCH, concat("Der Druck wurde abgebrochen: ", error.what()));
         }

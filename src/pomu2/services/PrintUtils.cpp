@@ -1,5 +1,7 @@
 #include "pomu2/services/PrintUtils.h"
 
+#include <new>
+
 #include <zlib.h>
 
 #include "platform/plugin2/Ergebniscode.h"
@@ -82,9 +84,13 @@ bool PrintUtils::getPageDescription(std::span<const unsigned char> druckvorlage,
     }
     text.resize(beschreibung.groesse);
     uLongf groesse = beschreibung.groesse;
-    return uncompress(reinterpret_cast<Bytef*>(text.data()), &groesse, druckvorlage.data(),
-                      druckvorlage.size())
-           == Z_OK;
+    const int antwort =
+        uncompress(reinterpret_cast<Bytef*>(text.data()), &groesse, druckvorlage.data(), druckvorlage.size());
+    // A lack of memory is none of the template's faults.
+    if (antwort == Z_MEM_ERROR) {
+        throw std::bad_alloc();
+    }
+    return antwort == Z_OK;
 }
 
 int PrintUtils::doPrinting(iface::IVerarbeitungsKontext& anfrage, print2::IPrintEngine& engine,
@@ -113,8 +119,14 @@ int PrintUtils::doPrinting(iface::IVerarbeitungsKontext& anfrage, print2::IPrint
                 iface::logError(logger, "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = ", code);
                 return code;
             }
-            logSchritt(logger, "doPrinting", "Ende PDF-Erstellung: Kein Fehler");
+            // The file is written, and a line without memory does not undo it.
+            try {
+                logSchritt(logger, "doPrinting", "Ende PDF-Erstellung: Kein Fehler");
+            } catch (const std::bad_alloc&) {
+            }
         }
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& fehler) {
         iface::logError(logger, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ", fehler.what());
         return ALLGEMEINER_FEHLER;

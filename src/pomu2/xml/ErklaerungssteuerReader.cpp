@@ -1,6 +1,7 @@
 #include "pomu2/xml/ErklaerungssteuerReader.h"
 
 #include <functional>
+#include <new>
 
 #include "pomu2/data/POMUNutzdatenListe.h"
 #include "pomu2/services/FunktionsTracer.h"
@@ -114,7 +115,8 @@ int ErklaerungssteuerReader::lies(POMUErklDaten& daten, Dialekt dialekt, std::st
         return fehler.code;
     } catch (const util::xml::XmlParseError& fehler) {
         iface::logFehler(logger, "XML Reader: ", leseort(fehler));
-    } catch (const util::xml::XmlOutOfMemory&) {
+    } catch (const std::bad_alloc&) {
+        // The parser's own lack of memory, or one where it could not even be made.
         iface::logFehler(logger, READ_ERKL_XML_DATEN, ": Nicht genuegend Arbeitsspeicher ");
         throw;
     } catch (const std::exception& fehler) {

@@ -117,6 +117,9 @@ TEST_F(PrintTest, PrintsEachBlockUntilOneFails) {
     EXPECT_THAT(engine.aufrufe, ElementsAre("1+"));
     engine.drucke = [](const iface::IPrintDaten&) -> int { throw std::runtime_error("x"); };
     EXPECT_EQ(drucke(), ALLGEMEINER_FEHLER);
+    // The service answers a lack of memory as the engine does.
+    engine.drucke = [](const iface::IPrintDaten&) -> int { throw std::bad_alloc(); };
+    EXPECT_THROW(drucke(), std::bad_alloc);
     anfrage.nutzdaten.reset();
     EXPECT_EQ(drucke(), ALLGEMEINER_FEHLER);
     auto liste = std::make_unique<POMUNutzdatenListe>();

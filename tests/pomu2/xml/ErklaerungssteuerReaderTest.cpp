@@ -581,6 +581,13 @@ TEST_F(Reader, PassesOnALackOfMemoryAndExceptionsThatAreNotStandardOnes) {
                                 "genuegend Arbeitsspeicher "));
     }
     {
+        // As where the parser cannot be made: a lack of memory, and no fault of the declaration.
+        WerfenderLogger<std::bad_alloc> werfend;
+        EXPECT_THROW(ErklaerungssteuerReader().readNds(anfrage, felder, &werfend), std::bad_alloc);
+        EXPECT_THAT(werfend.texte("error"),
+                    ElementsAre(testing::EndsWith(": Nicht genuegend Arbeitsspeicher ")));
+    }
+    {
         struct Fremd {};
         WerfenderLogger<Fremd> werfend;
         EXPECT_THROW(ErklaerungssteuerReader().readNds(anfrage, felder, &werfend), Fremd);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <random>
 #include <system_error>
 
@@ -14,6 +15,10 @@ namespace tarvik::print2 {
 namespace {
 
 [[noreturn]] void fail(int error) {
+    // The C library's stream found no memory, which is no fault of the file.
+    if (error == ENOMEM) {
+        throw std::bad_alloc();
+    }
     const std::error_code ursache(error, std::generic_category());
     throw OutputError(concat("Die Datei kann nicht geschrieben werden: ", ursache.message()), ursache);
 }

@@ -24,7 +24,8 @@ private:
 /// empty or would lead elsewhere.
 std::filesystem::path outputPath(const std::filesystem::path& folder, std::string_view name);
 
-/// Creates or replaces the file in one step. Throws OutputError, and has then changed nothing.
+/// Creates or replaces the file in one step. Throws OutputError, or std::bad_alloc where memory runs out, and
+/// has then changed nothing.
 void writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace tarvik::print2

@@ -14,6 +14,7 @@
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
 #include <tarvik/Version.h>
+#include <zlib.h>
 
 #include "platform/print2/output/Haru.h"
 #include "platform/print2/output/HaruCalls.h"
@@ -123,12 +124,24 @@ CharacterWidths measure(const HaruCalls& call, HPDF_Font font) {
 
 struct PdfDocument::Haru {
     // An exception must not pass through the library's C frames, so its first error is only noted.
-    static void noteError(HPDF_STATUS code, HPDF_STATUS /*detail*/, void* firstError) {
-        auto& noted = *static_cast<HPDF_STATUS*>(firstError);
-        noted = noted == HPDF_OK ? code : noted;
+    static void noteError(HPDF_STATUS code, HPDF_STATUS detail, void* self) {
+        Haru& haru = *static_cast<Haru*>(self);
+        if (haru.error == HPDF_OK) {
+            haru.error = code;
+            haru.errorDetail = detail;
+        }
+    }
+
+    /// zlib takes its memory from malloc, not from the document's allocator, and the library passes on its
+    /// lack of memory as an error of zlib's.
+    void checkMemory() const {
+        if (error == HPDF_ZLIB_ERROR && errorDetail == static_cast<HPDF_STATUS>(Z_MEM_ERROR)) {
+            throw std::bad_alloc();
+        }
     }
 
     void check() const {
+        checkMemory();
         if (error != HPDF_OK) {
             throw std::runtime_error(concat("Die PDF-Bibliothek meldet den Fehler ", error));
         }
@@ -155,6 +168,7 @@ struct PdfDocument::Haru {
         if (!loaded) {
             const TrueTypeFont& source = checked(font);
             HPDF_Font handle = embed(source, font);
+            checkMemory();
             if (error != HPDF_OK || handle == nullptr) {
                 const HPDF_STATUS code = error != HPDF_OK ? error : haru().GetError(document);
                 throw FontError(concat("Die Schriftdatei ", source.name(),
@@ -262,9 +276,8 @@ struct PdfDocument::Haru {
     }
 
     Haru() {
-        call.unchecked([this] {
-            document = haru().NewEx(noteError, HaruCalls::allocate, HaruCalls::release, 0, &error);
-        });
+        call.unchecked(
+            [this] { document = haru().NewEx(noteError, HaruCalls::allocate, HaruCalls::release, 0, this); });
     }
     Haru(const Haru&) = delete;
     Haru& operator=(const Haru&) = delete;
@@ -285,6 +298,8 @@ struct PdfDocument::Haru {
     // Before the document, whose allocations it keeps, and which it must outlive.
     HaruCalls call;
     HPDF_STATUS error = HPDF_OK;
+    /// What the library adds to `error`, such as zlib's own code.
+    HPDF_STATUS errorDetail = HPDF_OK;
     HPDF_Doc document = nullptr;
     FontFiles files;
     std::array<std::optional<TrueTypeFont>, FONT_COUNT> checkedFonts;
