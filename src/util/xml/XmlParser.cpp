@@ -333,7 +333,12 @@ public:
     /// `failedAt` is set to the offset at which a call of the handler throws.
     Parse(std::string_view xml, const DocumentEncoding& encoding, XmlHandler& handler, ClosedReader& reader,
           std::size_t& failedAt)
-        : xml_(xml), bomSize_(encoding.bomSize), handler_(handler), reader_(reader), failedAt_(failedAt) {
+        : xml_(xml),
+          encoding_(encoding),
+          bomSize_(encoding.bomSize),
+          handler_(handler),
+          reader_(reader),
+          failedAt_(failedAt) {
         reader_.setDocument(xml_, &encoding, &guard_, &handler_);
         reader_.setContentHandler(this);
         reader_.setErrorHandler(this);
@@ -355,6 +360,13 @@ public:
     void run(const char* name) {
         xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml_.data()), xml_.size(), name);
         source.setCopyBufToStream(false);
+        if (!encoding_.handedToParser.empty()) {
+            std::u16string named;
+            for (const char c : encoding_.handedToParser) {
+                named += static_cast<char16_t>(static_cast<unsigned char>(c));
+            }
+            source.setEncoding(named.c_str());
+        }
         handler_.setLocator(*this);
         reader_.parse(source);
     }
@@ -542,6 +554,7 @@ private:
     }
 
     std::string_view xml_;
+    const DocumentEncoding& encoding_;
     /// Xerces leaves the byte-order mark out of its offsets.
     std::size_t bomSize_;
     XmlHandler& handler_;
@@ -606,6 +619,15 @@ private:
 /// Reads `xml` with `reader`, or with a new one where it is null. `failedAt` is set where the handler throws.
 void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, const DocumentEncoding& encoding,
                const char* name, XmlHandler& handler, std::size_t& failedAt) {
+    // Handed an encoding that it has no decoder for, the parser names no place; behind a blank, it names the
+    // end of the declaration.
+    const auto placed = [&](XmlParseError& fault) {
+        if (fault.line == 0 && !encoding.handedToParser.empty()) {
+            const TextPlace at = placeOf(xml, encoding, encoding.declarationEnd);
+            fault.line = at.line;
+            fault.column = at.column;
+        }
+    };
     try {
         if (reader == nullptr) {
             reader = std::make_unique<ClosedReader>();
@@ -613,14 +635,19 @@ void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, cons
         Parse(xml, encoding, handler, *reader, failedAt).run(name);
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
+    } catch (XmlParseError& fault) {
+        placed(fault);
+        throw;
     } catch (const xercesc::XMLException& exception) {
-        throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), 0, 0,
+        XmlParseError fault(transcodeLeniently(viewOf(exception.getMessage())), 0, 0,
                             faultOf(exception.getCode(), viewOf(xercesc::XMLUni::fgExceptDomain)));
+        placed(fault);
+        throw fault;
     }
 }
 
-/// What the parser may be in the middle of where the text that it reads ends: a name or word of the markup
-/// that it would have read whole.
+/// Names and words of the markup that the parser reads whole, so that a part that ends in the beginning of
+/// one goes on only with its rest.
 constexpr std::u16string_view KEYWORDS[] = {
     u"<!--",     u"<![CDATA[",  u"<!DOCTYPE", u"<?",     u"!--",      u"![CDATA[", u"!DOCTYPE", u"--",
     u"[CDATA[",  u"#IMPLIED",   u"#REQUIRED", u"#FIXED", u"#PCDATA",  u"ANY",      u"EMPTY",    u"ELEMENT",
@@ -629,26 +656,59 @@ constexpr std::u16string_view KEYWORDS[] = {
     u"encoding", u"standalone", u"yes",       u"no",
 };
 
-/// Whether a fault that the parser finds in the part of `xml` before `byte`, which it read alone, comes of
-/// the end of that part rather than of the document: the input ends, or the fault stands where the part
-/// ends, or the text from the fault to the end is the start of what the parser would have read whole there,
-/// `expectedName` (the element that an end tag should close) or a keyword.
-bool causedByCut(const XmlParseError& fault, std::u16string_view expectedName, std::string_view xml,
-                 const DocumentEncoding& encoding, const Undecodable& byte) {
-    if (fault.endsInput) {
-        return true;
-    }
-    const std::string_view before = xml.substr(0, byte.offset);
-    const std::optional<std::size_t> from = offsetOf(before, encoding, {fault.line, fault.column});
-    if (!from) {
-        return true;
-    }
-    const std::u16string rest = decodedBetween(before, encoding, *from, before.size());
-    const auto starts = [&](std::u16string_view word) {
-        return word.size() > rest.size() && word.starts_with(rest);
+/// What the part of a document before a unit that does not decode may go on with, in place of the unit, where
+/// it holds no fault of its own: blanks, letters, digits, the end of a tag, the end tag that should close
+/// (`expectedName`), and the rest of its name or of each keyword that the end of `before` begins.
+std::vector<std::u16string> continuations(std::u16string_view before, std::u16string_view expectedName) {
+    std::vector<std::u16string> found = {u"  ", u"xx", u"00", u">"};
+    const auto add = [&](std::u16string_view word) {
+        for (std::size_t length = std::min(before.size(), word.size() - 1); length > 0; --length) {
+            if (word.starts_with(before.substr(before.size() - length))) {
+                const std::u16string rest(word.substr(length));
+                if (std::find(found.begin(), found.end(), rest) == found.end()) {
+                    found.push_back(rest);
+                }
+            }
+        }
     };
-    return rest.empty() || (!expectedName.empty() && expectedName.starts_with(rest))
-           || std::any_of(std::begin(KEYWORDS), std::end(KEYWORDS), starts);
+    if (!expectedName.empty()) {
+        found.push_back(std::u16string(expectedName) + u">");
+        add(expectedName);
+    }
+    for (const std::u16string_view keyword : KEYWORDS) {
+        add(keyword);
+    }
+    return found;
+}
+
+/// `text` as the units of `decoding` write it; nothing where it cannot.
+std::optional<std::string> encoded(std::u16string_view text, Decoding decoding) {
+    std::string bytes;
+    for (const char16_t c : text) {
+        switch (decoding) {
+            case Decoding::UTF8:
+            case Decoding::ASCII:
+                if (c >= 0x80) {
+                    return std::nullopt;
+                }
+                bytes += static_cast<char>(c);
+                break;
+            case Decoding::UTF16LE:
+                bytes += {static_cast<char>(c & 0xFFU), static_cast<char>(c >> 8U)};
+                break;
+            case Decoding::UTF16BE:
+                bytes += {static_cast<char>(c >> 8U), static_cast<char>(c & 0xFFU)};
+                break;
+            case Decoding::UCS4LE:
+                bytes += {static_cast<char>(c & 0xFFU), static_cast<char>(c >> 8U), '\0', '\0'};
+                break;
+            case Decoding::UCS4BE:
+                bytes += {'\0', '\0', static_cast<char>(c >> 8U), static_cast<char>(c & 0xFFU)};
+                break;
+            default: return std::nullopt;
+        }
+    }
+    return bytes;
 }
 
 /// The fault of a unit that does not decode, at its place. `parser` is what the parser said, if anything.
@@ -687,31 +747,83 @@ XmlParseError disallowed(const Undecodable& character, const XmlParseError* pars
 
 /// The first fault of a document that does not decode from `byte` on: one of the part before it, where the
 /// parser or the handler finds one there, else the byte's. Only a failed read pays for reading that part.
+///
+/// A read of the part alone cannot tell a fault that the part holds from one of its end: the parser names
+/// many only once it has read past them, where the part ends, and one that the end cuts short where it began.
+/// So the part is read on with what could stand in the unit's place (see continuations), and holds a fault
+/// of its own only where the parser finds the same one at or before that place with each of them. The first
+/// that does not give it ends the search: nearly always the blanks, in a text or a value.
 [[noreturn]] void throwFirst(const Undecodable& byte, const XmlParseError* parser, std::string_view xml,
                              const DocumentEncoding& encoding, const char* name, bool allowsAttributeLists,
                              const ReadAgain& again) {
     const std::string_view before = xml.substr(0, byte.offset);
-    std::unique_ptr<ClosedReader> reader;
-    std::size_t failedAt = NO_OFFSET;
-    const auto read = [&](XmlHandler& handler) {
-        parseOnce(reader, before, encoding, name, handler, failedAt);
+    const Decoding decoding =
+        byte.offset < encoding.declarationEnd ? encoding.declarationDecoding : encoding.decoding;
+    std::optional<XmlParseError> first;
+    std::u16string expected;
+    // Whether the part goes on with `text` without a fault of the markup at or before the unit's place.
+    const auto goesOn = [&](std::u16string_view text) {
+        const std::optional<std::string> bytes = encoded(text, decoding);
+        if (!bytes) {
+            return false;
+        }
+        const std::string probe = concat(before, *bytes);
+        std::unique_ptr<ClosedReader> reader;
+        std::size_t failedAt = NO_OFFSET;
+        const auto read = [&](XmlHandler& handler) {
+            parseOnce(reader, probe, encoding, name, handler, failedAt);
+        };
+        try {
+            if (again) {
+                again(read);
+            } else {
+                Ignoring ignoring(allowsAttributeLists);
+                read(ignoring);
+            }
+        } catch (const XmlParseError& fault) {
+            // The parser names some faults, such as "--" in a comment, once it has read the character
+            // behind them.
+            const bool behind = fault.line > byte.place.line
+                                || (fault.line == byte.place.line && fault.column > byte.place.column + 1);
+            if (fault.endsInput || behind) {
+                return true;
+            }
+            if (!first) {
+                first = fault;
+                expected = reader == nullptr ? std::u16string() : reader->expectedName();
+                return false;
+            }
+            // A fault that depends on what stands in the unit's place is not the part's.
+            return fault.line != first->line || fault.column != first->column
+                   || std::string_view(fault.what()) != first->what();
+        } catch (const XmlOutOfMemory&) {
+            throw;
+        } catch (...) {
+            // The handler refused what the part holds, or else what stands in the unit's place.
+            if (failedAt <= byte.offset) {
+                throw;
+            }
+        }
+        return true;
     };
-    try {
-        if (again) {
-            again(read);
-        } else {
-            Ignoring ignoring(allowsAttributeLists);
-            read(ignoring);
+    bool holdsFault = !goesOn(u"  ");
+    if (holdsFault) {
+        const std::u16string line = decodedBetween(
+            before, encoding, offsetOf(before, encoding, {byte.place.line, 1}).value_or(before.size()),
+            before.size());
+        for (const std::u16string& text : continuations(line, expected)) {
+            if (text != u"  " && goesOn(text)) {
+                holdsFault = false;
+                break;
+            }
         }
-    } catch (const XmlParseError& fault) {
-        const std::u16string expected = reader == nullptr ? std::u16string() : reader->expectedName();
-        if (!causedByCut(fault, expected, xml, encoding, byte)) {
-            throwPlaced(fault, before, encoding);
-        }
-        // Cut off, the parser may not have told of a character before the byte that XML does not allow.
-        if (const std::optional<Undecodable> character = firstDisallowed(before, encoding)) {
-            throw disallowed(*character, nullptr);
-        }
+    }
+    if (holdsFault) {
+        throwPlaced(*first, before, encoding);
+    }
+    // Cut off, the parser may not have told of a character before the byte that XML does not allow.
+    if (const std::optional<Undecodable> character = firstDisallowed(before, encoding)) {
+        throw disallowed(*character, nullptr);
     }
     throw undecodable(byte, parser);
 }
