@@ -161,6 +161,9 @@ TEST_F(ProgramTest, GivesTheSameResultInEveryEncodingDialectAndLogLevel) {
             {"--log-level info --dialect entry", alsLatin9(xml)},
             {"--log-level error --dialect payload", alsPayload(xml)},
             {"--log-level off --dialect payload", alsLatin9(alsPayload(xml))},
+            // Any white space may follow "<?xml".
+            {"--log-level info", ersetze(alsLatin9(xml), "<?xml ", "<?xml\t")},
+            {"--log-level info", ersetze(alsLatin9(xml), "<?xml ", "<?xml\r\n")},
         };
         for (const auto& [optionen, eingabe] : varianten) {
             const Lauf lauf = starte(concat("process - ", optionen), eingabe);
