@@ -718,8 +718,12 @@ XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser) 
                          byte.place.column, XmlFault::UNDECODABLE);
 }
 
-bool notAfter(TextPlace place, const XmlParseError& fault) {
-    return place.line < fault.line || (place.line == fault.line && place.column <= fault.column);
+/// Whether a character at `place` comes before what the parser names at the place of `fault`: it names
+/// such a character a column behind it, and takes a NUL in some places for the end of the input there.
+bool before(TextPlace place, const XmlParseError& fault) {
+    return place.line < fault.line
+           || (place.line == fault.line
+               && (place.column < fault.column || (place.column == fault.column && fault.endsInput)));
 }
 
 /// The fault of a character that XML does not allow. The parser tells of one once it has read it, a column
@@ -738,7 +742,7 @@ XmlParseError disallowed(const Undecodable& character, const XmlParseError* pars
                               const DocumentEncoding& encoding) {
     if (fault.fault == XmlFault::MARKUP) {
         if (const std::optional<Undecodable> character = firstDisallowed(xml, encoding);
-            character && notAfter(character->place, fault)) {
+            character && before(character->place, fault)) {
             throw disallowed(*character, &fault);
         }
     }

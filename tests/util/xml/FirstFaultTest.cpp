@@ -239,6 +239,9 @@ TEST(FirstFault, NamesACharacterThatXmlDoesNotAllowAtItsPlace) {
         // Before a byte that does not decode, and cut off by it.
         {"<a>x\x0B\xFF</a>", "1:5 markup invalid character 0xB"},
         {"<a>\x01\xFF</a>", "1:4 markup invalid character 0x1"},
+        // Behind a fault of the markup that the parser names where the character stands, it is not the first.
+        {"<a>]]>\x01</a>", "1:7 markup ']]>' sequence is not allowed in character data"},
+        {"<a><!--a--b\x01--></a>", "1:12 markup '--' sequence is illegal in comment"},
         // Behind a fault of the markup, it is not the first.
         {"<a>x</b>\x01</a>", "1:7 markup expected end of tag 'a'"},
     };
