@@ -681,11 +681,12 @@ std::vector<std::u16string> continuations(std::u16string_view before, std::u16st
     return found;
 }
 
-/// `text` as the units of `decoding` write it; nothing where it cannot.
-std::optional<std::string> encoded(std::u16string_view text, Decoding decoding) {
+/// `text` as the units of `decoding` write it, where `oneByte` tells that the parser's own decoder takes a
+/// byte for each character; nothing where it cannot.
+std::optional<std::string> encoded(std::u16string_view text, Decoding decoding, bool oneByte) {
     std::string bytes;
     for (const char16_t c : text) {
-        switch (decoding) {
+        switch (decoding == Decoding::OTHER && oneByte ? Decoding::ASCII : decoding) {
             case Decoding::UTF8:
             case Decoding::ASCII:
                 if (c >= 0x80) {
@@ -718,14 +719,6 @@ XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser) 
                          byte.place.column, XmlFault::UNDECODABLE);
 }
 
-/// Whether a character at `place` comes before what the parser names at the place of `fault`: it names
-/// such a character a column behind it, and takes a NUL in some places for the end of the input there.
-bool before(TextPlace place, const XmlParseError& fault) {
-    return place.line < fault.line
-           || (place.line == fault.line
-               && (place.column < fault.column || (place.column == fault.column && fault.endsInput)));
-}
-
 /// The fault of a character that XML does not allow. The parser tells of one once it has read it, a column
 /// behind it, and of a NUL in some places as of the end of the input or of a comment: its words stand where
 /// they name the character.
@@ -737,100 +730,121 @@ XmlParseError disallowed(const Undecodable& character, const XmlParseError* pars
                          character.place.line, character.place.column);
 }
 
-/// `fault`, or where it is that of a character that XML does not allow, that character's at its place.
-[[noreturn]] void throwPlaced(const XmlParseError& fault, std::string_view xml,
-                              const DocumentEncoding& encoding) {
-    if (fault.fault == XmlFault::MARKUP) {
-        if (const std::optional<Undecodable> character = firstDisallowed(xml, encoding);
-            character && before(character->place, fault)) {
-            throw disallowed(*character, &fault);
-        }
-    }
-    throw fault;
-}
+/// What reading a part of a document once more takes.
+struct Rereading {
+    std::string_view xml;
+    const DocumentEncoding& encoding;
+    const char* name;
+    bool allowsAttributeLists;
+    const ReadAgain& again;
 
-/// The first fault of a document that does not decode from `byte` on: one of the part before it, where the
-/// parser or the handler finds one there, else the byte's. Only a failed read pays for reading that part.
-///
-/// A read of the part alone cannot tell a fault that the part holds from one of its end: the parser names
-/// many only once it has read past them, where the part ends, and one that the end cuts short where it began.
-/// So the part is read on with what could stand in the unit's place (see continuations), and holds a fault
-/// of its own only where the parser finds the same one at or before that place with each of them. The first
-/// that does not give it ends the search: nearly always the blanks, in a text or a value.
-[[noreturn]] void throwFirst(const Undecodable& byte, const XmlParseError* parser, std::string_view xml,
-                             const DocumentEncoding& encoding, const char* name, bool allowsAttributeLists,
-                             const ReadAgain& again) {
-    const std::string_view before = xml.substr(0, byte.offset);
-    const Decoding decoding =
-        byte.offset < encoding.declarationEnd ? encoding.declarationDecoding : encoding.decoding;
-    std::optional<XmlParseError> first;
-    std::u16string expected;
-    // Whether the part goes on with `text` without a fault of the markup at or before the unit's place.
-    const auto goesOn = [&](std::u16string_view text) {
-        const std::optional<std::string> bytes = encoded(text, decoding);
-        if (!bytes) {
-            return false;
-        }
-        const std::string probe = concat(before, *bytes);
-        std::unique_ptr<ClosedReader> reader;
-        std::size_t failedAt = NO_OFFSET;
-        const auto read = [&](XmlHandler& handler) {
-            parseOnce(reader, probe, encoding, name, handler, failedAt);
-        };
-        try {
-            if (again) {
-                again(read);
-            } else {
-                Ignoring ignoring(allowsAttributeLists);
-                read(ignoring);
-            }
-        } catch (const XmlParseError& fault) {
-            // The parser names some faults, such as "--" in a comment, once it has read the character
-            // behind them.
-            const bool behind = fault.line > byte.place.line
-                                || (fault.line == byte.place.line && fault.column > byte.place.column + 1);
-            if (fault.endsInput || behind) {
-                return true;
-            }
-            if (!first) {
-                first = fault;
-                expected = reader == nullptr ? std::u16string() : reader->expectedName();
+    /// The fault of the markup that the part of `xml` before `unit` holds of its own, if any: one at or
+    /// before `place`, the unit's, whatever stands there.
+    ///
+    /// A read of the part alone cannot tell a fault that the part holds from one of its end: the parser
+    /// names many only once it has read past them, where the part ends, and one that the end cuts short
+    /// where it began. So the part is read on with what could stand in the unit's place (see
+    /// continuations), and holds a fault of its own only where the parser finds the same one at or before
+    /// that place with each of them. The first that does not give it ends the search: nearly always the
+    /// blanks, in a text or a value. Rethrows a refusal of the handler from the part.
+    std::optional<XmlParseError> faultBefore(std::size_t unit, TextPlace place) const {
+        const std::string_view before = xml.substr(0, unit);
+        const Decoding decoding =
+            unit < encoding.declarationEnd ? encoding.declarationDecoding : encoding.decoding;
+        std::optional<XmlParseError> first;
+        std::u16string expected;
+        // Whether the part goes on with `text` without a fault of the markup at or before the unit's place.
+        const auto goesOn = [&](std::u16string_view text) {
+            const std::optional<std::string> bytes = encoded(text, decoding, encoding.oneBytePerCharacter);
+            if (!bytes) {
                 return false;
             }
-            // A fault that depends on what stands in the unit's place is not the part's.
-            return fault.line != first->line || fault.column != first->column
-                   || std::string_view(fault.what()) != first->what();
-        } catch (const XmlOutOfMemory&) {
-            throw;
-        } catch (...) {
-            // The handler refused what the part holds, or else what stands in the unit's place.
-            if (failedAt <= byte.offset) {
+            const std::string probe = concat(before, *bytes);
+            std::unique_ptr<ClosedReader> reader;
+            std::size_t failedAt = NO_OFFSET;
+            const auto read = [&](XmlHandler& handler) {
+                parseOnce(reader, probe, encoding, name, handler, failedAt);
+            };
+            try {
+                if (again) {
+                    again(read);
+                } else {
+                    Ignoring ignoring(allowsAttributeLists);
+                    read(ignoring);
+                }
+            } catch (const XmlParseError& fault) {
+                // The parser names some faults, such as "--" in a comment, once it has read the character
+                // behind them.
+                const bool behind =
+                    fault.line > place.line || (fault.line == place.line && fault.column > place.column + 1);
+                if (fault.endsInput || behind) {
+                    return true;
+                }
+                if (!first) {
+                    first = fault;
+                    expected = reader == nullptr ? std::u16string() : reader->expectedName();
+                    return false;
+                }
+                // A fault that depends on what stands in the unit's place is not the part's.
+                return fault.line != first->line || fault.column != first->column
+                       || std::string_view(fault.what()) != first->what();
+            } catch (const XmlOutOfMemory&) {
                 throw;
+            } catch (...) {
+                // The handler refused what the part holds, or else what stands in the unit's place.
+                if (failedAt <= unit) {
+                    throw;
+                }
             }
+            return true;
+        };
+        if (goesOn(u"  ")) {
+            return std::nullopt;
         }
-        return true;
-    };
-    bool holdsFault = !goesOn(u"  ");
-    if (holdsFault) {
         const std::u16string line = decodedBetween(
-            before, encoding, offsetOf(before, encoding, {byte.place.line, 1}).value_or(before.size()),
+            before, encoding, offsetOf(before, encoding, {place.line, 1}).value_or(before.size()),
             before.size());
         for (const std::u16string& text : continuations(line, expected)) {
             if (text != u"  " && goesOn(text)) {
-                holdsFault = false;
-                break;
+                return std::nullopt;
             }
         }
+        return first;
     }
-    if (holdsFault) {
-        throwPlaced(*first, before, encoding);
+
+    /// `fault`, found in the part of `xml` before `end`, or where it is that of a character that XML does
+    /// not allow, that character's at its place. The parser names such a character a column behind it, and
+    /// takes a NUL in some places for the end of the input; where it names another fault at the character's
+    /// place, the part before the character tells which comes first.
+    [[noreturn]] void throwPlaced(const XmlParseError& fault, std::size_t end) const {
+        if (fault.fault == XmlFault::MARKUP) {
+            if (const std::optional<Undecodable> character = firstDisallowed(xml.substr(0, end), encoding)) {
+                const TextPlace at = character->place;
+                const bool same = at.line == fault.line && at.column == fault.column;
+                if (at.line < fault.line || (at.line == fault.line && at.column < fault.column)
+                    || (same && (fault.endsInput || !faultBefore(character->offset, at)))) {
+                    throw disallowed(*character, &fault);
+                }
+            }
+        }
+        throw fault;
     }
-    // Cut off, the parser may not have told of a character before the byte that XML does not allow.
-    if (const std::optional<Undecodable> character = firstDisallowed(before, encoding)) {
-        throw disallowed(*character, nullptr);
+
+    /// The first fault of a document that does not decode from `byte` on: one of the part before it, where
+    /// the parser or the handler finds one there, else the byte's. Only a failed read pays for reading that
+    /// part. `parser` is what the first read said, if anything.
+    [[noreturn]] void throwFirst(const Undecodable& byte, const XmlParseError* parser) const {
+        if (const std::optional<XmlParseError> fault = faultBefore(byte.offset, byte.place)) {
+            throwPlaced(*fault, byte.offset);
+        }
+        // Cut off, the parser may not have told of a character before the byte that XML does not allow.
+        if (const std::optional<Undecodable> character =
+                firstDisallowed(xml.substr(0, byte.offset), encoding)) {
+            throw disallowed(*character, nullptr);
+        }
+        throw undecodable(byte, parser);
     }
-    throw undecodable(byte, parser);
-}
+};
 
 }  // namespace
 
@@ -840,6 +854,7 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     // Taken out for the parse, so that one that fails cannot leave its state to the next.
     std::unique_ptr<ClosedReader> reader = std::move(reader_);
     std::size_t failedAt = NO_OFFSET;
+    const Rereading rereading{xml, encoding, name, handler.allowsAttributeLists(), again};
     try {
         parseOnce(reader, xml, encoding, name, handler, failedAt);
     } catch (const std::bad_alloc&) {
@@ -848,21 +863,21 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
         // The parser's decoders read ahead of it, and some drop or pass on what does not decode: where it
         // says is not where the first fault stands.
         if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
-            throwFirst(*byte, &fault, xml, encoding, name, handler.allowsAttributeLists(), again);
+            rereading.throwFirst(*byte, &fault);
         }
-        throwPlaced(fault, xml, encoding);
+        rereading.throwPlaced(fault, xml.size());
     } catch (...) {
         // The handler refused what stands before `failedAt`, which may hold a unit that does not decode.
         if (failedAt != NO_OFFSET) {
             if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding);
                 byte && byte->offset < failedAt) {
-                throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
+                rereading.throwFirst(*byte, nullptr);
             }
         }
         throw;
     }
     if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
-        throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
+        rereading.throwFirst(*byte, nullptr);
     }
     // The parser's decoder of several bytes to a character passes what it cannot decode as U+FFFD, a NUL
     // among it.

@@ -242,6 +242,13 @@ TEST(FirstFault, NamesACharacterThatXmlDoesNotAllowAtItsPlace) {
         // Behind a fault of the markup that the parser names where the character stands, it is not the first.
         {"<a>]]>\x01</a>", "1:7 markup ']]>' sequence is not allowed in character data"},
         {"<a><!--a--b\x01--></a>", "1:12 markup '--' sequence is illegal in comment"},
+        {"<?xml version='1.0' encoding='ISO-8859-15'?><a>]]>\x01</a>",
+         "1:51 markup ']]>' sequence is not allowed in character data"},
+        // But not where it names the character itself there.
+        {"<a/>\n\x01n", "2:1 markup invalid character 0x1"},
+        {"\x01"
+         "E<a/>",
+         "1:1 markup invalid character 0x1"},
         // Behind a fault of the markup, it is not the first.
         {"<a>x</b>\x01</a>", "1:7 markup expected end of tag 'a'"},
     };
