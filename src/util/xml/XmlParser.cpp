@@ -1,6 +1,7 @@
 #include "util/xml/XmlParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -657,10 +658,20 @@ constexpr std::u16string_view KEYWORDS[] = {
 };
 
 /// What the part of a document before a unit that does not decode may go on with, in place of the unit, where
-/// it holds no fault of its own: blanks, letters, digits, the end of a tag, the end tag that should close
-/// (`expectedName`), and the rest of its name or of each keyword that the end of `before` begins.
+/// it holds no fault of its own: letters and blanks; the end of a tag behind what may end one; digits in a
+/// reference to a character; the end tag that should close (`expectedName`); and the rest of its name or of
+/// each keyword that the end of `before` begins. Each costs a read of the part, so they are few.
 std::vector<std::u16string> continuations(std::u16string_view before, std::u16string_view expectedName) {
-    std::vector<std::u16string> found = {u"  ", u"xx", u"00", u">"};
+    std::vector<std::u16string> found = {u"xx", u"  "};
+    if (!before.empty() && std::u16string_view(u"/-?]").find(before.back()) != std::u16string_view::npos) {
+        found.emplace_back(u">");
+    }
+    const std::size_t reference = before.rfind(u"&#");
+    if (reference != std::u16string_view::npos
+        && std::all_of(before.begin() + static_cast<std::ptrdiff_t>(reference + 2), before.end(),
+                       [](char16_t c) { return c == u'x' || (c < 0x80 && std::isxdigit(c) != 0); })) {
+        found.emplace_back(u"00");
+    }
     const auto add = [&](std::u16string_view word) {
         for (std::size_t length = std::min(before.size(), word.size() - 1); length > 0; --length) {
             if (word.starts_with(before.substr(before.size() - length))) {
@@ -746,7 +757,7 @@ struct Rereading {
     /// where it began. So the part is read on with what could stand in the unit's place (see
     /// continuations), and holds a fault of its own only where the parser finds the same one at or before
     /// that place with each of them. The first that does not give it ends the search: nearly always the
-    /// blanks, in a text or a value. Rethrows a refusal of the handler from the part.
+    /// letters, in a text, a value or a name. Rethrows a refusal of the handler from the part.
     std::optional<XmlParseError> faultBefore(std::size_t unit, TextPlace place) const {
         const std::string_view before = xml.substr(0, unit);
         const Decoding decoding =
@@ -798,14 +809,29 @@ struct Rereading {
             }
             return true;
         };
-        if (goesOn(u"  ")) {
+        if (goesOn(u"xx")) {
             return std::nullopt;
+        }
+        // A fault before the unit's place that no keyword or end tag begins at is the part's whatever
+        // follows.
+        if (first->line < place.line || (first->line == place.line && first->column < place.column)) {
+            if (const std::optional<std::size_t> from =
+                    offsetOf(before, encoding, {first->line, first->column})) {
+                const std::u16string rest = decodedBetween(before, encoding, *from, before.size());
+                const auto begins = [&](std::u16string_view word) {
+                    return word.size() > rest.size() && word.starts_with(rest);
+                };
+                if (!rest.empty() && !begins(expected)
+                    && std::none_of(std::begin(KEYWORDS), std::end(KEYWORDS), begins)) {
+                    return first;
+                }
+            }
         }
         const std::u16string line = decodedBetween(
             before, encoding, offsetOf(before, encoding, {place.line, 1}).value_or(before.size()),
             before.size());
         for (const std::u16string& text : continuations(line, expected)) {
-            if (text != u"  " && goesOn(text)) {
+            if (text != u"xx" && goesOn(text)) {
                 return std::nullopt;
             }
         }
@@ -834,6 +860,16 @@ struct Rereading {
     /// the parser or the handler finds one there, else the byte's. Only a failed read pays for reading that
     /// part. `parser` is what the first read said, if anything.
     [[noreturn]] void throwFirst(const Undecodable& byte, const XmlParseError* parser) const {
+        // Where the parser's decoder of UTF-8 or US-ASCII stops at the unit before the scanner sees it, a
+        // fault of the markup that the parser found before it in that read is one of the part. UTF-16 and
+        // UTF-32 are checked as they are scanned.
+        const bool decoderStops = byte.decoding == Decoding::UTF8 || byte.decoding == Decoding::ASCII;
+        if (parser != nullptr && decoderStops && parser->fault == XmlFault::MARKUP && !parser->endsInput
+            && !byte.unnoticed
+            && (parser->line < byte.place.line
+                || (parser->line == byte.place.line && parser->column < byte.place.column))) {
+            throwPlaced(*parser, byte.offset);
+        }
         if (const std::optional<XmlParseError> fault = faultBefore(byte.offset, byte.place)) {
             throwPlaced(*fault, byte.offset);
         }
