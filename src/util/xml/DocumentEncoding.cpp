@@ -31,7 +31,32 @@ struct Sensed {
     /// Bytes of a unit: 1, 2 or 4.
     std::size_t unit;
     bool bigEndian;
+    /// The name to hand to the parser, which senses UTF-16 and UTF-32 without a byte-order mark only where a
+    /// blank follows "<?xml"; empty where it senses the encoding itself.
+    std::string_view unseen;
 };
+
+/// "<?xml" and white space in units of `width` bytes, big-endian or not.
+bool startsWide(std::string_view xml, std::size_t width, bool bigEndian) {
+    constexpr std::string_view PREFIX = "<?xml";
+    constexpr std::string_view SPACE = "\t\r\n";
+    if (xml.size() < (PREFIX.size() + 1) * width) {
+        return false;
+    }
+    for (std::size_t i = 0; i <= PREFIX.size(); ++i) {
+        for (std::size_t byte = 0; byte < width; ++byte) {
+            const char c = xml[i * width + byte];
+            const bool low = bigEndian ? byte == width - 1 : byte == 0;
+            const bool fits = !low                ? c == '\0'
+                              : i < PREFIX.size() ? c == PREFIX[i]
+                                                  : SPACE.find(c) != std::string_view::npos;
+            if (!fits) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 Sensed sense(std::string_view xml) {
     const auto bytes = XMLRecognizer::basicEncodingProbe(reinterpret_cast<const XMLByte*>(xml.data()),
@@ -42,8 +67,21 @@ Sensed sense(std::string_view xml) {
         case XMLRecognizer::UCS_4L: return {Decoding::UCS4LE, 4, false};
         case XMLRecognizer::UCS_4B: return {Decoding::UCS4BE, 4, true};
         case XMLRecognizer::EBCDIC: return {Decoding::OTHER, 1, false};
-        default: return {Decoding::UTF8, 1, false};
+        default: break;
     }
+    if (startsWide(xml, 4, false)) {
+        return {Decoding::UCS4LE, 4, false, "UCS-4LE"};
+    }
+    if (startsWide(xml, 4, true)) {
+        return {Decoding::UCS4BE, 4, true, "UCS-4BE"};
+    }
+    if (startsWide(xml, 2, false)) {
+        return {Decoding::UTF16LE, 2, false, "UTF-16LE"};
+    }
+    if (startsWide(xml, 2, true)) {
+        return {Decoding::UTF16BE, 2, true, "UTF-16BE"};
+    }
+    return {Decoding::UTF8, 1, false};
 }
 
 std::size_t bomSizeOf(std::string_view xml, Decoding sensed) {
@@ -211,6 +249,7 @@ DocumentEncoding encodingOf(std::string_view xml) {
         encoding.declarationDecoding = sensed.decoding;
         encoding.decoding = sensed.decoding;
         encoding.contradictsItsBytes = named && *named != sensed.decoding;
+        encoding.handedToParser = sensed.unseen;
         return encoding;
     }
     encoding.declarationDecoding = Decoding::ASCII;

@@ -33,9 +33,11 @@ struct DocumentEncoding {
     /// As the declaration spells it; empty where it names none, or where it is not one that the parser takes,
     /// which then reads the rest as the first bytes show.
     std::string named;
-    /// The encoding to hand to the parser. It sees the one that the declaration names only where a blank
-    /// follows "<?xml", and reads the rest as UTF-8 behind a tab or a line end; so there it is handed the
-    /// name of a decoder of single bytes or of US-ASCII. Empty where it follows the declaration itself.
+    /// The encoding to hand to the parser. It sees the one that the declaration names, and UTF-16 or UTF-32
+    /// without a byte-order mark, only where a blank follows "<?xml", and reads the rest as UTF-8 behind a
+    /// tab or a line end; so there it is handed the name of a decoder of single bytes or of US-ASCII, or of
+    /// the width and byte order that the first bytes show. Empty where it follows the first bytes and the
+    /// declaration itself.
     std::string handedToParser;
     /// The declaration names an encoding that the parser switches to against what the first bytes show, so
     /// that it reads the rest otherwise than its bytes are meant (XML 1.0, 4.3.3, makes that a fatal error):
