@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "util/Strings.h"
+#include "util/Utf8.h"
 #include "util/text/Concat.h"
 #include "util/xml/DocumentEncoding.h"
 #include "util/xml/Undecodable.h"
+#include "util/xml/XmlFaults.h"
 #include "util/xml/XmlParser.h"
 
 namespace tarvik::host {
@@ -113,6 +115,11 @@ std::string decodingHint(std::string_view xml, std::string_view grund) {
     }
     const std::optional<util::xml::Undecodable> einheit = util::xml::firstUndecodable(xml, kodierung);
     if (!einheit || einheit->place.line != fehler->ort.line || einheit->place.column != fehler->ort.column) {
+        return "";
+    }
+    // A fault of the markup right before the unit may be named at the unit's place.
+    if (!fehler->worte.starts_with(util::toUtf8(util::xml::describe(*einheit)))
+        && !util::xml::namesUndecodable(fehler->worte)) {
         return "";
     }
     const std::string_view name = util::xml::nameOf(einheit->decoding);

@@ -162,8 +162,9 @@ TEST_F(ProgramTest, SaysWhereTheInputIsNoDeclarationOrNotInItsEncoding) {
          concat(ungelesen, "\n")},
         // A block in a namespace is one; the header checks find its values missing.
         {"process", "<d:DatenTeil xmlns:d='u'><d:Nutzdatenblock/></d:DatenTeil>", concat(fremd, "\n")},
-        // The parser's first fault is one of the markup.
+        // The parser's first fault is one of the markup, also where it names it at the byte's place.
         {"process", "<a></b>\xFC", concat(ungelesen, "\n")},
+        {"process", "<a>&#0;\xFC</a>", concat(ungelesen, "\n")},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.xml.substr(0, 60));
@@ -184,6 +185,9 @@ TEST_F(ProgramTest, GivesTheSameResultInEveryEncodingDialectAndLogLevel) {
             {"--log-level info --dialect entry", alsLatin9(xml)},
             {"--log-level error --dialect payload", alsPayload(xml)},
             {"--log-level off --dialect payload", alsLatin9(alsPayload(xml))},
+            // Any white space may follow "<?xml".
+            {"--log-level info", ersetze(alsLatin9(xml), "<?xml ", "<?xml\t")},
+            {"--log-level info", ersetze(alsLatin9(xml), "<?xml ", "<?xml\r\n")},
         };
         for (const auto& [optionen, eingabe] : varianten) {
             const Lauf lauf = starte(concat("process - ", optionen), eingabe);

@@ -31,7 +31,32 @@ struct Sensed {
     /// Bytes of a unit: 1, 2 or 4.
     std::size_t unit;
     bool bigEndian;
+    /// The name to hand to the parser, which senses UTF-16 and UTF-32 without a byte-order mark only where a
+    /// blank follows "<?xml"; empty where it senses the encoding itself.
+    std::string_view unseen;
 };
+
+/// "<?xml" and white space in units of `width` bytes, big-endian or not.
+bool startsWide(std::string_view xml, std::size_t width, bool bigEndian) {
+    constexpr std::string_view PREFIX = "<?xml";
+    constexpr std::string_view SPACE = "\t\r\n";
+    if (xml.size() < (PREFIX.size() + 1) * width) {
+        return false;
+    }
+    for (std::size_t i = 0; i <= PREFIX.size(); ++i) {
+        for (std::size_t byte = 0; byte < width; ++byte) {
+            const char c = xml[i * width + byte];
+            const bool low = bigEndian ? byte == width - 1 : byte == 0;
+            const bool fits = !low                ? c == '\0'
+                              : i < PREFIX.size() ? c == PREFIX[i]
+                                                  : SPACE.find(c) != std::string_view::npos;
+            if (!fits) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 Sensed sense(std::string_view xml) {
     const auto bytes = XMLRecognizer::basicEncodingProbe(reinterpret_cast<const XMLByte*>(xml.data()),
@@ -42,8 +67,21 @@ Sensed sense(std::string_view xml) {
         case XMLRecognizer::UCS_4L: return {Decoding::UCS4LE, 4, false};
         case XMLRecognizer::UCS_4B: return {Decoding::UCS4BE, 4, true};
         case XMLRecognizer::EBCDIC: return {Decoding::OTHER, 1, false};
-        default: return {Decoding::UTF8, 1, false};
+        default: break;
     }
+    if (startsWide(xml, 4, false)) {
+        return {Decoding::UCS4LE, 4, false, "UCS-4LE"};
+    }
+    if (startsWide(xml, 4, true)) {
+        return {Decoding::UCS4BE, 4, true, "UCS-4BE"};
+    }
+    if (startsWide(xml, 2, false)) {
+        return {Decoding::UTF16LE, 2, false, "UTF-16LE"};
+    }
+    if (startsWide(xml, 2, true)) {
+        return {Decoding::UTF16BE, 2, true, "UTF-16BE"};
+    }
+    return {Decoding::UTF8, 1, false};
 }
 
 std::size_t bomSizeOf(std::string_view xml, Decoding sensed) {
@@ -87,23 +125,51 @@ Declaration declarationOf(std::string_view xml, std::size_t start, const Sensed&
     return isDeclaration ? declaration : Declaration{};
 }
 
-/// The value of the pseudo-attribute encoding, where it is well formed.
+/// The value of the pseudo-attribute encoding, where the declaration is one that the parser takes: its
+/// pseudo-attributes each a name, an equal sign and a quoted value, apart by white space, and then "?>".
+/// The parser switches to the encoding once it has read the declaration whole, and reads on in the first
+/// one where it has not, for example behind a quote that the declaration does not close.
 std::string namedIn(std::string_view declaration) {
     constexpr std::string_view SPACE = " \t\r\n";
-    const std::size_t name = declaration.find("encoding");
-    if (name == std::string_view::npos) {
-        return "";
+    const auto isNameCharacter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+               || c == '-' || c == '.' || c == ':';
+    };
+    std::string named;
+    std::size_t at = 5;
+    while (true) {
+        const std::size_t space = declaration.find_first_not_of(SPACE, at);
+        if (space == std::string_view::npos) {
+            return "";
+        }
+        if (declaration.substr(space) == "?>") {
+            return named;
+        }
+        if (space == at) {
+            return "";
+        }
+        std::size_t end = space;
+        while (end < declaration.size() && isNameCharacter(declaration[end])) {
+            ++end;
+        }
+        const std::string_view name = declaration.substr(space, end - space);
+        at = declaration.find_first_not_of(SPACE, end);
+        if (name.empty() || at == std::string_view::npos || declaration[at] != '=') {
+            return "";
+        }
+        at = declaration.find_first_not_of(SPACE, at + 1);
+        if (at == std::string_view::npos || (declaration[at] != '"' && declaration[at] != '\'')) {
+            return "";
+        }
+        const std::size_t close = declaration.find(declaration[at], at + 1);
+        if (close == std::string_view::npos) {
+            return "";
+        }
+        if (name == "encoding") {
+            named = declaration.substr(at + 1, close - at - 1);
+        }
+        at = close + 1;
     }
-    std::size_t at = declaration.find_first_not_of(SPACE, name + 8);
-    if (at == std::string_view::npos || declaration[at] != '=') {
-        return "";
-    }
-    at = declaration.find_first_not_of(SPACE, at + 1);
-    if (at == std::string_view::npos || (declaration[at] != '"' && declaration[at] != '\'')) {
-        return "";
-    }
-    const std::size_t end = declaration.find(declaration[at], at + 1);
-    return end == std::string_view::npos ? "" : std::string(declaration.substr(at + 1, end - at - 1));
 }
 
 std::u16string upperCase(std::string_view name) {
@@ -183,12 +249,17 @@ DocumentEncoding encodingOf(std::string_view xml) {
         encoding.declarationDecoding = sensed.decoding;
         encoding.decoding = sensed.decoding;
         encoding.contradictsItsBytes = named && *named != sensed.decoding;
+        encoding.handedToParser = sensed.unseen;
         return encoding;
     }
     encoding.declarationDecoding = Decoding::ASCII;
     encoding.decoding = named.value_or(Decoding::UTF8);
     encoding.oneBytePerCharacter =
         encoding.decoding == Decoding::OTHER && isOneBytePerCharacter(encoding.named);
+    if ((encoding.decoding == Decoding::OTHER || encoding.decoding == Decoding::ASCII)
+        && encoding.bomSize == 0 && declaration.text[5] != ' ') {
+        encoding.handedToParser = encoding.named;
+    }
     // Behind a mark of UTF-8, only ASCII could read the same text, or refuse it.
     encoding.contradictsItsBytes =
         named && (isWide(*named) || (encoding.bomSize > 0 && *named == Decoding::OTHER));

@@ -30,8 +30,15 @@ struct DocumentEncoding {
     Decoding declarationDecoding = Decoding::UTF8;
     /// Of what follows the declaration.
     Decoding decoding = Decoding::UTF8;
-    /// As the declaration spells it; empty where it names none.
+    /// As the declaration spells it; empty where it names none, or where it is not one that the parser takes,
+    /// which then reads the rest as the first bytes show.
     std::string named;
+    /// The encoding to hand to the parser. It sees the one that the declaration names, and UTF-16 or UTF-32
+    /// without a byte-order mark, only where a blank follows "<?xml", and reads the rest as UTF-8 behind a
+    /// tab or a line end; so there it is handed the name of a decoder of single bytes or of US-ASCII, or of
+    /// the width and byte order that the first bytes show. Empty where it follows the first bytes and the
+    /// declaration itself.
+    std::string handedToParser;
     /// The declaration names an encoding that the parser switches to against what the first bytes show, so
     /// that it reads the rest otherwise than its bytes are meant (XML 1.0, 4.3.3, makes that a fatal error):
     /// one of another width or byte order, or one other than UTF-8 behind a byte-order mark of UTF-8. Where

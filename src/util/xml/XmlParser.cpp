@@ -1,6 +1,7 @@
 #include "util/xml/XmlParser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -363,11 +364,17 @@ public:
     }
 
     /// `search`, where there is one, looks at each piece of the document as the parser takes it in.
-    /// `encoding`, where it is not null, is the one that the parser must read, whatever it senses.
-    void run(const char* name, UndecodableSearch* search, const XMLCh* encoding = nullptr) {
+    /// `forced`, where it is not null, is the encoding that the parser must read, whatever it senses.
+    void run(const char* name, UndecodableSearch* search, const XMLCh* forced) {
         CheckedInput source(xml_, name, search);
-        if (encoding != nullptr) {
-            source.setEncoding(encoding);
+        if (forced != nullptr) {
+            source.setEncoding(forced);
+        } else if (!encoding_.handedToParser.empty()) {
+            std::u16string named;
+            for (const char c : encoding_.handedToParser) {
+                named += static_cast<char16_t>(static_cast<unsigned char>(c));
+            }
+            source.setEncoding(named.c_str());
         }
         handler_.setLocator(*this);
         reader_.parse(source);
@@ -671,6 +678,15 @@ private:
 void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, const DocumentEncoding& encoding,
                const char* name, XmlHandler& handler, std::size_t& failedAt,
                UndecodableSearch* search = nullptr, const XMLCh* forced = nullptr) {
+    // Handed an encoding that it has no decoder for, the parser names no place; behind a blank, it names the
+    // end of the declaration.
+    const auto placed = [&](XmlParseError& fault) {
+        if (fault.line == 0 && !encoding.handedToParser.empty()) {
+            const TextPlace at = placeOf(xml, encoding, encoding.declarationEnd);
+            fault.line = at.line;
+            fault.column = at.column;
+        }
+    };
     try {
         if (reader == nullptr) {
             reader = std::make_unique<ClosedReader>();
@@ -678,14 +694,19 @@ void parseOnce(std::unique_ptr<ClosedReader>& reader, std::string_view xml, cons
         Parse(xml, encoding, handler, *reader, failedAt).run(name, search, forced);
     } catch (const xercesc::OutOfMemoryException&) {
         throw XmlOutOfMemory();
+    } catch (XmlParseError& fault) {
+        placed(fault);
+        throw;
     } catch (const xercesc::XMLException& exception) {
-        throw XmlParseError(transcodeLeniently(viewOf(exception.getMessage())), 0, 0,
+        XmlParseError fault(transcodeLeniently(viewOf(exception.getMessage())), 0, 0,
                             faultOf(exception.getCode(), viewOf(xercesc::XMLUni::fgExceptDomain)));
+        placed(fault);
+        throw fault;
     }
 }
 
-/// What the parser may be in the middle of where the text that it reads ends: a name or word of the markup
-/// that it would have read whole.
+/// Names and words of the markup that the parser reads whole, so that a part that ends in the beginning of
+/// one goes on only with its rest.
 constexpr std::u16string_view KEYWORDS[] = {
     u"<!--",     u"<![CDATA[",  u"<!DOCTYPE", u"<?",     u"!--",      u"![CDATA[", u"!DOCTYPE", u"--",
     u"[CDATA[",  u"#IMPLIED",   u"#REQUIRED", u"#FIXED", u"#PCDATA",  u"ANY",      u"EMPTY",    u"ELEMENT",
@@ -694,26 +715,70 @@ constexpr std::u16string_view KEYWORDS[] = {
     u"encoding", u"standalone", u"yes",       u"no",
 };
 
-/// Whether a fault that the parser finds in the part of `xml` before `byte`, which it read alone, comes of
-/// the end of that part rather than of the document: the input ends, or the fault stands where the part
-/// ends, or the text from the fault to the end is the start of what the parser would have read whole there,
-/// `expectedName` (the element that an end tag should close) or a keyword.
-bool causedByCut(const XmlParseError& fault, std::u16string_view expectedName, std::string_view xml,
-                 const DocumentEncoding& encoding, const Undecodable& byte) {
-    if (fault.endsInput) {
-        return true;
+/// What the part of a document before a unit that does not decode may go on with, in place of the unit, where
+/// it holds no fault of its own: letters and blanks; the end of a tag behind what may end one; digits in a
+/// reference to a character; the end tag that should close (`expectedName`); and the rest of its name or of
+/// each keyword that the end of `before` begins. Each costs a read of the part, so they are few.
+std::vector<std::u16string> continuations(std::u16string_view before, std::u16string_view expectedName) {
+    std::vector<std::u16string> found = {u"xx", u"  "};
+    if (!before.empty() && std::u16string_view(u"/-?]").find(before.back()) != std::u16string_view::npos) {
+        found.emplace_back(u">");
     }
-    const std::string_view before = xml.substr(0, byte.offset);
-    const std::optional<std::size_t> from = offsetOf(before, encoding, {fault.line, fault.column});
-    if (!from) {
-        return true;
+    const std::size_t reference = before.rfind(u"&#");
+    if (reference != std::u16string_view::npos
+        && std::all_of(before.begin() + static_cast<std::ptrdiff_t>(reference + 2), before.end(),
+                       [](char16_t c) { return c == u'x' || (c < 0x80 && std::isxdigit(c) != 0); })) {
+        found.emplace_back(u"00");
     }
-    const std::u16string rest = decodedBetween(before, encoding, *from, before.size());
-    const auto starts = [&](std::u16string_view word) {
-        return word.size() > rest.size() && word.starts_with(rest);
+    const auto add = [&](std::u16string_view word) {
+        for (std::size_t length = std::min(before.size(), word.size() - 1); length > 0; --length) {
+            if (word.starts_with(before.substr(before.size() - length))) {
+                const std::u16string rest(word.substr(length));
+                if (std::find(found.begin(), found.end(), rest) == found.end()) {
+                    found.push_back(rest);
+                }
+            }
+        }
     };
-    return rest.empty() || (!expectedName.empty() && expectedName.starts_with(rest))
-           || std::any_of(std::begin(KEYWORDS), std::end(KEYWORDS), starts);
+    if (!expectedName.empty()) {
+        found.push_back(std::u16string(expectedName) + u">");
+        add(expectedName);
+    }
+    for (const std::u16string_view keyword : KEYWORDS) {
+        add(keyword);
+    }
+    return found;
+}
+
+/// `text` as the units of `decoding` write it, where `oneByte` tells that the parser's own decoder takes a
+/// byte for each character; nothing where it cannot.
+std::optional<std::string> encoded(std::u16string_view text, Decoding decoding, bool oneByte) {
+    std::string bytes;
+    for (const char16_t c : text) {
+        switch (decoding == Decoding::OTHER && oneByte ? Decoding::ASCII : decoding) {
+            case Decoding::UTF8:
+            case Decoding::ASCII:
+                if (c >= 0x80) {
+                    return std::nullopt;
+                }
+                bytes += static_cast<char>(c);
+                break;
+            case Decoding::UTF16LE:
+                bytes += {static_cast<char>(c & 0xFFU), static_cast<char>(c >> 8U)};
+                break;
+            case Decoding::UTF16BE:
+                bytes += {static_cast<char>(c >> 8U), static_cast<char>(c & 0xFFU)};
+                break;
+            case Decoding::UCS4LE:
+                bytes += {static_cast<char>(c & 0xFFU), static_cast<char>(c >> 8U), '\0', '\0'};
+                break;
+            case Decoding::UCS4BE:
+                bytes += {'\0', '\0', static_cast<char>(c >> 8U), static_cast<char>(c & 0xFFU)};
+                break;
+            default: return std::nullopt;
+        }
+    }
+    return bytes;
 }
 
 /// The fault of a unit that does not decode in `xml`, at its place. `parser` is what the parser said, if
@@ -728,10 +793,6 @@ XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser, 
                          byte.place.line, byte.place.column, XmlFault::UNDECODABLE);
 }
 
-bool notAfter(TextPlace place, const XmlParseError& fault) {
-    return place.line < fault.line || (place.line == fault.line && place.column <= fault.column);
-}
-
 /// The fault of a character that XML does not allow. The parser tells of one once it has read it, a column
 /// behind it, and of a NUL in some places as of the end of the input or of a comment: its words stand where
 /// they name the character.
@@ -741,6 +802,10 @@ XmlParseError disallowed(const Undecodable& character, const XmlParseError* pars
                              ? std::string(words)
                              : concat("invalid character ", character.shown),
                          character.place.line, character.place.column);
+}
+
+bool notAfter(TextPlace place, const XmlParseError& fault) {
+    return place.line < fault.line || (place.line == fault.line && place.column <= fault.column);
 }
 
 /// Whether `character` stands in the name of the end tag that the parser finds closing another element than
@@ -757,19 +822,6 @@ bool inMismatchedEndTag(const Undecodable& character, const XmlParseError& fault
     }
     const std::u16string before = decodedBetween(xml, encoding, *name, character.offset);
     return before.find_first_of(u" \t\r\n<>") == std::u16string::npos;
-}
-
-/// `fault`, or where it is that of a character that XML does not allow, that character's at its place.
-[[noreturn]] void throwPlaced(const XmlParseError& fault, std::string_view xml,
-                              const DocumentEncoding& encoding) {
-    if (fault.fault == XmlFault::MARKUP) {
-        if (const std::optional<Undecodable> character = firstDisallowed(xml, encoding);
-            character
-            && (notAfter(character->place, fault) || inMismatchedEndTag(*character, fault, xml, encoding))) {
-            throw disallowed(*character, &fault);
-        }
-    }
-    throw fault;
 }
 
 /// UTF-16 without a byte-order mark that begins with "<?" and "xml" in other letters, where the parser's
@@ -802,36 +854,147 @@ std::optional<UnsensedUtf16> unsensedUtf16(std::string_view xml, const DocumentE
     return std::nullopt;
 }
 
-/// The first fault of a document that does not decode from `byte` on: one of the part before it, where the
-/// parser or the handler finds one there, else the byte's. Only a failed read pays for reading that part.
-[[noreturn]] void throwFirst(const Undecodable& byte, const XmlParseError* parser, std::string_view xml,
-                             const DocumentEncoding& encoding, const char* name, bool allowsAttributeLists,
-                             const ReadAgain& again) {
-    const std::string_view before = xml.substr(0, byte.offset);
-    std::unique_ptr<ClosedReader> reader;
-    std::size_t failedAt = NO_OFFSET;
-    const auto read = [&](XmlHandler& handler) {
-        parseOnce(reader, before, encoding, name, handler, failedAt);
-    };
-    try {
-        if (again) {
-            again(read);
-        } else {
-            Ignoring ignoring(allowsAttributeLists);
-            read(ignoring);
+/// What reading a part of a document once more takes.
+struct Rereading {
+    std::string_view xml;
+    const DocumentEncoding& encoding;
+    const char* name;
+    bool allowsAttributeLists;
+    const ReadAgain& again;
+
+    /// The fault of the markup that the part of `xml` before `unit` holds of its own, if any: one at or
+    /// before `place`, the unit's, whatever stands there.
+    ///
+    /// A read of the part alone cannot tell a fault that the part holds from one of its end: the parser
+    /// names many only once it has read past them, where the part ends, and one that the end cuts short
+    /// where it began. So the part is read on with what could stand in the unit's place (see
+    /// continuations), and holds a fault of its own only where the parser finds the same one at or before
+    /// that place with each of them. The first that does not give it ends the search: nearly always the
+    /// letters, in a text, a value or a name. Rethrows a refusal of the handler from the part.
+    std::optional<XmlParseError> faultBefore(std::size_t unit, TextPlace place) const {
+        const std::string_view before = xml.substr(0, unit);
+        const Decoding decoding =
+            unit < encoding.declarationEnd ? encoding.declarationDecoding : encoding.decoding;
+        std::optional<XmlParseError> first;
+        std::u16string expected;
+        // Whether the part goes on with `text` without a fault of the markup at or before the unit's place.
+        const auto goesOn = [&](std::u16string_view text) {
+            const std::optional<std::string> bytes = encoded(text, decoding, encoding.oneBytePerCharacter);
+            if (!bytes) {
+                return false;
+            }
+            const std::string probe = concat(before, *bytes);
+            std::unique_ptr<ClosedReader> reader;
+            std::size_t failedAt = NO_OFFSET;
+            const auto read = [&](XmlHandler& handler) {
+                parseOnce(reader, probe, encoding, name, handler, failedAt);
+            };
+            try {
+                if (again) {
+                    again(read);
+                } else {
+                    Ignoring ignoring(allowsAttributeLists);
+                    read(ignoring);
+                }
+            } catch (const XmlParseError& fault) {
+                // The parser names some faults, such as "--" in a comment, once it has read the character
+                // behind them.
+                const bool behind =
+                    fault.line > place.line || (fault.line == place.line && fault.column > place.column + 1);
+                if (fault.endsInput || behind) {
+                    return true;
+                }
+                if (!first) {
+                    first = fault;
+                    expected = reader == nullptr ? std::u16string() : reader->expectedName();
+                    return false;
+                }
+                // A fault that depends on what stands in the unit's place is not the part's.
+                return fault.line != first->line || fault.column != first->column
+                       || std::string_view(fault.what()) != first->what();
+            } catch (const XmlOutOfMemory&) {
+                throw;
+            } catch (...) {
+                // The handler refused what the part holds, or else what stands in the unit's place.
+                if (failedAt <= unit) {
+                    throw;
+                }
+            }
+            return true;
+        };
+        if (goesOn(u"xx")) {
+            return std::nullopt;
         }
-    } catch (const XmlParseError& fault) {
-        const std::u16string expected = reader == nullptr ? std::u16string() : reader->expectedName();
-        if (!causedByCut(fault, expected, xml, encoding, byte)) {
-            throwPlaced(fault, before, encoding);
+        // A fault before the unit's place that no keyword or end tag begins at is the part's whatever
+        // follows.
+        if (first->line < place.line || (first->line == place.line && first->column < place.column)) {
+            if (const std::optional<std::size_t> from =
+                    offsetOf(before, encoding, {first->line, first->column})) {
+                const std::u16string rest = decodedBetween(before, encoding, *from, before.size());
+                const auto begins = [&](std::u16string_view word) {
+                    return word.size() > rest.size() && word.starts_with(rest);
+                };
+                if (!rest.empty() && !begins(expected)
+                    && std::none_of(std::begin(KEYWORDS), std::end(KEYWORDS), begins)) {
+                    return first;
+                }
+            }
+        }
+        const std::u16string line = decodedBetween(
+            before, encoding, offsetOf(before, encoding, {place.line, 1}).value_or(before.size()),
+            before.size());
+        for (const std::u16string& text : continuations(line, expected)) {
+            if (text != u"xx" && goesOn(text)) {
+                return std::nullopt;
+            }
+        }
+        return first;
+    }
+
+    /// `fault`, found in the part of `xml` before `end`, or where it is that of a character that XML does
+    /// not allow, that character's at its place. The parser names such a character a column behind it, and
+    /// takes a NUL in some places for the end of the input; where it names another fault at the character's
+    /// place, the part before the character tells which comes first.
+    [[noreturn]] void throwPlaced(const XmlParseError& fault, std::size_t end) const {
+        if (fault.fault == XmlFault::MARKUP) {
+            if (const std::optional<Undecodable> character = firstDisallowed(xml.substr(0, end), encoding)) {
+                const TextPlace at = character->place;
+                const bool same = at.line == fault.line && at.column == fault.column;
+                if (at.line < fault.line || (at.line == fault.line && at.column < fault.column)
+                    || (same && (fault.endsInput || !faultBefore(character->offset, at)))
+                    || inMismatchedEndTag(*character, fault, xml, encoding)) {
+                    throw disallowed(*character, &fault);
+                }
+            }
+        }
+        throw fault;
+    }
+
+    /// The first fault of a document that does not decode from `byte` on: one of the part before it, where
+    /// the parser or the handler finds one there, else the byte's. Only a failed read pays for reading that
+    /// part. `parser` is what the first read said, if anything.
+    [[noreturn]] void throwFirst(const Undecodable& byte, const XmlParseError* parser) const {
+        // Where the parser's decoder of UTF-8 or US-ASCII stops at the unit before the scanner sees it, a
+        // fault of the markup that the parser found before it in that read is one of the part. UTF-16 and
+        // UTF-32 are checked as they are scanned.
+        const bool decoderStops = byte.decoding == Decoding::UTF8 || byte.decoding == Decoding::ASCII;
+        if (parser != nullptr && decoderStops && parser->fault == XmlFault::MARKUP && !parser->endsInput
+            && !byte.unnoticed
+            && (parser->line < byte.place.line
+                || (parser->line == byte.place.line && parser->column < byte.place.column))) {
+            throwPlaced(*parser, byte.offset);
+        }
+        if (const std::optional<XmlParseError> fault = faultBefore(byte.offset, byte.place)) {
+            throwPlaced(*fault, byte.offset);
         }
         // Cut off, the parser may not have told of a character before the byte that XML does not allow.
-        if (const std::optional<Undecodable> character = firstDisallowed(before, encoding)) {
+        if (const std::optional<Undecodable> character =
+                firstDisallowed(xml.substr(0, byte.offset), encoding)) {
             throw disallowed(*character, nullptr);
         }
+        throw undecodable(byte, parser, xml);
     }
-    throw undecodable(byte, parser, xml);
-}
+};
 
 }  // namespace
 
@@ -841,6 +1004,7 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     // Taken out for the parse, so that one that fails cannot leave its state to the next.
     std::unique_ptr<ClosedReader> reader = std::move(reader_);
     std::size_t failedAt = NO_OFFSET;
+    const Rereading rereading{xml, encoding, name, handler.allowsAttributeLists(), again};
     // A document that reads is searched as it is read, while each piece is in the cache.
     UndecodableSearch search(xml, encoding);
     try {
@@ -850,24 +1014,25 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     } catch (const XmlParseError& fault) {
         if (const std::optional<UnsensedUtf16> utf16 = unsensedUtf16(xml, encoding)) {
             // Read as UTF-16, it is refused for its first characters, which are no XML declaration.
-            std::unique_ptr<ClosedReader> again;
+            std::unique_ptr<ClosedReader> utf16Reader;
             Ignoring ignoring(handler.allowsAttributeLists());
             try {
-                parseOnce(again, xml, utf16->encoding, name, ignoring, failedAt, nullptr, utf16->name);
+                parseOnce(utf16Reader, xml, utf16->encoding, name, ignoring, failedAt, nullptr, utf16->name);
             } catch (const XmlParseError& first) {
                 if (const std::optional<Undecodable> unit = firstUndecodable(xml, utf16->encoding);
                     unit && notAfter(unit->place, first)) {
                     throw undecodable(*unit, nullptr, xml);
                 }
-                throwPlaced(first, xml, utf16->encoding);
+                const Rereading asUtf16{xml, utf16->encoding, name, handler.allowsAttributeLists(), again};
+                asUtf16.throwPlaced(first, xml.size());
             }
         }
         // The parser's decoders read ahead of it, and some drop or pass on what does not decode: where it
         // says is not where the first fault stands.
         if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
-            throwFirst(*byte, &fault, xml, encoding, name, handler.allowsAttributeLists(), again);
+            rereading.throwFirst(*byte, &fault);
         }
-        throwPlaced(fault, xml, encoding);
+        rereading.throwPlaced(fault, xml.size());
     } catch (...) {
         // The handler refused what stands before `failedAt`, which may hold a unit that does not decode, or a
         // NUL that the parser's decoder of several bytes to a character passed on as U+FFFD.
@@ -880,7 +1045,7 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
                 }
             }
             if (byte && byte->offset < failedAt) {
-                throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
+                rereading.throwFirst(*byte, nullptr);
             }
         }
         throw;
@@ -889,7 +1054,7 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     search.searchTo(xml.size());
     if (const std::optional<Undecodable> byte =
             search.found() ? firstUndecodable(xml, encoding) : std::nullopt) {
-        throwFirst(*byte, nullptr, xml, encoding, name, handler.allowsAttributeLists(), again);
+        rereading.throwFirst(*byte, nullptr);
     }
     // The parser's decoder of several bytes to a character passes what it cannot decode as U+FFFD, a NUL
     // among it.

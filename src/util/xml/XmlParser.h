@@ -131,7 +131,8 @@ public:
 class ClosedReader;
 
 /// Reads a part of the document once more for parseXml, with a handler of its own that it passes to `read`:
-/// one that refuses what the first handler refuses, and reports to nobody.
+/// one that refuses what the first handler refuses, and reports to nobody. Called once or a few times for a
+/// document that does not decode.
 using ReadAgain = std::function<void(const std::function<void(XmlHandler&)>& read)>;
 
 /// A parser that is kept for further documents, since making one costs as much as reading a small document.
@@ -165,7 +166,8 @@ inline constexpr std::size_t MAX_XML_DEPTH = 200'000;
 /// XmlOutOfMemory and whatever the handler throws: always the first fault of the document, at its place. A
 /// unit that does not decode (see firstUndecodable) is one, also where the parser's decoder drops it without
 /// a word or tells of it ahead of where it stands; to find whether a fault of the markup or of the handler
-/// comes before it, the part before it is read once more, with a handler from `again`, or with none.
+/// comes before it, the part before it is read on once or a few times more with what could stand in its
+/// place, with a handler from `again`, or with none.
 /// Each parse takes a reader that another parse has finished with, or a new one, so parses at once never
 /// share a reader, and Xerces builds its lazily made tables under a lock. That is all it promises of parses
 /// on several threads: the plugin's callers let one operation run at a time.

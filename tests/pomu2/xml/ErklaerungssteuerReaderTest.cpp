@@ -446,6 +446,10 @@ TEST_F(Reader, TakesItsOwnRefusalBeforeAByteAndTheByteBeforeIt) {
         {erklaerung("\n<a>\xFF</a><Nutzdatenblock/>"), byte},
         {erklaerung("\n<a>\xFF<Feld nr='7' wert=''/></a>"), byte},
         {erklaerung("\n<Feld nr='7' wert='\xFF'/>"), "Zeile 2 (Spalte 20) : invalid byte"},
+        // The parser drops the sequence without a word; only where the reader refuses tells the order.
+        {util::replaceAll(beispiel("typical.xml"), "  <NutzdatenHeader",
+                          "  <x>\xF5\x80\x80\x80</x><Nutzdatenblock/><NutzdatenHeader"),
+         "Zeile 4 (Spalte 6) : Das Byte 0xF5"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.xml);

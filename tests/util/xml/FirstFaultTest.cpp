@@ -172,9 +172,54 @@ TEST(FirstFault, TakesAFaultOfTheMarkupBeforeTheByteAndTheByteBeforeOne) {
         {"<a>&am\xFFp;</a>", "1:7 byte"},
         {"<!DOCTYPE a [<!ENT\xFFITY e 'x'>]><a/>", "1:19 byte"},
         {"<?xml vers\xFFion='1.0'?><a/>", "1:11 byte"},
+        // A fault where a run of eight bytes ends, and places counted over a lone CR.
+        {"<abc></d>\xFF", "1:8 markup"},
+        {"<a>\rxxxxxxxx\n\xFF</a>", "3:1 byte"},
+        // The rest of a keyword ("no") is as long as what stands before the byte: the text is the fault.
+        {"<a/>no\xFF", "1:5 markup"},
+        // A character beyond U+FFFF, the last of UTF-16 after the root, is text there.
+        {test::inEinheiten(U"<a/>\U0001F600", 2, true, "\xFF\xFE"), "1:5 markup"},
     };
     for (const auto& [xml, expected] : cases) {
         EXPECT_EQ(place(xml), expected) << xml.substr(0, 80);
+    }
+}
+
+TEST(FirstFault, TakesTheFaultRightBeforeAUnitThatDoesNotDecodeAndTheUnitRightBeforeOne) {
+    const std::pair<std::string, std::string> cases[] = {
+        // Named by the parser once it has read past them, where the unit stands or one behind it.
+        {"<a>&#0;\xFF</a>", "1:8 markup invalid character reference"},
+        {"<a>]]>\xFF</a>", "1:7 markup ']]>' sequence is not allowed in character data"},
+        {"<a>&undef;\xFF</a>", "1:11 markup entity 'undef' not found"},
+        {"<a b=\"<\xFF\"/>",
+         "1:8 markup '<' character cannot be used in attribute value 'b'; use &lt; instead"},
+        {"<a><!--a--b\xFF--></a>", "1:12 markup '--' sequence is illegal in comment"},
+        {"<a b='1' b='2'\xFF/>", "1:15 markup attribute 'b' is already specified for element 'a'"},
+        {test::inEinheiten(U"<a>&#0;\xD800</a>", 2, true, "\xFF\xFE"),
+         "1:8 markup invalid character reference"},
+        {test::inEinheiten(U"<a>]]>\x110000</a>", 4, false, std::string_view("\0\0\xFE\xFF", 4)),
+         "1:7 markup ']]>' sequence is not allowed in character data"},
+        // A letter that begins a keyword of another place.
+        {"E\xFF<a/>", "1:1 markup invalid document structure"},
+        {"<a/>n\xFF", "1:5 markup comment or processing instruction expected"},
+        {"<a/>\n  S\xFF", "2:3 markup comment or processing instruction expected"},
+        {"<!DOCTYPE a [<!ELEMENT a ANY>] E\xFF><a/>", "1:32 markup unterminated DOCTYPE declaration"},
+        {"<?xml version='1.0' encoding='US-ASCII'?><a>&#0;\xE4</a>",
+         "1:49 markup invalid character reference"},
+        // The unit first, and where it stands for what would end the construct.
+        {"<a>\xFF&#0;</a>", "1:4 byte"},
+        {"<a>\xFF]]></a>", "1:4 byte"},
+        {"\xFF"
+         "E<a/>",
+         "1:1 byte"},
+        {"<a b='1' b\xFF='2'/>", "1:11 byte"},
+        {"<a/\xFF>", "1:4 byte"},
+        {"<a><!-- x --\xFF></a>", "1:13 byte"},
+        {"<a></\xFF", "1:6 byte"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        const bool words = expected.find(' ', expected.find(' ') + 1) != std::string::npos;
+        EXPECT_EQ(words ? fault(xml) : place(xml), expected) << xml;
     }
 }
 
@@ -207,6 +252,16 @@ TEST(FirstFault, NamesACharacterThatXmlDoesNotAllowAtItsPlace) {
         {"<?xml version='1.0' encoding='ISO-8859-15'?>\n<ab>\xE4</a\x1F>",
          "2:9 markup invalid character 0x1F"},
         {"<ab>x</b \x01>", "1:8 markup expected end of tag 'ab'"},
+        // Behind a fault of the markup that the parser names where the character stands, it is not the first.
+        {"<a>]]>\x01</a>", "1:7 markup ']]>' sequence is not allowed in character data"},
+        {"<a><!--a--b\x01--></a>", "1:12 markup '--' sequence is illegal in comment"},
+        {"<?xml version='1.0' encoding='ISO-8859-15'?><a>]]>\x01</a>",
+         "1:51 markup ']]>' sequence is not allowed in character data"},
+        // But not where it names the character itself there.
+        {"<a/>\n\x01n", "2:1 markup invalid character 0x1"},
+        {"\x01"
+         "E<a/>",
+         "1:1 markup invalid character 0x1"},
         // Behind a fault of the markup, it is not the first.
         {"<a>x</b>\x01</a>", "1:7 markup expected end of tag 'a'"},
     };
@@ -248,6 +303,20 @@ TEST(FirstFault, ReadsWhatDecodesAsItsBytesMeanAndRefusesAnEncodingThatWouldNot)
         {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-32'?>\n<a>" + std::u32string(1, 0xDC00), 4,
                            false),
          std::string("2:4 byte Die Einheit 0x0000DC00 ist kein gültiges UTF-32."_latin9)},
+        // The named encoding holds behind any white space, and only where the parser takes the declaration.
+        {"<?xml\tversion='1.0' encoding='ISO-8859-15'?>\n<a>J\xF6rg \xA4</a>", "read"},
+        {"<?xml\r\nversion='1.0' encoding='ISO-8859-15'?>\n<a>J\xF6rg \xA4</a>", "read"},
+        {"<?xml\nversion='1.0' encoding='windows-1252'?>\n<a>J\xF6rg \x80</a>", "read"},
+        {"<?xml\rversion='1.0' encoding='ISO-8859-1'?>\n<a>J\xF6rg</a>", "read"},
+        {test::inEinheiten(U"<?xml\tversion='1.0' encoding='UTF-16'?>" + body, 2, true), "read"},
+        {test::inEinheiten(U"<?xml\nversion='1.0'?>" + body, 2, false), "read"},
+        {test::inEinheiten(U"<?xml\r\nversion='1.0' encoding='UTF-32BE'?>" + body, 4, false), "read"},
+        {"<?xml\tversion='1.0' encoding='US-ASCII'?>\n<a>\n  J\xC3\xB6rg</a>",
+         "3:4 byte char 0xC3 is not representable in 'US-ASCII' encoding"},
+        {"<?xml\tversion='1.0' encoding='FOO'?><a/>",
+         "1:37 markup unable to create converter for 'FOO' encoding"},
+        {"<?xml version='1.0\" encoding=\"ISO-8859-1\"?>\n<a>\n\xE4</a>",
+         "3:1 byte invalid byte 0x3C at position 2 of a 3-byte sequence"},
         // Read on, the rest would be other characters.
         {"\xEF\xBB\xBF<?xml version='1.0' encoding='ISO-8859-1'?><a>J\xC3\xB6rg</a>",
          "1:44 byte encoding 'ISO-8859-1' from XML declaration or manually set contradicts the auto-sensed "
