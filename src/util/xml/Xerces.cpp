@@ -11,7 +11,9 @@
 #include <xercesc/util/XMLNetAccessor.hpp>
 
 #include "util/text/Concat.h"
+#include "util/text/ProcessWide.h"
 #include "util/xml/Transcoding.h"
+#include "util/xml/XmlParser.h"
 
 namespace tarvik::util::xml {
 
@@ -21,8 +23,10 @@ namespace {
 
 constexpr XMLSize_t TRANSCODER_BLOCK_SIZE = 4096;
 
-/// Xerces in use, or, where memory ran out while it made its static data, not usable: Xerces counts a call
-/// before it makes them, so after one that failed, the next would take half-made data for done.
+/// Xerces in use, or, where memory ran out while it made its static data, not usable. Xerces counts a call
+/// before it makes them, so after one that failed, the next would take half-made data for done; nor can what
+/// a failed call made be given back: Xerces' termination then follows pointers to parts that were never
+/// made (the tests of the set-up with too little memory show where).
 class XercesUse {
 public:
     XercesUse() {
@@ -75,15 +79,15 @@ void initializeXerces() {
     // Made once for the process, on whichever thread comes first, while any other waits: its construction
     // does not throw for a lack of memory, so no thread calls Xerces again after one that failed, and each
     // sees whether it did.
-    static const XercesUse use;
-    if (!use.usable()) {
-        throw std::bad_alloc();
+    static const ProcessWide<XercesUse> use;
+    if (!use->usable()) {
+        throw XercesUnusable();
     }
 }
 
 xercesc::XMLTranscoder* getIso885915Transcoder() {
-    static const std::unique_ptr<xercesc::XMLTranscoder> transcoder = makeTranscoder();
-    return transcoder.get();
+    static const ProcessWide<std::unique_ptr<xercesc::XMLTranscoder>> transcoder(makeTranscoder());
+    return transcoder->get();
 }
 
 }  // namespace tarvik::util::xml
