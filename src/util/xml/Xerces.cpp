@@ -37,7 +37,7 @@ public:
         } catch (const xercesc::OutOfMemoryException&) {
             return;
         }
-        usable_ = true;
+        usable_ = convertsIso885915();
         // Nothing here fetches a URL, and without an accessor Xerces refuses one (see StaticXerces.cpp).
         delete xercesc::XMLPlatformUtils::fgNetAccessor;
         xercesc::XMLPlatformUtils::fgNetAccessor = nullptr;
@@ -53,6 +53,24 @@ public:
     bool usable() const { return usable_; }
 
 private:
+    /// Whether the transcoding service makes a converter of ISO-8859-15 by its name. ICU reads its table of
+    /// names with the first converter so made, and where memory runs out then, it keeps the failure for the
+    /// process: no later converter is made by name in this process, in any copy of Xerces, and so this is
+    /// part of the set-up.
+    static bool convertsIso885915() {
+        auto result = xercesc::XMLTransService::Ok;
+        try {
+            const std::unique_ptr<xercesc::XMLTranscoder> transcoder(
+                xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(ENCODING_NAME.data(), result,
+                                                                                TRANSCODER_BLOCK_SIZE));
+            return transcoder != nullptr && result == xercesc::XMLTransService::Ok;
+        } catch (const xercesc::OutOfMemoryException&) {
+            return false;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+
     bool usable_ = false;
 };
 
