@@ -23,7 +23,7 @@ namespace {
 
 constexpr XMLSize_t TRANSCODER_BLOCK_SIZE = 4096;
 
-/// Xerces in use, or, where memory ran out while it made its static data, not usable. Xerces counts a call
+/// Xerces in use, or, where memory ran out while it set itself up, not usable. Xerces counts a call
 /// before it makes them, so after one that failed, the next would take half-made data for done; nor can what
 /// a failed call made be given back: Xerces' termination then follows pointers to parts that were never
 /// made (the tests of the set-up with too little memory show where).
@@ -37,6 +37,7 @@ public:
         } catch (const xercesc::OutOfMemoryException&) {
             return;
         }
+        made_ = true;
         usable_ = convertsIso885915();
         // Nothing here fetches a URL, and without an accessor Xerces refuses one (see StaticXerces.cpp).
         delete xercesc::XMLPlatformUtils::fgNetAccessor;
@@ -45,7 +46,7 @@ public:
     XercesUse(const XercesUse&) = delete;
     XercesUse& operator=(const XercesUse&) = delete;
     ~XercesUse() {
-        if (usable_) {
+        if (made_) {
             xercesc::XMLPlatformUtils::Terminate();
         }
     }
@@ -71,6 +72,8 @@ private:
         }
     }
 
+    /// Whether Xerces made all its static data, so that it may be given back.
+    bool made_ = false;
     bool usable_ = false;
 };
 
