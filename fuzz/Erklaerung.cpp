@@ -16,9 +16,12 @@ using namespace iface::ergebniscode;
 using host::Anfrage;
 using host::Dialekt;
 
+// Kept for the whole process and never destroyed, so that the plugin stays loaded until the process ends:
+// destroyed where it ends, the host would unload the plugin after the plugin left what it keeps for the
+// process to the process, and a leak checker would take that for a leak.
 host::Host& theHost() {
-    static host::Host instance;
-    return instance;
+    static host::Host* const instance = new host::Host;
+    return *instance;
 }
 
 int requireCode(std::string_view operation, int code, std::initializer_list<int> documented) {

@@ -10,6 +10,7 @@
 
 #include "util/RandomSeed.h"
 #include "util/Strings.h"
+#include "util/text/ProcessWide.h"
 
 namespace tarvik::util {
 
@@ -40,13 +41,13 @@ bool holdsBlockedWord(std::string_view text) {
 }  // namespace
 
 RandomGenerator& RandomGenerator::getInstance() {
-    static RandomGenerator instance(nextSeedWord());
-    return instance;
+    static ProcessWide<RandomGenerator> instance(nextSeedWord());
+    return *instance;
 }
 
 std::uint32_t RandomGenerator::nextSeedWord() {
-    static RandomSeed seed;
-    return seed.next();
+    static ProcessWide<RandomSeed> seed;
+    return seed->next();
 }
 
 std::string RandomGenerator::getRandomString(std::size_t length) {

@@ -6,12 +6,13 @@
 
 #include "util/text/Ascii.h"
 #include "util/text/Concat.h"
+#include "util/text/ProcessWide.h"
 
 namespace tarvik::util {
 
 const std::string& getInterfaceVersion() {
-    static const std::string version = "21.0.0.0";
-    return version;
+    static const ProcessWide<std::string> version("21.0.0.0");
+    return *version;
 }
 
 std::unique_ptr<TarvikVersion> TarvikVersion::newFileVersion() {

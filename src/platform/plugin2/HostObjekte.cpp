@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "util/text/ProcessWide.h"
+
 namespace tarvik::plugin2::iface {
 namespace {
 
@@ -13,8 +15,8 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    static util::ProcessWide<Registry> instance;
+    return *instance;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/print2/PrintUtil.h"
 #include "platform/print2/output/OutputFile.h"
 #include "platform/print2/walk/FormatTemplateRendererIndexed.h"
+#include "util/xml/XmlParser.h"
 
 namespace tarvik::print2 {
 namespace {
@@ -96,6 +97,8 @@ public:
         } catch (const PrintException& error) {
             return fail(druckfehler::ABBRUCH, concat("Der Druck wurde abgebrochen: ", error.what(), " (",
                                                      error.getFile(), ":", error.getLine(), ")"));
+        } catch (const util::xml::XercesUnusable& error) {
+            return fail(druckfehler::ABBRUCH, concat("Der Druck wurde abgebrochen: ", error.what()));
         } catch (const std::bad_alloc&) {
             return fail(druckfehler::ABBRUCH, druckfehler::SPEICHERMANGEL);
         } catch (const std::exception& error) {

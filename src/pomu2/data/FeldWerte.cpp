@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pomu2/data/POMUIdentifier.h"
+#include "util/text/ProcessWide.h"
 
 namespace tarvik::pomu2 {
 
@@ -19,8 +20,8 @@ FeldPosition::FeldPosition(const IIdentifier& feld) : usb_(feld.getUsb()) {
 }
 
 const FeldPosition::Rest& FeldPosition::rest() const {
-    static const Rest keiner{{}, std::string(INDEX_LIEFERUNG_DEFAULT)};
-    return rest_ ? *rest_ : keiner;
+    static const util::ProcessWide<Rest> keiner(Rest{{}, std::string(INDEX_LIEFERUNG_DEFAULT)});
+    return rest_ ? *rest_ : *keiner;
 }
 
 FeldWerte::Spalte::const_iterator FeldWerte::Spalte::begin() const {

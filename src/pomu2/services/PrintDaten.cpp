@@ -10,6 +10,7 @@
 #include "rules/base/meta/IMetaFeld.h"
 #include "rules/base/meta/IMetaVordruck.h"
 #include "util/text/Latin9.h"
+#include "util/text/ProcessWide.h"
 
 namespace tarvik::pomu2 {
 namespace {
@@ -34,8 +35,8 @@ const POMUDaten& PrintDaten::block() const {
     if (block_ != nullptr) {
         return *block_;
     }
-    static const POMUDaten leer("");
-    return leer;
+    static const util::ProcessWide<POMUDaten> leer("");
+    return *leer;
 }
 
 const rules::IMetaFeld* PrintDaten::findeMetaFeld(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "rules/base/Texte.h"
+#include "util/text/ProcessWide.h"
 
 namespace vaduravozu_22_0 {
 
@@ -18,12 +19,12 @@ void DarstellungsInformation::setWert(std::string_view schluessel, std::string_v
 
 const std::string& DarstellungsInformation::getWert(std::string_view schluessel,
                                                     std::string_view qualifizierer) const {
-    static const std::string nichtGesetzt = "null";
+    static const tarvik::util::ProcessWide<std::string> nichtGesetzt("null");
     if (eintraege_.empty()) {
-        return nichtGesetzt;
+        return *nichtGesetzt;
     }
     const auto eintrag = eintraege_.find(Eintraege::key_type(schluessel, qualifizierer));
-    return eintrag == eintraege_.end() ? nichtGesetzt : eintrag->second;
+    return eintrag == eintraege_.end() ? *nichtGesetzt : eintrag->second;
 }
 
 }  // namespace vaduravozu_22_0

@@ -1,10 +1,12 @@
 #include "rules/base/ValidierungsModus.h"
 
+#include "util/text/ProcessWide.h"
+
 namespace vaduravozu_22_0 {
 
 const ValidierungsModus& ValidierungsModus::standard() {
-    static const ValidierungsModus modus;
-    return modus;
+    static const tarvik::util::ProcessWide<ValidierungsModus> modus;
+    return *modus;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "rules/form77/tables/Regelwerk.h"
 #include "rules/runtime/meta/KopfWerte.h"
+#include "util/text/ProcessWide.h"
 
 namespace tarvik_77_2014 {
 namespace {
@@ -30,8 +31,8 @@ Meta_tarvik_77_2014::Meta_tarvik_77_2014()
 }
 
 const Meta_tarvik_77_2014& Meta_tarvik_77_2014::getInstance() {
-    static const Meta_tarvik_77_2014 instance;
-    return instance;
+    static const tarvik::util::ProcessWide<Meta_tarvik_77_2014> instance;
+    return *instance;
 }
 
 boost::any Meta_tarvik_77_2014::getProperty(std::string_view schluessel) {
@@ -39,9 +40,9 @@ boost::any Meta_tarvik_77_2014::getProperty(std::string_view schluessel) {
 }
 
 const rules::ValidatorFeldData& getValidatorFeldData() {
-    static const rules::ValidatorFeldData feldData = rules::erzeugeValidatorFeldData(
-        getRegelwerkDefinition().formate, getRegelwerkDefinition().feldTabellen);
-    return feldData;
+    static const tarvik::util::ProcessWide<rules::ValidatorFeldData> feldData(rules::erzeugeValidatorFeldData(
+        getRegelwerkDefinition().formate, getRegelwerkDefinition().feldTabellen));
+    return *feldData;
 }
 
 const boost::gregorian::date& getVZBeginn() {

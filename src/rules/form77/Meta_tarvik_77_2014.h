@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "rules/runtime/meta/MetaDatenartVZApp.h"
+#include "util/text/ProcessWide.h"
 
 namespace tarvik_77_2014 {
 
@@ -38,6 +39,8 @@ public:
     }
 
 private:
+    friend class tarvik::util::ProcessWide<Meta_tarvik_77_2014>;
+
     Meta_tarvik_77_2014();
 
     rules::MetaDatenartVZApp meta_;

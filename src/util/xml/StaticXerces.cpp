@@ -23,9 +23,12 @@ static_assert(XERCES_VERSION_MAJOR == 3 && XERCES_VERSION_MINOR == 2,
 namespace XERCES_CPP_NAMESPACE {
 
 void DefaultPanicHandler::panic(const PanicHandler::PanicReasons reason) {
-    // Xerces makes its static data at its first use, which may be in the middle of a request; where that
-    // fails, memory has run out, and the request answers that rather than ending the process.
-    if (reason == PanicHandler::Panic_AllStaticInitErr) {
+    // Xerces makes its static data at its first use, which may be in the middle of a request. Where it
+    // cannot make them, or the transcoding service or the local code page's transcoder that comes before
+    // them, memory has run out: the request answers that rather than ending the process. Each of these is
+    // raised only while Xerces is initialised, whose caller gives back what was made (Xerces.cpp).
+    if (reason == PanicHandler::Panic_AllStaticInitErr || reason == PanicHandler::Panic_NoTransService
+        || reason == PanicHandler::Panic_NoDefTranscoder) {
         throw std::bad_alloc();
     }
     std::fprintf(stderr, "Xerces cannot go on: %s\n", PanicHandler::getPanicReasonString(reason));

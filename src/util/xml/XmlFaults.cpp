@@ -13,6 +13,7 @@
 #include <xercesc/util/XMLMsgLoader.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "util/text/ProcessWide.h"
 #include "util/xml/Transcoding.h"
 #include "util/xml/Xerces.h"
 
@@ -115,8 +116,7 @@ std::vector<Template> undecodableTemplates() {
 }  // namespace
 
 bool namesUndecodable(std::string_view words) {
-    // Kept for the whole process, and never torn down: a thread may still read while the process exits.
-    static const std::vector<Template>* const templates = new std::vector<Template>(undecodableTemplates());
+    static const ProcessWide<std::vector<Template>> templates(undecodableTemplates());
     return std::any_of(templates->begin(), templates->end(),
                        [&](const Template& pieces) { return fits(words, pieces); });
 }

@@ -24,6 +24,7 @@
 
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
+#include "util/text/ProcessWide.h"
 #include "util/xml/CheckedInput.h"
 #include "util/xml/DeclarationNul.h"
 #include "util/xml/DocumentEncoding.h"
@@ -625,7 +626,7 @@ private:
     std::u16string_view element_;
 };
 
-/// The readers that no parse uses now. Destroyed before Xerces is given back.
+/// The readers that no parse uses now. Destroyed before Xerces is given back, where the library is unloaded.
 class ReaderPool {
 public:
     ReaderPool() { initializeXerces(); }
@@ -1072,10 +1073,10 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
 }
 
 void parseXml(std::string_view xml, const char* name, XmlHandler& handler, const ReadAgain& again) {
-    static ReaderPool readers;
-    std::unique_ptr<XmlReader> reader = readers.take();
+    static ProcessWide<ReaderPool> readers;
+    std::unique_ptr<XmlReader> reader = readers->take();
     reader->parse(xml, name, handler, again);
-    readers.giveBack(std::move(reader));
+    readers->giveBack(std::move(reader));
 }
 
 }  // namespace tarvik::util::xml

@@ -45,6 +45,17 @@ public:
     const char* what() const noexcept override { return "bad allocation"; }
 };
 
+/// Memory ran out earlier while the parser set itself up for the process, which it cannot do again: only a
+/// new process parses.
+class XercesUnusable : public XmlOutOfMemory {
+public:
+    const char* what() const noexcept override { return RESTART.data(); }
+
+    static constexpr std::string_view RESTART =
+        "Der Arbeitsspeicher reichte nicht aus, als der XML-Parser eingerichtet wurde; das Programm muss neu "
+        "gestartet werden";
+};
+
 /// Namespace declarations are not among the attributes.
 struct XmlAttribute {
     /// Empty for an attribute without prefix.

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include "util/text/Concat.h"
+#include "util/text/ProcessWide.h"
 
 namespace tarvik::print2 {
 namespace {
@@ -34,8 +35,8 @@ HaruFunctions load() {
 }  // namespace
 
 const HaruFunctions& haru() {
-    static const HaruFunctions loaded = load();
-    return loaded;
+    static const util::ProcessWide<HaruFunctions> loaded(load());
+    return *loaded;
 }
 
 }  // namespace tarvik::print2

@@ -8,6 +8,7 @@
 #include "rules/base/Texte.h"
 #include "rules/base/findings/FehlerIds.h"
 #include "rules/base/findings/Meldungsschluessel.h"
+#include "util/text/ProcessWide.h"
 
 namespace vaduravozu_22_0 {
 namespace {
@@ -279,9 +280,9 @@ std::string_view QuendFehlerLookup::getVordefiniertFehlertext(std::string_view e
 }
 
 const DefaultFehlerLookup& fehlerLookup(bool quendTexte) {
-    static const DefaultFehlerLookup standard;
-    static const QuendFehlerLookup quend;
-    return quendTexte ? quend : standard;
+    static const tarvik::util::ProcessWide<DefaultFehlerLookup> standard;
+    static const tarvik::util::ProcessWide<QuendFehlerLookup> quend;
+    return quendTexte ? *quend : *standard;
 }
 
 }  // namespace vaduravozu_22_0

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/base/IMetaDataValidierung.h"
+#include "util/text/ProcessWide.h"
 
 namespace vaduravozu_22_0 {
 namespace {
@@ -49,8 +50,8 @@ IdentifierImpl IdentifierImpl::nurName(std::string name) {
 }
 
 const std::string& IdentifierImpl::getIndexLieferung() const {
-    static const std::string lieferung(INDEX_LIEFERUNG_DEFAULT);
-    return lieferung;
+    static const tarvik::util::ProcessWide<std::string> lieferung(INDEX_LIEFERUNG_DEFAULT);
+    return *lieferung;
 }
 
 std::unique_ptr<IIdentifier> IdentifierImpl::clone() const {

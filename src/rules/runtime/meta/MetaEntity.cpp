@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "rules/base/meta/SchluesselNichtDefiniertException.h"
+#include "util/text/ProcessWide.h"
 
 namespace vaduravozu_22_0 {
 
 const std::string& MetaEntity::getName() const {
-    static const std::string name = "MetaEntity";
-    return name;
+    static const tarvik::util::ProcessWide<std::string> name("MetaEntity");
+    return *name;
 }
 
 std::size_t MetaEntity::pruefeSchluessel(std::string_view schluessel) const {

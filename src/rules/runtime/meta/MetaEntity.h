@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/base/meta/IMetaEntity.h"
+#include "util/text/ProcessWide.h"
 
 namespace vaduravozu_22_0 {
 
@@ -26,8 +27,8 @@ private:
 /// The key set of the entities whose keys `reihenfolge` lists, built on first use.
 template <const auto& reihenfolge>
 const Schluesselsatz& schluesselsatz() {
-    static const Schluesselsatz satz{SchluesselListe(reihenfolge)};
-    return satz;
+    static const tarvik::util::ProcessWide<Schluesselsatz> satz{SchluesselListe(reihenfolge)};
+    return *satz;
 }
 
 /// The key-value store inside every entity. Reading or writing a key outside its key set throws

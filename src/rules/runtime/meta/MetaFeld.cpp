@@ -12,6 +12,7 @@
 #include "rules/runtime/meta/values/ZielfeldTransformation.h"
 #include "rules/types/IFormatDefinition.h"
 #include "rules/types/KonvertierungsInformation.h"
+#include "util/text/ProcessWide.h"
 
 namespace vaduravozu_22_0 {
 namespace {
@@ -184,10 +185,10 @@ const std::string& MetaFeld::getSB(unsigned long index1, unsigned long index2) c
 
 const std::string& MetaFeld::getTextZuIndexpaar(std::string_view schluessel, unsigned long index1,
                                                 unsigned long index2) const {
-    static const std::string keiner;
+    static const tarvik::util::ProcessWide<std::string> keiner;
     const auto& texte = metaWert<TexteNachIndexpaar>(*this, schluessel);
     const auto treffer = texte.find({index1, index2});
-    return treffer == texte.end() ? keiner : treffer->second;
+    return treffer == texte.end() ? *keiner : treffer->second;
 }
 
 boost::any MetaFeld::getLaenge(std::string_view schluessel, const MetaParameter& parameter) const {

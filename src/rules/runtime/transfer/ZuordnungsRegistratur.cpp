@@ -3,12 +3,13 @@
 #include <stdexcept>
 
 #include "rules/base/Texte.h"
+#include "util/text/ProcessWide.h"
 
 namespace vaduravozu_22_0 {
 
 ZuordnungsRegistratur& ZuordnungsRegistratur::getInstance() {
-    static ZuordnungsRegistratur registratur;
-    return registratur;
+    static tarvik::util::ProcessWide<ZuordnungsRegistratur> registratur;
+    return *registratur;
 }
 
 void ZuordnungsRegistratur::registriere(const Zuordnungsquelle& quelle, IVRValidator& validator) {

@@ -5,6 +5,7 @@
 #include "rules/types/verifiers/SteuernummerVerifier.h"
 #include "rules/types/verifiers/Verifier.h"
 #include "util/text/Latin9.h"
+#include "util/text/ProcessWide.h"
 
 namespace vaduravozu_22_0 {
 
@@ -12,8 +13,8 @@ namespace {
 
 template <typename Verifier>
 const IFeldtypVordefiniert& instanz() {
-    static const Verifier verifier;
-    return verifier;
+    static const tarvik::util::ProcessWide<Verifier> verifier;
+    return *verifier;
 }
 
 struct Feldtyp {

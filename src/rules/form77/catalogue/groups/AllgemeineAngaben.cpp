@@ -1,13 +1,14 @@
 #include "rules/form77/catalogue/Formen.h"
 #include "rules/form77/catalogue/Katalog.h"
 #include "rules/types/Muster.h"
+#include "util/text/ProcessWide.h"
 
 namespace tarvik_77_2014::katalog {
 namespace {
 
 const rules::Muster& fuenfZiffern() {
-    static const rules::Muster MUSTER("[0-9]{5}");
-    return MUSTER;
+    static const tarvik::util::ProcessWide<rules::Muster> MUSTER("[0-9]{5}");
+    return *MUSTER;
 }
 
 // clang-format off

@@ -1,0 +1,231 @@
+// Fails allocations of the first read or the first print of a process, each case in a child of its own, made
+// where the host has loaded its plugin and neither has set itself up, and compares what the child answers
+// afterwards with what one answers that nothing failed in:
+//
+//     einrichtungsprobe <document> read|print once|from <first> <last> <step> [bad_alloc-apart]
+//
+// fails in each case the allocation n, or every one from n on, for n from <first> up to <last> in steps of
+// <step>; a <last> beyond the operation's allocations stops at its last one. With `bad_alloc-apart`, a bare
+// std::bad_alloc that leaves the operation is counted apart rather than as going wrong, where what comes
+// after is right. It writes one line for each
+// case that goes wrong, then a count of them, and its status is the number of those, at most 100. Without a
+// sanitizer, every allocation is reached; under one, those of malloc's own callers are not
+// (support/FailingAllocations.h).
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/Host.h"
+#include "host/HostError.h"
+#include "support/Beispiel.h"
+#include "support/FailingAllocations.h"
+#include "support/Pdf.h"
+#include "util/text/Concat.h"
+#include "util/xml/XmlParser.h"
+
+namespace tarvik::host {
+namespace {
+
+/// What a child writes, and how it ended: empty where it ended by itself with status 0.
+struct Kind {
+    std::string tod;
+    std::string antwort;
+};
+
+/// What `lauf` answers in a child of its own, which ends after a minute at the latest.
+Kind imKind(const std::function<std::string()>& lauf) {
+    int rohr[2];
+    if (pipe(rohr) != 0) {
+        std::perror("pipe");
+        std::exit(100);
+    }
+    const pid_t kind = fork();
+    if (kind == 0) {
+        close(rohr[0]);
+        alarm(60);
+        const std::string antwort = lauf();
+        for (std::size_t geschrieben = 0; geschrieben < antwort.size();) {
+            const ssize_t anzahl = write(rohr[1], antwort.data() + geschrieben, antwort.size() - geschrieben);
+            if (anzahl <= 0) {
+                _exit(1);
+            }
+            geschrieben += static_cast<std::size_t>(anzahl);
+        }
+        _exit(0);
+    }
+    close(rohr[1]);
+    std::string antwort;
+    char puffer[4096];
+    for (ssize_t anzahl = 0; (anzahl = read(rohr[0], puffer, sizeof puffer)) > 0;) {
+        antwort.append(puffer, static_cast<std::size_t>(anzahl));
+    }
+    close(rohr[0]);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    if (WIFSIGNALED(status)) {
+        return {concat("signal ", WTERMSIG(status)), antwort};
+    }
+    return {WEXITSTATUS(status) == 0 ? "" : concat("status ", WEXITSTATUS(status)), antwort};
+}
+
+/// What `operation` answers, or the HostError that it throws.
+template <typename Operation>
+std::string antwort(const Operation& operation) {
+    try {
+        const Antwort antwort = operation();
+        return concat(antwort.code, ' ', antwort.grund);
+    } catch (const HostError& fehler) {
+        return concat("HostError ", fehler.what());
+    }
+}
+
+std::string gedruckt(Host& host, Anfrage& anfrage) {
+    const test::TempOrdner ordner;
+    print2::Druckauftrag auftrag;
+    auftrag.ordner = ordner.pfad;
+    const std::string ende = antwort([&] { return host.print(anfrage, auftrag); });
+    return concat(ende, ' ', ordner.dateien().size(), ' ', auftrag.dateien.size());
+}
+
+/// All that a host answers for `xml`, which memory does not run out in.
+std::string alles(Host& host, const std::string& xml) {
+    Anfrage anfrage(xml);
+    const std::string gelesen = antwort([&] { return host.read(anfrage); });
+    const std::string geprueft = antwort([&] { return host.process(anfrage); });
+    return concat(gelesen, '\n', geprueft, '\n', anfrage.getErgebnisXml(), '\n', gedruckt(host, anfrage),
+                  '\n');
+}
+
+/// How the operation under test ends: with its code, or with what it throws, and whether it left a file
+/// where it failed.
+std::string ersteMit(Host& host, const std::string& xml, bool drucken, long n, bool nurEine, long& gezaehlt) {
+    Anfrage anfrage(xml);
+    if (drucken) {
+        host.read(anfrage);
+        host.process(anfrage);
+    }
+    const test::TempOrdner ordner;
+    print2::Druckauftrag auftrag;
+    auftrag.ordner = ordner.pfad;
+    // Nothing is allocated while memory runs out but by the operation: the exception's words are copied.
+    int code = 0;
+    enum class Ende { CODE, HOST_ERROR, ANDERE, UNBEKANNT } ende = Ende::CODE;
+    char was[128] = {};
+    {
+        const test::Ausfall ausfall(n, nurEine);
+        try {
+            code = drucken ? host.print(anfrage, auftrag).code : host.read(anfrage).code;
+        } catch (const HostError&) {
+            ende = Ende::HOST_ERROR;
+        } catch (const std::exception& ausnahme) {
+            ende = Ende::ANDERE;
+            std::strncpy(was, ausnahme.what(), sizeof was - 1);
+        } catch (...) {
+            ende = Ende::UNBEKANNT;
+        }
+        gezaehlt = test::gezaehlt;
+    }
+    switch (ende) {
+        case Ende::HOST_ERROR: return "HostError";
+        case Ende::ANDERE: return concat("thrown: ", was);
+        case Ende::UNBEKANNT: return "thrown";
+        case Ende::CODE: break;
+    }
+    return concat(code, code != 0 && !ordner.dateien().empty() ? " and a file left" : "");
+}
+
+/// The end of the operation under test, its allocations, and what comes after it on the same host and on a
+/// new one.
+std::string fall(Host& host, const std::string& xml, bool drucken, long n, bool nurEine) {
+    long gezaehlt = 0;
+    const std::string ende = ersteMit(host, xml, drucken, n, nurEine, gezaehlt);
+    Host neuer;
+    return concat(ende, '\n', gezaehlt, '\n', alles(host, xml), alles(neuer, xml));
+}
+
+constexpr std::string_view BAD_ALLOC = "thrown: std::bad_alloc";
+
+/// `text` from its line `zeile` (counted from 0) on.
+std::string_view abZeile(std::string_view text, int zeile) {
+    for (; zeile > 0 && !text.empty(); --zeile) {
+        const std::size_t ende = text.find('\n');
+        text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
+    }
+    return text;
+}
+
+/// Whether what comes after says on both hosts that memory ran out while the parser set itself up, and that
+/// only a new process will do: where it did so at the start, it cannot be set up again.
+bool sagtNeustart(std::string_view danach) {
+    const std::string_view neustart = util::xml::XercesUnusable::RESTART;
+    int gesagt = 0;
+    for (std::size_t an = danach.find(neustart); an != std::string_view::npos;
+         an = danach.find(neustart, an + 1)) {
+        ++gesagt;
+    }
+    return gesagt >= 2;
+}
+
+int probe(const std::string& xml, bool drucken, bool nurEine, long erste, long letzte, long schritt,
+          bool badAllocApart) {
+    Host host;
+    const Kind frisch = imKind([&] { return fall(host, xml, drucken, -1, nurEine); });
+    if (!frisch.tod.empty() || !frisch.antwort.starts_with("0\n")) {
+        std::cout << "without a failure: " << frisch.antwort << '\n';
+        return 100;
+    }
+    const long alle = std::stol(std::string(abZeile(frisch.antwort, 1)));
+    const std::string_view danach = abZeile(frisch.antwort, 2);
+    int falsch = 0;
+    long versucht = 0;
+    long badAllocs = 0;
+    for (long n = erste; n <= std::min(letzte, alle - 1); n += schritt, ++versucht) {
+        const Kind kind = imKind([&] { return fall(host, xml, drucken, n, nurEine); });
+        const std::string_view ende = std::string_view(kind.antwort).substr(0, kind.antwort.find('\n'));
+        std::string fehler;
+        if (!kind.tod.empty()) {
+            fehler = concat("died with ", kind.tod, ende.empty() ? "" : ", after ", ende);
+        } else if (ende.ends_with("left")
+                   || (ende.starts_with("thrown") && !(badAllocApart && ende == BAD_ALLOC))) {
+            fehler = std::string(ende);
+        } else if (abZeile(kind.antwort, 2) != danach && !sagtNeustart(abZeile(kind.antwort, 2))) {
+            fehler = concat("then answered ", abZeile(kind.antwort, 2));
+        }
+        badAllocs += fehler.empty() && ende == BAD_ALLOC ? 1 : 0;
+        if (!fehler.empty()) {
+            std::cout << n << " of " << alle << ": " << fehler << std::endl;
+            falsch += 1;
+        }
+    }
+    std::cout << falsch << " of " << versucht << " cases went wrong, of " << alle << " allocations";
+    if (badAllocApart) {
+        std::cout << "; a bare std::bad_alloc left the operation in " << badAllocs;
+    }
+    std::cout << '\n';
+    return std::min(falsch, 100);
+}
+
+}  // namespace
+}  // namespace tarvik::host
+
+int main(int argc, char** argv) {
+    if (argc != 7 && !(argc == 8 && std::string_view(argv[7]) == "bad_alloc-apart")) {
+        std::cerr << "usage: einrichtungsprobe <document> read|print once|from <first> <last> <step> "
+                     "[bad_alloc-apart]\n";
+        return 100;
+    }
+    const std::string_view art = argv[2];
+    const std::string_view weise = argv[3];
+    return tarvik::host::probe(tarvik::beispiel(argv[1]), art == "print", weise == "once", std::stol(argv[4]),
+                               std::stol(argv[5]), std::max(1L, std::stol(argv[6])), argc == 8);
+}
