@@ -89,6 +89,20 @@ std::string_view artVon(mode_t modus) {
     return "";
 }
 
+/// Throws HostError where what is at `platz` is a device, a FIFO or a socket: a file put there would take its
+/// place, and it would be gone, not written to. A folder is refused in words of its own; where the place
+/// cannot be seen, the move says why.
+void pruefeErsetzbar(const fs::path& platz) {
+    std::error_code ignored;
+    constexpr fs::file_type ERSETZBAR[] = {fs::file_type::none, fs::file_type::not_found,
+                                           fs::file_type::regular, fs::file_type::symlink,
+                                           fs::file_type::directory};
+    if (std::find(std::begin(ERSETZBAR), std::end(ERSETZBAR), fs::symlink_status(platz, ignored).type())
+        == std::end(ERSETZBAR)) {
+        throw HostError(concat("cannot write ", platz.native(), ": it is no regular file"));
+    }
+}
+
 /// Whether `text` is a number, in digits alone.
 bool istZahl(std::string_view text) {
     return !text.empty()
@@ -179,6 +193,7 @@ std::vector<fs::path> Ablage::lege(const std::vector<fs::path>& dateien,
     for (const fs::path& datei : dateien) {
         pruefePlatz(druck->getZiel() / datei.filename(), eingaben);
         pruefeVerweis(druck->getZiel() / datei.filename());
+        pruefeErsetzbar(druck->getZiel() / datei.filename());
     }
     if (nutzdaten) {
         pruefeNutzdaten(dateien);
@@ -220,13 +235,7 @@ void Ablage::pruefeNutzdaten(const std::vector<fs::path>& dateien) const {
     if (art == fs::file_type::directory) {
         throw HostError(concat("cannot write ", payload.native(), ": it is a folder"));
     }
-    // The payload takes the place of what is there: a device or a pipe would be gone, not written to. Where
-    // the place cannot be seen, the move says why.
-    constexpr fs::file_type ERSETZBAR[] = {fs::file_type::none, fs::file_type::not_found,
-                                           fs::file_type::regular, fs::file_type::symlink};
-    if (std::find(std::begin(ERSETZBAR), std::end(ERSETZBAR), art) == std::end(ERSETZBAR)) {
-        throw HostError(concat("cannot write ", payload.native(), ": it is no regular file"));
-    }
+    pruefeErsetzbar(payload);
     const fs::path platz = ziel(payload);
     for (const fs::path& datei : dateien) {
         if (istDruck(platz, *druck, datei.filename())) {

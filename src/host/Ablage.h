@@ -49,11 +49,11 @@ struct Ablage {
     /// Moves the printouts `dateien` of the folder `druck`, then any payload, to their places, and answers
     /// where the printouts are. Throws HostError, naming both places, where a printout's place is that of
     /// an input (see pruefePlatz), where the payload's place is that of a printout as the file system sees
-    /// it, where it is a folder or no regular file, and where either is a link that pruefeVerweis refuses:
-    /// nothing has moved then. Where a printout cannot take
-    /// its place, answers nothing and sets `ausgabefehler` to the reason; where the payload cannot, throws
-    /// HostError. Either way the files already moved are taken back, and what they replaced is in its place
-    /// again, or else kept where zurueckgelassen() says, and the HostError says so too.
+    /// it, where it is a folder, where either place holds a device, a FIFO or a socket, and where either is a
+    /// link that pruefeVerweis refuses: nothing has moved then. Where a printout cannot take its place,
+    /// answers nothing and sets `ausgabefehler` to the reason; where the payload cannot, throws HostError.
+    /// Either way the files already moved are taken back, and what they replaced is in its place again, or
+    /// else kept where zurueckgelassen() says, and the HostError says so too.
     std::vector<std::filesystem::path> lege(const std::vector<std::filesystem::path>& dateien,
                                             std::error_code& ausgabefehler) const;
     /// After a failed lege, what of the user's could not go back, and where it is kept, as clauses that

@@ -384,7 +384,7 @@ std::optional<std::string> unreadable(const std::filesystem::path& datei) {
 }
 
 /// The table whose checksum the print engine found wrong, where its reason `grund` names one right after the
-/// font file, which it names at `an`: "… (glyf: Prüfsumme falsch)".
+/// font file, whose name ends at `an`: "… (glyf: Prüfsumme falsch)". The name itself may hold " (".
 std::string_view mismatchedTable(std::string_view grund, std::size_t an) {
     const std::string endung = util::toUtf8(": Prüfsumme falsch)"_latin9);
     const std::size_t klammer = grund.find(" (", an);
@@ -418,10 +418,13 @@ std::optional<Outcome> fontFailure(const Invocation& invocation, std::string_vie
     const print2::FontFiles fonts{withDefaults(invocation.einstellungen).find(SCHRIFTORDNER)->second};
     std::optional<std::filesystem::path> datei;
     std::size_t erste = std::string_view::npos;
+    std::size_t nachName = std::string_view::npos;
     for (std::size_t font = 0; font < print2::FONT_COUNT; ++font) {
         const std::filesystem::path pfad = fonts.of(static_cast<print2::Font>(font));
-        if (const std::size_t an = grund.find(util::toUtf8(print2::describe(pfad))); an < erste) {
+        const std::string name = util::toUtf8(print2::describe(pfad));
+        if (const std::size_t an = grund.find(name); an < erste) {
             erste = an;
+            nachName = an + name.size();
             datei = pfad;
         }
     }
@@ -436,7 +439,7 @@ std::optional<Outcome> fontFailure(const Invocation& invocation, std::string_vie
     // The plugin's log tells more of a damaged font.
     return Outcome{print2::druckfehler::SCHRIFT,
                    concat("cannot use the font file ", datei->native(), ": ",
-                          fontProblem(*datei, mismatchedTable(grund, erste))),
+                          fontProblem(*datei, mismatchedTable(grund, nachName))),
                    ""};
 }
 

@@ -254,6 +254,33 @@ TEST_F(Filing, RefusesALinkThatLeadsWhereNoFileCanTakeItsPlace) {
                  || zwischenordnerIn(ordner / "ab"));
 }
 
+// A FIFO or a socket at the PDF's place is refused as at the payload's, with a payload or without, before
+// anything has moved: a printout put there would take its place, and it would be gone.
+TEST_F(Filing, RefusesAPdfInThePlaceOfWhatIsNoRegularFile) {
+    const std::string PDF = "pdf/20149181081508155.pdf";
+    fs::create_directory(ordner / "ab");
+    std::ofstream(ordner / "ab/nutzdaten.xml") << "alt";
+    for (const fs::file_type art : {fs::file_type::fifo, fs::file_type::socket}) {
+        fs::remove(ordner / PDF);
+        if (art == fs::file_type::fifo) {
+            ASSERT_EQ(::mkfifo((ordner / PDF).c_str(), 0600), 0);
+        } else {
+            legeSocketAn(ordner / PDF);
+        }
+        for (const char* nutzdaten : {"", "--payload ab/nutzdaten.xml"}) {
+            const Lauf lauf = starte(concat("print in.xml --output-dir pdf ", nutzdaten));
+            EXPECT_EQ(lauf.status, 2) << nutzdaten;
+            EXPECT_EQ(lauf.err, concat("tarvik-host: cannot write ", PDF,
+                                       ": it is no regular file (code 610001001: the operation failed)\n"))
+                << nutzdaten;
+            EXPECT_EQ(lauf.out, "") << nutzdaten;
+            EXPECT_EQ(fs::symlink_status(ordner / PDF).type(), art) << nutzdaten;
+            EXPECT_EQ(readFile(ordner / "ab/nutzdaten.xml"), "alt") << nutzdaten;
+        }
+    }
+    EXPECT_FALSE(zwischenordnerIn(ordner / "pdf") || zwischenordnerIn(ordner / "ab"));
+}
+
 // A link that leads to a regular file, or to nothing, is replaced, and what it leads to stays as it was.
 TEST_F(Filing, ReplacesALinkThatLeadsToAFileOrToNothing) {
     const std::string PDF = "pdf/20149181081508155.pdf";

@@ -230,8 +230,10 @@ TEST_F(ProgramTest, PrintsAPdfAndShowsItsPath) {
 }
 
 // The typical printout uses the regular and the bold font. A hang would be ended by `timeout`, with a status
-// of 137. Without the plugin's log, the program's own line names the file, and what is wrong with it.
+// of 137. Without the plugin's log, the program's own line names the file, and what is wrong with it. The
+// folder's name holds " (", as the plugin's reason does before the table that it names.
 TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
+    const std::string SCHRIFTEN = "alte (fonts)";
     const std::pair<std::string_view, std::string_view> GRUENDE[] = {
         {"missing", ": No such file or directory"},
         {"a folder", ": it is not a regular file"},
@@ -243,13 +245,12 @@ TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
     }
     std::ofstream(ordner / "in.xml") << beispiel("typical.xml");
     for (const test::Schriftschaden& schaden : test::SCHRIFTSCHAEDEN) {
-        const fs::path datei = test::legeSchriften(ordner / "fonts", schaden);
-        const int status =
-            std::system(concat("cd '", ordner.native(),
-                               "' && timeout -s KILL 60 '" TARVIK_HOST_PROGRAM
-                               "' print in.xml --set druck.schriftordner=fonts --output-dir pdf "
-                               "--log-level off >out 2>err")
-                            .c_str());
+        const fs::path datei = test::legeSchriften(ordner / SCHRIFTEN, schaden);
+        const int status = std::system(concat("cd '", ordner.native(),
+                                              "' && timeout -s KILL 60 '" TARVIK_HOST_PROGRAM
+                                              "' print in.xml --set 'druck.schriftordner=",
+                                              SCHRIFTEN, "' --output-dir pdf --log-level off >out 2>err")
+                                           .c_str());
         const Lauf lauf{WEXITSTATUS(status), readFile(ordner / "out"), readFile(ordner / "err")};
         for (const auto& pdf : fs::directory_iterator(ordner / "pdf")) {
             fs::remove(pdf);
@@ -270,7 +271,7 @@ TEST_F(ProgramTest, RefusesADamagedFontAtOnceAndNamesIt) {
                              " does not match the checksum in its table directory");
             EXPECT_EQ(lauf.status, 2) << fall;
             EXPECT_EQ(lauf.err, concat("tarvik-host: cannot ", schaden.was == "missing" ? "read" : "use",
-                                       " the font file fonts/", datei.filename().native(), erwartet,
+                                       " the font file ", SCHRIFTEN, '/', datei.filename().native(), erwartet,
                                        ": code 610501005: a font file is missing or unusable\n"))
                 << fall;
         }
