@@ -46,13 +46,11 @@ struct Fall {
 /// Under a sanitizer, each case costs ten times as much, and a tenth of them are tried.
 constexpr long DICHTE = test::MIT_SANITIZER ? 10 : 1;
 
-/// Runs the cases of `art`, read or print. A bare std::bad_alloc that leaves Host::read or Host::print where
-/// it and the host objects allocate, and wherever every allocation fails from some point on, is counted
-/// apart: what comes after must be right all the same.
+/// Runs the cases of `art`, read or print.
 void pruefe(const char* art, const std::vector<Fall>& faelle) {
     for (const Fall& fall : faelle) {
         const std::string argumente = concat(fall.dokument, ' ', art, ' ', fall.weise, ' ', fall.erste, ' ',
-                                             fall.letzte, ' ', fall.schritt * DICHTE, " bad_alloc-apart");
+                                             fall.letzte, ' ', fall.schritt * DICHTE);
         const Ergebnis ergebnis = starte(TARVIK_EINRICHTUNGSPROBE, argumente);
         EXPECT_EQ(ergebnis.status, 0) << argumente << ":\n" << ergebnis.ausgabe;
     }

@@ -2,12 +2,10 @@
 // where the host has loaded its plugin and neither has set itself up, and compares what the child answers
 // afterwards with what one answers that nothing failed in:
 //
-//     einrichtungsprobe <document> read|print once|from <first> <last> <step> [bad_alloc-apart]
+//     einrichtungsprobe <document> read|print once|from <first> <last> <step>
 //
 // fails in each case the allocation n, or every one from n on, for n from <first> up to <last> in steps of
-// <step>; a <last> beyond the operation's allocations stops at its last one. With `bad_alloc-apart`, a bare
-// std::bad_alloc that leaves the operation is counted apart rather than as going wrong, where what comes
-// after is right. It writes one line for each
+// <step>; a <last> beyond the operation's allocations stops at its last one. It writes one line for each
 // case that goes wrong, then a count of them, and its status is the number of those, at most 100. Without a
 // sanitizer, every allocation is reached; under one, those of malloc's own callers are not
 // (support/FailingAllocations.h).
@@ -153,8 +151,6 @@ std::string fall(Host& host, const std::string& xml, bool drucken, long n, bool 
     return concat(ende, '\n', gezaehlt, '\n', alles(host, xml), alles(neuer, xml));
 }
 
-constexpr std::string_view BAD_ALLOC = "thrown: std::bad_alloc";
-
 /// `text` from its line `zeile` (counted from 0) on.
 std::string_view abZeile(std::string_view text, int zeile) {
     for (; zeile > 0 && !text.empty(); --zeile) {
@@ -176,8 +172,7 @@ bool sagtNeustart(std::string_view danach) {
     return gesagt >= 2;
 }
 
-int probe(const std::string& xml, bool drucken, bool nurEine, long erste, long letzte, long schritt,
-          bool badAllocApart) {
+int probe(const std::string& xml, bool drucken, bool nurEine, long erste, long letzte, long schritt) {
     Host host;
     const Kind frisch = imKind([&] { return fall(host, xml, drucken, -1, nurEine); });
     if (!frisch.tod.empty() || !frisch.antwort.starts_with("0\n")) {
@@ -188,30 +183,23 @@ int probe(const std::string& xml, bool drucken, bool nurEine, long erste, long l
     const std::string_view danach = abZeile(frisch.antwort, 2);
     int falsch = 0;
     long versucht = 0;
-    long badAllocs = 0;
     for (long n = erste; n <= std::min(letzte, alle - 1); n += schritt, ++versucht) {
         const Kind kind = imKind([&] { return fall(host, xml, drucken, n, nurEine); });
         const std::string_view ende = std::string_view(kind.antwort).substr(0, kind.antwort.find('\n'));
         std::string fehler;
         if (!kind.tod.empty()) {
             fehler = concat("died with ", kind.tod, ende.empty() ? "" : ", after ", ende);
-        } else if (ende.ends_with("left")
-                   || (ende.starts_with("thrown") && !(badAllocApart && ende == BAD_ALLOC))) {
+        } else if (ende.ends_with("left") || ende.starts_with("thrown")) {
             fehler = std::string(ende);
         } else if (abZeile(kind.antwort, 2) != danach && !sagtNeustart(abZeile(kind.antwort, 2))) {
             fehler = concat("then answered ", abZeile(kind.antwort, 2));
         }
-        badAllocs += fehler.empty() && ende == BAD_ALLOC ? 1 : 0;
         if (!fehler.empty()) {
             std::cout << n << " of " << alle << ": " << fehler << std::endl;
             falsch += 1;
         }
     }
-    std::cout << falsch << " of " << versucht << " cases went wrong, of " << alle << " allocations";
-    if (badAllocApart) {
-        std::cout << "; a bare std::bad_alloc left the operation in " << badAllocs;
-    }
-    std::cout << '\n';
+    std::cout << falsch << " of " << versucht << " cases went wrong, of " << alle << " allocations\n";
     return std::min(falsch, 100);
 }
 
@@ -219,13 +207,12 @@ int probe(const std::string& xml, bool drucken, bool nurEine, long erste, long l
 }  // namespace tarvik::host
 
 int main(int argc, char** argv) {
-    if (argc != 7 && !(argc == 8 && std::string_view(argv[7]) == "bad_alloc-apart")) {
-        std::cerr << "usage: einrichtungsprobe <document> read|print once|from <first> <last> <step> "
-                     "[bad_alloc-apart]\n";
+    if (argc != 7) {
+        std::cerr << "usage: einrichtungsprobe <document> read|print once|from <first> <last> <step>\n";
         return 100;
     }
     const std::string_view art = argv[2];
     const std::string_view weise = argv[3];
     return tarvik::host::probe(tarvik::beispiel(argv[1]), art == "print", weise == "once", std::stol(argv[4]),
-                               std::stol(argv[5]), std::max(1L, std::stol(argv[6])), argc == 8);
+                               std::stol(argv[5]), std::max(1L, std::stol(argv[6])));
 }
