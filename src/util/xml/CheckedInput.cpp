@@ -16,6 +16,10 @@ public:
 
     XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override {
         const std::size_t count = std::min<std::size_t>(maxToRead, xml_.size() - at_);
+        // An empty document may have no bytes to point at.
+        if (count == 0) {
+            return 0;
+        }
         std::memcpy(toFill, xml_.data() + at_, count);
         at_ += count;
         if (search_ != nullptr) {
