@@ -48,6 +48,9 @@ constexpr long DICHTE = test::MIT_SANITIZER ? 10 : 1;
 
 /// Runs the cases of `art`, read or print.
 void pruefe(const char* art, const std::vector<Fall>& faelle) {
+    if (test::MIT_THREAD_SANITIZER) {
+        GTEST_SKIP() << "the thread sanitizer keeps the allocation functions to itself";
+    }
     for (const Fall& fall : faelle) {
         const std::string argumente = concat(fall.dokument, ' ', art, ' ', fall.weise, ' ', fall.erste, ' ',
                                              fall.letzte, ' ', fall.schritt * DICHTE);

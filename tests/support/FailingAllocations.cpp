@@ -3,7 +3,11 @@
 #include <cstddef>
 #include <new>
 
-#if TARVIK_MIT_SANITIZER
+#if TARVIK_MIT_THREAD_SANITIZER
+
+// Nothing fails: the tests that need failures do not run under it.
+
+#elif TARVIK_MIT_SANITIZER
 
 namespace {
 

@@ -19,12 +19,26 @@
 #define TARVIK_MIT_SANITIZER 0
 #endif
 
+// The thread sanitizer's runtime defines the C++ allocation functions for good: no test may bring its own.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TARVIK_MIT_THREAD_SANITIZER 1
+#endif
+#endif
+#if !defined(TARVIK_MIT_THREAD_SANITIZER) && defined(__SANITIZE_THREAD__)
+#define TARVIK_MIT_THREAD_SANITIZER 1
+#endif
+#ifndef TARVIK_MIT_THREAD_SANITIZER
+#define TARVIK_MIT_THREAD_SANITIZER 0
+#endif
+
 /// Null without the address sanitizer, whose heap mallinfo2 does not see.
 extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace tarvik::test {
 
 constexpr bool MIT_SANITIZER = TARVIK_MIT_SANITIZER != 0;
+constexpr bool MIT_THREAD_SANITIZER = TARVIK_MIT_THREAD_SANITIZER != 0;
 
 /// The bytes that the program holds on its heap now, by the allocator in use.
 inline std::size_t belegterSpeicher() {
