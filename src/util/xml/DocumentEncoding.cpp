@@ -180,10 +180,17 @@ std::u16string upperCase(std::string_view name) {
     return upper;
 }
 
-/// Names of UTF-32 that the parser's own table lacks; it decodes them all the same.
-constexpr std::pair<std::u16string_view, Decoding> UTF32_NAMES[] = {
-    {u"UTF-32LE", Decoding::UCS4LE},
-    {u"UTF-32BE", Decoding::UCS4BE},
+/// Names of UTF-32 that the parser's own table lacks, and the names of its own decoder of the same. Left to
+/// itself, it reads them with the system's decoder, whose offsets do not match the bytes behind a character
+/// beyond U+FFFF, so that no place in a text can be found from them.
+struct Utf32Name {
+    std::u16string_view name;
+    Decoding decoding;
+    std::string_view own;
+};
+constexpr Utf32Name UTF32_NAMES[] = {
+    {u"UTF-32LE", Decoding::UCS4LE, "UCS-4LE"},
+    {u"UTF-32BE", Decoding::UCS4BE, "UCS-4BE"},
 };
 
 /// The beginnings of the names of encodings of a byte for each character.
@@ -213,9 +220,9 @@ std::optional<Decoding> decodingNamed(const std::string& named) {
                     [&](const XMLCh* wide) { return viewOf(wide) == name; })) {
         return std::nullopt;
     }
-    for (const auto& [utf32, decoding] : UTF32_NAMES) {
-        if (utf32 == name) {
-            return decoding;
+    for (const Utf32Name& utf32 : UTF32_NAMES) {
+        if (utf32.name == name) {
+            return utf32.decoding;
         }
     }
     switch (XMLRecognizer::encodingForName(name.c_str())) {
@@ -250,6 +257,12 @@ DocumentEncoding encodingOf(std::string_view xml) {
         encoding.decoding = sensed.decoding;
         encoding.contradictsItsBytes = named && *named != sensed.decoding;
         encoding.handedToParser = sensed.unseen;
+        const std::u16string name = upperCase(encoding.named);
+        for (const Utf32Name& utf32 : UTF32_NAMES) {
+            if (utf32.name == name && utf32.decoding == sensed.decoding) {
+                encoding.handedToParser = utf32.own;
+            }
+        }
         return encoding;
     }
     encoding.declarationDecoding = Decoding::ASCII;

@@ -36,7 +36,8 @@ struct DocumentEncoding {
     /// The encoding to hand to the parser. It sees the one that the declaration names, and UTF-16 or UTF-32
     /// without a byte-order mark, only where a blank follows "<?xml", and reads the rest as UTF-8 behind a
     /// tab or a line end; so there it is handed the name of a decoder of single bytes or of US-ASCII, or of
-    /// the width and byte order that the first bytes show. Empty where it follows the first bytes and the
+    /// the width and byte order that the first bytes show. UTF-32 named by its byte order is handed the
+    /// parser's own decoder of UCS-4 in that order. Empty where it follows the first bytes and the
     /// declaration itself.
     std::string handedToParser;
     /// The declaration names an encoding that the parser switches to against what the first bytes show, so

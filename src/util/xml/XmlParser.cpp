@@ -721,7 +721,7 @@ constexpr std::u16string_view KEYWORDS[] = {
 /// reference to a character; the end tag that should close (`expectedName`); and the rest of its name or of
 /// each keyword that the end of `before` begins. Each costs a read of the part, so they are few.
 std::vector<std::u16string> continuations(std::u16string_view before, std::u16string_view expectedName) {
-    std::vector<std::u16string> found = {u"xx", u"  "};
+    std::vector<std::u16string> found = {u"xx"};
     if (!before.empty() && std::u16string_view(u"/-?]").find(before.back()) != std::u16string_view::npos) {
         found.emplace_back(u">");
     }
@@ -747,6 +747,11 @@ std::vector<std::u16string> continuations(std::u16string_view before, std::u16st
     }
     for (const std::u16string_view keyword : KEYWORDS) {
         add(keyword);
+    }
+    // Last, since where the letters do not go on, the blanks seldom do, and the search ends at the first
+    // that does.
+    if (std::find(found.begin(), found.end(), u"  ") == found.end()) {
+        found.emplace_back(u"  ");
     }
     return found;
 }

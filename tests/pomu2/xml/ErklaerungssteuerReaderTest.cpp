@@ -4,6 +4,7 @@
 #include "pomu2/steps/BlockChecks.h"
 #include "pomu2/xml/LeseFixture.h"
 #include "rules/base/meta/IMetaFeld.h"
+#include "support/Einheiten.h"
 #include "util/Strings.h"
 #include "util/Utf8.h"
 #include "util/text/Latin9.h"
@@ -406,6 +407,13 @@ TEST_F(Reader, NamesTheFirstFaultAtItsPlaceInTheParsersWordsOrInOurs) {
         {erklaerung("<Feld nr='7' lfdNr='1'\n index='1' wert='x\r\ny\xCE\xA9'/>"),
          "Zeile 3 (Spalte 2): ", "char 0x3A9"},
         {utf16(u"<a>\n  <b>x\xD83D\xDE00</b></a>", true, "\xFF\xFE"), "Zeile 2 (Spalte 7): ", "char 0x1F600"},
+        // UTF-32 named by its byte order, which the parser's own decoder of UCS-4 reads unit by unit.
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-32LE'?>\n<a>\n  <b>x\U0001F600y</b></a>", 4,
+                           true),
+         "Zeile 3 (Spalte 7): ", "char 0x1F600"},
+        {test::inEinheiten(U"<?xml version='1.0' encoding='UTF-32BE'?>\n<a>\n <b>\U0001F600</b></a>", 4,
+                           false),
+         "Zeile 3 (Spalte 5): ", "char 0x1F600"},
         {"<?xml version='1.0' encoding='windows-1252'?>\n<a>ab\x85</a>",
          "Zeile 2 (Spalte 6): ", "char 0x2026"},
         {"<?xml version='1.1'?>\n<a>\n <b>x&#1;</b></a>", "Zeile 3 (Spalte 6): ", "Steuerzeichen 1 ist"},
