@@ -7,8 +7,8 @@
 #include "util/Strings.h"
 #include "util/Utf8.h"
 #include "util/text/Concat.h"
+#include "util/xml/CharacterFault.h"
 #include "util/xml/DocumentEncoding.h"
-#include "util/xml/Undecodable.h"
 #include "util/xml/XmlFaults.h"
 #include "util/xml/XmlParser.h"
 
@@ -113,7 +113,7 @@ std::string decodingHint(std::string_view xml, std::string_view grund) {
                       "', but its first bytes show ", ersteBytes(kodierung),
                       ": declare the encoding in which the file is written, or none");
     }
-    const std::optional<util::xml::Undecodable> einheit = util::xml::firstUndecodable(xml, kodierung);
+    const std::optional<util::xml::CharacterFault> einheit = util::xml::firstUndecodable(xml, kodierung);
     if (!einheit || einheit->place.line != fehler->ort.line || einheit->place.column != fehler->ort.column) {
         return "";
     }

@@ -4,7 +4,7 @@
 
 #include <xercesc/sax/InputSource.hpp>
 
-#include "util/xml/Undecodable.h"
+#include "util/xml/CharacterFault.h"
 
 namespace tarvik::util::xml {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "util/xml/Undecodable.h"
+#include "util/xml/CharacterFault.h"
 
 namespace tarvik::util::xml {
 namespace {

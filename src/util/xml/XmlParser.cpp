@@ -25,6 +25,7 @@
 #include "util/text/Concat.h"
 #include "util/text/Latin9.h"
 #include "util/text/ProcessWide.h"
+#include "util/xml/CharacterFault.h"
 #include "util/xml/CheckedInput.h"
 #include "util/xml/DeclarationNul.h"
 #include "util/xml/DocumentEncoding.h"
@@ -32,7 +33,6 @@
 #include "util/xml/InternalSubset.h"
 #include "util/xml/SourcePlace.h"
 #include "util/xml/Transcoding.h"
-#include "util/xml/Undecodable.h"
 #include "util/xml/Xerces.h"
 #include "util/xml/XmlFaults.h"
 #include "util/xml/XmlNamespaces.h"
@@ -790,7 +790,7 @@ std::optional<std::string> encoded(std::u16string_view text, Decoding decoding, 
 /// The fault of a unit that does not decode in `xml`, at its place. `parser` is what the parser said, if
 /// anything. Its decoder of UTF-32 makes a pair of surrogates of a value beyond U+FFFF and passes one that is
 /// a surrogate on, so that it speaks of surrogates that the document does not hold: our words stand there.
-XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser, std::string_view xml) {
+XmlParseError undecodable(const CharacterFault& byte, const XmlParseError* parser, std::string_view xml) {
     const bool utf32 = byte.decoding == Decoding::UCS4LE || byte.decoding == Decoding::UCS4BE;
     const bool parserNamesIt =
         parser != nullptr && parser->fault == XmlFault::UNDECODABLE && !byte.unnoticed
@@ -802,7 +802,7 @@ XmlParseError undecodable(const Undecodable& byte, const XmlParseError* parser, 
 /// The fault of a character that XML does not allow. The parser tells of one once it has read it, a column
 /// behind it, and of a NUL in some places as of the end of the input or of a comment: its words stand where
 /// they name the character.
-XmlParseError disallowed(const Undecodable& character, const XmlParseError* parser) {
+XmlParseError disallowed(const CharacterFault& character, const XmlParseError* parser) {
     const std::string_view words = parser == nullptr ? "" : parser->what();
     return XmlParseError(words.starts_with("invalid character")
                              ? std::string(words)
@@ -817,7 +817,7 @@ bool notAfter(TextPlace place, const XmlParseError& fault) {
 /// Whether `character` stands in the name of the end tag that the parser finds closing another element than
 /// the open one, `fault`. The parser tells of that at the name's start, where a start tag would be refused
 /// for the character.
-bool inMismatchedEndTag(const Undecodable& character, const XmlParseError& fault, std::string_view xml,
+bool inMismatchedEndTag(const CharacterFault& character, const XmlParseError& fault, std::string_view xml,
                         const DocumentEncoding& encoding) {
     if (!std::string_view(fault.what()).starts_with("expected end of tag")) {
         return false;
@@ -963,7 +963,8 @@ struct Rereading {
     /// place, the part before the character tells which comes first.
     [[noreturn]] void throwPlaced(const XmlParseError& fault, std::size_t end) const {
         if (fault.fault == XmlFault::MARKUP) {
-            if (const std::optional<Undecodable> character = firstDisallowed(xml.substr(0, end), encoding)) {
+            if (const std::optional<CharacterFault> character =
+                    firstDisallowed(xml.substr(0, end), encoding)) {
                 const TextPlace at = character->place;
                 const bool same = at.line == fault.line && at.column == fault.column;
                 if (at.line < fault.line || (at.line == fault.line && at.column < fault.column)
@@ -979,7 +980,7 @@ struct Rereading {
     /// The first fault of a document that does not decode from `byte` on: one of the part before it, where
     /// the parser or the handler finds one there, else the byte's. Only a failed read pays for reading that
     /// part. `parser` is what the first read said, if anything.
-    [[noreturn]] void throwFirst(const Undecodable& byte, const XmlParseError* parser) const {
+    [[noreturn]] void throwFirst(const CharacterFault& byte, const XmlParseError* parser) const {
         // Where the parser's decoder of UTF-8 or US-ASCII stops at the unit before the scanner sees it, a
         // fault of the markup that the parser found before it in that read is one of the part. UTF-16 and
         // UTF-32 are checked as they are scanned.
@@ -994,7 +995,7 @@ struct Rereading {
             throwPlaced(*fault, byte.offset);
         }
         // Cut off, the parser may not have told of a character before the byte that XML does not allow.
-        if (const std::optional<Undecodable> character =
+        if (const std::optional<CharacterFault> character =
                 firstDisallowed(xml.substr(0, byte.offset), encoding)) {
             throw disallowed(*character, nullptr);
         }
@@ -1025,7 +1026,7 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
             try {
                 parseOnce(utf16Reader, xml, utf16->encoding, name, ignoring, failedAt, nullptr, utf16->name);
             } catch (const XmlParseError& first) {
-                if (const std::optional<Undecodable> unit = firstUndecodable(xml, utf16->encoding);
+                if (const std::optional<CharacterFault> unit = firstUndecodable(xml, utf16->encoding);
                     unit && notAfter(unit->place, first)) {
                     throw undecodable(*unit, nullptr, xml);
                 }
@@ -1035,7 +1036,7 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
         }
         // The parser's decoders read ahead of it, and some drop or pass on what does not decode: where it
         // says is not where the first fault stands.
-        if (const std::optional<Undecodable> byte = firstUndecodable(xml, encoding)) {
+        if (const std::optional<CharacterFault> byte = firstUndecodable(xml, encoding)) {
             rereading.throwFirst(*byte, &fault);
         }
         rereading.throwPlaced(fault, xml.size());
@@ -1043,9 +1044,9 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
         // The handler refused what stands before `failedAt`, which may hold a unit that does not decode, or a
         // NUL that the parser's decoder of several bytes to a character passed on as U+FFFD.
         if (failedAt != NO_OFFSET) {
-            const std::optional<Undecodable> byte = firstUndecodable(xml, encoding);
+            const std::optional<CharacterFault> byte = firstUndecodable(xml, encoding);
             if (encoding.decoding == Decoding::OTHER && !encoding.oneBytePerCharacter) {
-                if (const std::optional<Undecodable> nul = firstDisallowed(xml, encoding);
+                if (const std::optional<CharacterFault> nul = firstDisallowed(xml, encoding);
                     nul && nul->offset < failedAt && (!byte || nul->offset < byte->offset)) {
                     throw disallowed(*nul, nullptr);
                 }
@@ -1058,14 +1059,14 @@ void XmlReader::parse(std::string_view xml, const char* name, XmlHandler& handle
     }
     // The parser may end early at a NUL behind the root, without taking in the rest.
     search.searchTo(xml.size());
-    if (const std::optional<Undecodable> byte =
+    if (const std::optional<CharacterFault> byte =
             search.found() ? firstUndecodable(xml, encoding) : std::nullopt) {
         rereading.throwFirst(*byte, nullptr);
     }
     // The parser's decoder of several bytes to a character passes what it cannot decode as U+FFFD, a NUL
     // among it.
     if (encoding.decoding == Decoding::OTHER && !encoding.oneBytePerCharacter) {
-        if (const std::optional<Undecodable> nul = firstDisallowed(xml, encoding)) {
+        if (const std::optional<CharacterFault> nul = firstDisallowed(xml, encoding)) {
             throw disallowed(*nul, nullptr);
         }
     }

@@ -8,7 +8,7 @@
 
 #include "support/Einheiten.h"
 #include "util/text/Concat.h"
-#include "util/xml/Undecodable.h"
+#include "util/xml/CharacterFault.h"
 
 namespace tarvik::util::xml {
 namespace {

@@ -10,8 +10,9 @@
 
 namespace tarvik::util::xml {
 
-/// Where a document stops decoding.
-struct Undecodable {
+/// The first fault of a document's characters: a unit that does not decode, where the document stops
+/// decoding, or a character that decodes but that XML allows nowhere (see firstDisallowed).
+struct CharacterFault {
     /// As the parser counts: lines from 1, each LF, CR and CR LF ending one; columns from 1 in units of
     /// UTF-16, so that a character beyond U+FFFF takes two.
     TextPlace place;
@@ -25,12 +26,12 @@ struct Undecodable {
 };
 
 /// In words of our own, where the parser has none: "Das Byte 0xF5 ist kein gültiges UTF-8."
-std::string describe(const Undecodable& byte);
+std::string describe(const CharacterFault& byte);
 
 /// The words of the parser's decoder of UTF-8 for `unit` of `xml`, with each byte that they quote shown by
 /// its number: "invalid bytes 0xED and 0xA0 of a 3-byte sequence", where the parser shows a byte beyond ASCII
 /// as '?'. `words` as they are where they quote no byte of `unit`.
-std::string withBytesShown(std::string_view words, std::string_view xml, const Undecodable& unit);
+std::string withBytesShown(std::string_view words, std::string_view xml, const CharacterFault& unit);
 
 /// The first unit of `xml` that does not decode as the parser decodes it, where `encoding` is
 /// encodingOf(xml): in UTF-8 every sequence that RFC 3629 forbids (leads F5 to FF, C0 and C1, overlong
@@ -39,7 +40,7 @@ std::string withBytesShown(std::string_view words, std::string_view xml, const U
 /// U+10FFFF or a surrogate and a short last unit. Within the XML declaration of a document of single bytes,
 /// any byte above 0x7F. Nothing where all decodes, or where the parser's decoder is none of ours. Linear,
 /// and fast over ASCII.
-std::optional<Undecodable> firstUndecodable(std::string_view xml, const DocumentEncoding& encoding);
+std::optional<CharacterFault> firstUndecodable(std::string_view xml, const DocumentEncoding& encoding);
 
 /// firstUndecodable piece by piece, as the parser takes the document in, so that each piece is searched while
 /// the parser's copy has left it in the cache: a document that decodes is not read a second time for it.
@@ -67,7 +68,7 @@ private:
 /// first unit that does not decode. In an encoding of several bytes to a character whose decoder is the
 /// parser's, only a zero byte is looked for, which is a NUL or none of its characters, and its column counts
 /// bytes.
-std::optional<Undecodable> firstDisallowed(std::string_view xml, const DocumentEncoding& encoding);
+std::optional<CharacterFault> firstDisallowed(std::string_view xml, const DocumentEncoding& encoding);
 
 /// Where the character at `offset` begins, or the end of `xml` is, in a document that decodes before it.
 TextPlace placeOf(std::string_view xml, const DocumentEncoding& encoding, std::size_t offset);

@@ -3,20 +3,20 @@
 #include "support/Einheiten.h"
 #include "util/Strings.h"
 #include "util/text/Concat.h"
-#include "util/xml/Undecodable.h"
+#include "util/xml/CharacterFault.h"
 
 namespace tarvik::util::xml {
 namespace {
 
 /// "line:column shown decoding unnoticed?", or empty where all decodes.
 std::string found(std::string_view xml) {
-    const std::optional<Undecodable> unit = firstUndecodable(xml, encodingOf(xml));
+    const std::optional<CharacterFault> unit = firstUndecodable(xml, encodingOf(xml));
     return unit ? concat(unit->place.line, ':', unit->place.column, ' ', unit->shown, ' ',
                          nameOf(unit->decoding), unit->unnoticed ? " unnoticed" : "")
                 : "";
 }
 
-TEST(Undecodable, FindsTheFirstUnitThatDoesNotDecodeInEachEncodingAtItsPlace) {
+TEST(CharacterFault, FindsTheFirstUnitThatDoesNotDecodeInEachEncodingAtItsPlace) {
     const std::string prolog = "<?xml version='1.0' encoding='UTF-8'?>\n";
     const std::string ascii = "<?xml version='1.0' encoding='US-ASCII'?>\n";
     const std::pair<std::string, std::string> faelle[] = {
@@ -65,7 +65,7 @@ TEST(Undecodable, FindsTheFirstUnitThatDoesNotDecodeInEachEncodingAtItsPlace) {
     }
 }
 
-TEST(Undecodable, CountsPlacesOnLinesOfAnyLengthAndWithEveryLineEnd) {
+TEST(CharacterFault, CountsPlacesOnLinesOfAnyLengthAndWithEveryLineEnd) {
     const std::string lang = concat("<a>", std::string(100'040, 'x'), "\xFF</a>\n\n");
     EXPECT_EQ(found(lang), "1:100044 0xFF UTF-8");
     for (const char* umbruch : {"\n", "\r", "\r\n"}) {
@@ -77,7 +77,7 @@ TEST(Undecodable, CountsPlacesOnLinesOfAnyLengthAndWithEveryLineEnd) {
     }
 }
 
-TEST(Undecodable, TurnsPlacesIntoOffsetsAndBack) {
+TEST(CharacterFault, TurnsPlacesIntoOffsetsAndBack) {
     const std::string xml = "\xEF\xBB\xBF<a>\r\n\xC3\xA4\xF0\x9F\x98\x80x</a>";
     const DocumentEncoding encoding = encodingOf(xml);
     EXPECT_EQ(encoding.bomSize, 3U);
@@ -89,7 +89,7 @@ TEST(Undecodable, TurnsPlacesIntoOffsetsAndBack) {
     EXPECT_EQ(decodedBetween(xml, encoding, 8, x + 1), u"\u00E4\U0001F600x");
 }
 
-TEST(Undecodable, ReadsHowTheDocumentIsDecodedFromItsFirstBytes) {
+TEST(CharacterFault, ReadsHowTheDocumentIsDecodedFromItsFirstBytes) {
     struct Fall {
         std::string xml;
         Decoding decoding;

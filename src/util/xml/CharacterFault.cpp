@@ -1,4 +1,4 @@
-#include "util/xml/Undecodable.h"
+#include "util/xml/CharacterFault.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -235,7 +235,7 @@ bool eightAbove1F(std::string_view xml, std::size_t at) {
 
 /// In an encoding of several bytes to a character that begins as ASCII, whose decoder is the parser's, a
 /// zero byte is a NUL or none of its characters: a fault either way. Its column counts bytes.
-std::optional<Undecodable> firstNulByte(std::string_view xml, const DocumentEncoding& encoding) {
+std::optional<CharacterFault> firstNulByte(std::string_view xml, const DocumentEncoding& encoding) {
     const std::size_t at = xml.find('\0');
     if (encoding.declarationDecoding != Decoding::ASCII || at == std::string_view::npos) {
         return std::nullopt;
@@ -244,18 +244,18 @@ std::optional<Undecodable> firstNulByte(std::string_view xml, const DocumentEnco
     for (std::size_t i = 0; i < at; ++i) {
         counter.pass(byteAt(xml, i));
     }
-    return Undecodable{counter.place, at, hex(0, 1), Decoding::OTHER, false};
+    return CharacterFault{counter.place, at, hex(0, 1), Decoding::OTHER, false};
 }
 
 }  // namespace
 
-std::string describe(const Undecodable& byte) {
+std::string describe(const CharacterFault& byte) {
     const bool isByte = byte.shown.size() == 4;
     return concat(isByte ? "Das Byte "_latin9 : "Die Einheit "_latin9, byte.shown,
                   " ist kein gültiges "_latin9, nameOf(byte.decoding), ".");
 }
 
-std::string withBytesShown(std::string_view words, std::string_view xml, const Undecodable& unit) {
+std::string withBytesShown(std::string_view words, std::string_view xml, const CharacterFault& unit) {
     if (unit.decoding != Decoding::UTF8) {
         return std::string(words);
     }
@@ -285,7 +285,7 @@ std::string withBytesShown(std::string_view words, std::string_view xml, const U
     return shown;
 }
 
-std::optional<Undecodable> firstUndecodable(std::string_view xml, const DocumentEncoding& encoding) {
+std::optional<CharacterFault> firstUndecodable(std::string_view xml, const DocumentEncoding& encoding) {
     const std::size_t declarationEnd = std::max(encoding.bomSize, encoding.declarationEnd);
     std::size_t at = firstFault(xml, encoding.bomSize, declarationEnd, encoding.declarationDecoding);
     if (at == declarationEnd) {
@@ -306,11 +306,11 @@ std::optional<Undecodable> firstUndecodable(std::string_view xml, const Document
             && (byteAt(xml, at + 2) & 0xC0U) == 0x80 && (byteAt(xml, at + 3) & 0xC0U) == 0x80;
         unnoticed = looksWhole || at + announced(lead) > xml.size();
     }
-    return Undecodable{placeOf(xml, encoding, at), at,
-                       whole && width > 1
-                           ? hex(unitAt(xml, at, width, isBigEndian(decoding)), 2 * static_cast<int>(width))
+    return CharacterFault{
+        placeOf(xml, encoding, at), at,
+        whole && width > 1 ? hex(unitAt(xml, at, width, isBigEndian(decoding)), 2 * static_cast<int>(width))
                            : hex(lead, 2),
-                       decoding, unnoticed};
+        decoding, unnoticed};
 }
 
 UndecodableSearch::UndecodableSearch(std::string_view xml, const DocumentEncoding& encoding)
@@ -331,11 +331,11 @@ void UndecodableSearch::searchTo(std::size_t end) {
     }
 }
 
-std::optional<Undecodable> firstDisallowed(std::string_view xml, const DocumentEncoding& encoding) {
+std::optional<CharacterFault> firstDisallowed(std::string_view xml, const DocumentEncoding& encoding) {
     if (encoding.decoding == Decoding::OTHER && !encoding.oneBytePerCharacter) {
         return firstNulByte(xml, encoding);
     }
-    std::optional<Undecodable> found;
+    std::optional<CharacterFault> found;
     walk(
         xml, encoding, xml.size(), [&](std::size_t at, TextPlace /*place*/) { return eightAbove1F(xml, at); },
         [&](std::size_t at, char32_t character, TextPlace place) {
@@ -343,7 +343,7 @@ std::optional<Undecodable> firstDisallowed(std::string_view xml, const DocumentE
                                  || (character >= 0x20 && character != 0xFFFE && character != 0xFFFF)
                                  || character == '\t' || character == '\n' || character == '\r';
             if (!allowed) {
-                found = Undecodable{place, at, hex(character, 1), decodingAt(encoding, at), false};
+                found = CharacterFault{place, at, hex(character, 1), decodingAt(encoding, at), false};
             }
             return allowed && character != NONE;
         });
