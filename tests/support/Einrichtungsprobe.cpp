@@ -8,25 +8,21 @@
 // <step>; a <last> beyond the operation's allocations stops at its last one. It writes one line for each
 // case that goes wrong, then a count of them, and its status is the number of those, at most 100. Without a
 // sanitizer, every allocation is reached; under one, those of malloc's own callers are not
-// (support/FailingAllocations.h).
+// (support/Allokationen.h).
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "host/Host.h"
 #include "host/HostError.h"
+#include "support/Allokationen.h"
 #include "support/Beispiel.h"
-#include "support/FailingAllocations.h"
+#include "support/ImKind.h"
 #include "support/Pdf.h"
 #include "util/text/Concat.h"
 #include "util/xml/XmlParser.h"
@@ -34,47 +30,8 @@
 namespace tarvik::host {
 namespace {
 
-/// What a child writes, and how it ended: empty where it ended by itself with status 0.
-struct Kind {
-    std::string tod;
-    std::string antwort;
-};
-
-/// What `lauf` answers in a child of its own, which ends after a minute at the latest.
-Kind imKind(const std::function<std::string()>& lauf) {
-    int rohr[2];
-    if (pipe(rohr) != 0) {
-        std::perror("pipe");
-        std::exit(100);
-    }
-    const pid_t kind = fork();
-    if (kind == 0) {
-        close(rohr[0]);
-        alarm(60);
-        const std::string antwort = lauf();
-        for (std::size_t geschrieben = 0; geschrieben < antwort.size();) {
-            const ssize_t anzahl = write(rohr[1], antwort.data() + geschrieben, antwort.size() - geschrieben);
-            if (anzahl <= 0) {
-                _exit(1);
-            }
-            geschrieben += static_cast<std::size_t>(anzahl);
-        }
-        _exit(0);
-    }
-    close(rohr[1]);
-    std::string antwort;
-    char puffer[4096];
-    for (ssize_t anzahl = 0; (anzahl = read(rohr[0], puffer, sizeof puffer)) > 0;) {
-        antwort.append(puffer, static_cast<std::size_t>(anzahl));
-    }
-    close(rohr[0]);
-    int status = 0;
-    waitpid(kind, &status, 0);
-    if (WIFSIGNALED(status)) {
-        return {concat("signal ", WTERMSIG(status)), antwort};
-    }
-    return {WEXITSTATUS(status) == 0 ? "" : concat("status ", WEXITSTATUS(status)), antwort};
-}
+/// How long a case may take before its child counts as hung.
+constexpr unsigned SEKUNDEN = 60;
 
 /// What `operation` answers, or the HostError that it throws.
 template <typename Operation>
@@ -120,7 +77,7 @@ std::string ersteMit(Host& host, const std::string& xml, bool drucken, long n, b
     enum class Ende { CODE, HOST_ERROR, ANDERE, UNBEKANNT } ende = Ende::CODE;
     char was[128] = {};
     {
-        const test::Ausfall ausfall(n, nurEine);
+        const test::allokationen::Ausfall ausfall(n, !nurEine);
         try {
             code = drucken ? host.print(anfrage, auftrag).code : host.read(anfrage).code;
         } catch (const HostError&) {
@@ -131,7 +88,7 @@ std::string ersteMit(Host& host, const std::string& xml, bool drucken, long n, b
         } catch (...) {
             ende = Ende::UNBEKANNT;
         }
-        gezaehlt = test::gezaehlt;
+        gezaehlt = test::allokationen::gezaehlt();
     }
     switch (ende) {
         case Ende::HOST_ERROR: return "HostError";
@@ -174,7 +131,8 @@ bool sagtNeustart(std::string_view danach) {
 
 int probe(const std::string& xml, bool drucken, bool nurEine, long erste, long letzte, long schritt) {
     Host host;
-    const Kind frisch = imKind([&] { return fall(host, xml, drucken, -1, nurEine); });
+    const test::Kind frisch =
+        test::laufImKind(SEKUNDEN, [&] { return fall(host, xml, drucken, -1, nurEine); });
     if (!frisch.tod.empty() || !frisch.antwort.starts_with("0\n")) {
         std::cout << "without a failure: " << frisch.antwort << '\n';
         return 100;
@@ -184,7 +142,8 @@ int probe(const std::string& xml, bool drucken, bool nurEine, long erste, long l
     int falsch = 0;
     long versucht = 0;
     for (long n = erste; n <= std::min(letzte, alle - 1); n += schritt, ++versucht) {
-        const Kind kind = imKind([&] { return fall(host, xml, drucken, n, nurEine); });
+        const test::Kind kind =
+            test::laufImKind(SEKUNDEN, [&] { return fall(host, xml, drucken, n, nurEine); });
         const std::string_view ende = std::string_view(kind.antwort).substr(0, kind.antwort.find('\n'));
         std::string fehler;
         if (!kind.tod.empty()) {
@@ -213,6 +172,11 @@ int main(int argc, char** argv) {
     }
     const std::string_view art = argv[2];
     const std::string_view weise = argv[3];
-    return tarvik::host::probe(tarvik::beispiel(argv[1]), art == "print", weise == "once", std::stol(argv[4]),
-                               std::stol(argv[5]), std::max(1L, std::stol(argv[6])));
+    try {
+        return tarvik::host::probe(tarvik::beispiel(argv[1]), art == "print", weise == "once",
+                                   std::stol(argv[4]), std::stol(argv[5]), std::max(1L, std::stol(argv[6])));
+    } catch (const std::runtime_error& fehler) {
+        std::cerr << "einrichtungsprobe: " << fehler.what() << '\n';
+        return 100;
+    }
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -12,11 +11,10 @@
 #include <string_view>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/print2/PrintEngine.h"
 #include "platform/print2/output/FontFiles.h"
+#include "support/ImKind.h"
 #include "support/Schriftpruefsummen.h"
 
 /// Damaged copies of the installed fonts, made by the tests themselves: each changes one field of a
@@ -356,42 +354,6 @@ inline std::filesystem::path legeSchriften(const std::filesystem::path& ordner,
         }
     }
     return kopie.of(schaden.font);
-}
-
-/// What `lauf` answers, run in a child process, which ends after `sekunden` at the latest. A hang or a crash
-/// of the child answers nothing.
-inline std::optional<std::string> imKind(unsigned sekunden, const std::function<std::string()>& lauf) {
-    int rohr[2];
-    if (pipe(rohr) != 0) {
-        throw std::runtime_error("no pipe");
-    }
-    const pid_t kind = fork();
-    if (kind == 0) {
-        close(rohr[0]);
-        alarm(sekunden);
-        const std::string antwort = lauf();
-        for (std::size_t geschrieben = 0; geschrieben < antwort.size();) {
-            const ssize_t anzahl = write(rohr[1], antwort.data() + geschrieben, antwort.size() - geschrieben);
-            if (anzahl <= 0) {
-                _exit(1);
-            }
-            geschrieben += static_cast<std::size_t>(anzahl);
-        }
-        _exit(0);
-    }
-    close(rohr[1]);
-    std::string antwort;
-    char puffer[4096];
-    for (ssize_t anzahl = 0; (anzahl = read(rohr[0], puffer, sizeof puffer)) > 0;) {
-        antwort.append(puffer, static_cast<std::size_t>(anzahl));
-    }
-    close(rohr[0]);
-    int status = 0;
-    waitpid(kind, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return antwort;
 }
 
 }  // namespace tarvik::test
