@@ -53,9 +53,10 @@ int main(int argc, char** argv) {
     }
     // Left behind where the process ends: the threads are still at work then.
     static const tarvik::test::TempOrdner* const ordner = new tarvik::test::TempOrdner;
-    const std::string xml = tarvik::beispiel("typical.xml");
+    // Never destroyed either: returning from main would take it from the threads that read it.
+    static const std::string* const xml = new std::string(tarvik::beispiel("typical.xml"));
     for (int i = 0; i < FAEDEN; ++i) {
-        std::thread([&xml, i] { arbeite(xml, ordner->pfad, i % 2 == 0); }).detach();
+        std::thread([i] { arbeite(*xml, ordner->pfad, i % 2 == 0); }).detach();
     }
     if (weise == "leaked") {
         // Still reachable, so that a leak checker takes it for what it is.
