@@ -80,6 +80,12 @@ TEST(Einrichtung, APrintAfterMemoryRanOutAnswersAsAFreshProcess) {
 
 // The process ends with its own status however it ends, while threads read, check and print: nothing that
 // the library keeps for the process is destroyed under them.
+// The first PDF of a process loads the PDF library. Where memory runs out then, that print says so, and the
+// loader, which may not load the library again, is never taken for a library that is missing.
+TEST(Einrichtung, APrintAfterMemoryRanOutWhileThePdfLibraryWasLoadedAnswersAsAFreshProcess) {
+    pruefe("load", {{"typical.xml", "once", 0, 100000, 1}, {"typical.xml", "from", 0, 100000, 1}});
+}
+
 TEST(Einrichtung, AProcessEndsWithItsOwnStatusWhileThreadsWork) {
     constexpr int LAEUFE = 20;
     for (const char* weise : {"exit", "return", "thread", "leaked"}) {

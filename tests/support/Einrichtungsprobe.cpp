@@ -1,8 +1,8 @@
-// Fails allocations of the first read or the first print of a process, each case in a child of its own, made
-// where the host has loaded its plugin and neither has set itself up, and compares what the child answers
-// afterwards with what one answers that nothing failed in:
+// Fails allocations of the first read, the first print or the loading of the PDF library of a process, each
+// case in a child of its own, made where the host has loaded its plugin and neither has set itself up, and
+// compares what the child answers afterwards with what one answers that nothing failed in:
 //
-//     einrichtungsprobe <document> read|print once|from <first> <last> <step>
+//     einrichtungsprobe <document> read|print|load once|from <first> <last> <step>
 //
 // fails in each case the allocation n, or every one from n on, for n from <first> up to <last> in steps of
 // <step>; a <last> beyond the operation's allocations stops at its last one. It writes one line for each
@@ -20,6 +20,7 @@
 
 #include "host/Host.h"
 #include "host/HostError.h"
+#include "platform/print2/output/Haru.h"
 #include "support/Allokationen.h"
 #include "support/Beispiel.h"
 #include "support/ImKind.h"
@@ -29,6 +30,9 @@
 
 namespace tarvik::host {
 namespace {
+
+/// The operation under test: a host's first read or print, or the loading of the PDF library alone.
+enum class Art { LESEN, DRUCKEN, LADEN };
 
 /// How long a case may take before its child counts as hung.
 constexpr unsigned SEKUNDEN = 60;
@@ -63,7 +67,8 @@ std::string alles(Host& host, const std::string& xml) {
 
 /// How the operation under test ends: with its code, or with what it throws, and whether it left a file
 /// where it failed.
-std::string ersteMit(Host& host, const std::string& xml, bool drucken, long n, bool nurEine, long& gezaehlt) {
+std::string ersteMit(Host& host, const std::string& xml, Art art, long n, bool nurEine, long& gezaehlt) {
+    const bool drucken = art == Art::DRUCKEN;
     Anfrage anfrage(xml);
     if (drucken) {
         host.read(anfrage);
@@ -79,9 +84,18 @@ std::string ersteMit(Host& host, const std::string& xml, bool drucken, long n, b
     {
         const test::allokationen::Ausfall ausfall(n, !nurEine);
         try {
-            code = drucken ? host.print(anfrage, auftrag).code : host.read(anfrage).code;
+            if (art == Art::LADEN) {
+                print2::haru();
+            } else {
+                code = drucken ? host.print(anfrage, auftrag).code : host.read(anfrage).code;
+            }
         } catch (const HostError&) {
             ende = Ende::HOST_ERROR;
+        } catch (const std::bad_alloc&) {
+            // Where the PDF library is loaded, a lack of memory is its answer: the print makes it one.
+            ende = art == Art::LADEN ? Ende::CODE : Ende::ANDERE;
+            std::strncpy(was, "std::bad_alloc", sizeof was - 1);
+            code = art == Art::LADEN ? 1 : 0;
         } catch (const std::exception& ausnahme) {
             ende = Ende::ANDERE;
             std::strncpy(was, ausnahme.what(), sizeof was - 1);
@@ -101,9 +115,9 @@ std::string ersteMit(Host& host, const std::string& xml, bool drucken, long n, b
 
 /// The end of the operation under test, its allocations, and what comes after it on the same host and on a
 /// new one.
-std::string fall(Host& host, const std::string& xml, bool drucken, long n, bool nurEine) {
+std::string fall(Host& host, const std::string& xml, Art art, long n, bool nurEine) {
     long gezaehlt = 0;
-    const std::string ende = ersteMit(host, xml, drucken, n, nurEine, gezaehlt);
+    const std::string ende = ersteMit(host, xml, art, n, nurEine, gezaehlt);
     Host neuer;
     return concat(ende, '\n', gezaehlt, '\n', alles(host, xml), alles(neuer, xml));
 }
@@ -117,22 +131,23 @@ std::string_view abZeile(std::string_view text, int zeile) {
     return text;
 }
 
-/// Whether what comes after says on both hosts that memory ran out while the parser set itself up, and that
-/// only a new process will do: where it did so at the start, it cannot be set up again.
+/// Whether what comes after says on both hosts that memory ran out while the parser set itself up, or while
+/// the PDF library was loaded, and that only a new process will do: where it did so at the start, neither
+/// can be made again.
 bool sagtNeustart(std::string_view danach) {
-    const std::string_view neustart = util::xml::XercesUnusable::RESTART;
     int gesagt = 0;
-    for (std::size_t an = danach.find(neustart); an != std::string_view::npos;
-         an = danach.find(neustart, an + 1)) {
-        ++gesagt;
+    for (const std::string_view neustart : {util::xml::XercesUnusable::RESTART, print2::HARU_RESTART}) {
+        for (std::size_t an = danach.find(neustart); an != std::string_view::npos;
+             an = danach.find(neustart, an + 1)) {
+            ++gesagt;
+        }
     }
     return gesagt >= 2;
 }
 
-int probe(const std::string& xml, bool drucken, bool nurEine, long erste, long letzte, long schritt) {
+int probe(const std::string& xml, Art art, bool nurEine, long erste, long letzte, long schritt) {
     Host host;
-    const test::Kind frisch =
-        test::laufImKind(SEKUNDEN, [&] { return fall(host, xml, drucken, -1, nurEine); });
+    const test::Kind frisch = test::laufImKind(SEKUNDEN, [&] { return fall(host, xml, art, -1, nurEine); });
     if (!frisch.tod.empty() || !frisch.antwort.starts_with("0\n")) {
         std::cout << "without a failure: " << frisch.antwort << '\n';
         return 100;
@@ -142,8 +157,7 @@ int probe(const std::string& xml, bool drucken, bool nurEine, long erste, long l
     int falsch = 0;
     long versucht = 0;
     for (long n = erste; n <= std::min(letzte, alle - 1); n += schritt, ++versucht) {
-        const test::Kind kind =
-            test::laufImKind(SEKUNDEN, [&] { return fall(host, xml, drucken, n, nurEine); });
+        const test::Kind kind = test::laufImKind(SEKUNDEN, [&] { return fall(host, xml, art, n, nurEine); });
         const std::string_view ende = std::string_view(kind.antwort).substr(0, kind.antwort.find('\n'));
         std::string fehler;
         if (!kind.tod.empty()) {
@@ -167,14 +181,16 @@ int probe(const std::string& xml, bool drucken, bool nurEine, long erste, long l
 
 int main(int argc, char** argv) {
     if (argc != 7) {
-        std::cerr << "usage: einrichtungsprobe <document> read|print once|from <first> <last> <step>\n";
+        std::cerr << "usage: einrichtungsprobe <document> read|print|load once|from <first> <last> <step>\n";
         return 100;
     }
     const std::string_view art = argv[2];
     const std::string_view weise = argv[3];
     try {
-        return tarvik::host::probe(tarvik::beispiel(argv[1]), art == "print", weise == "once",
-                                   std::stol(argv[4]), std::stol(argv[5]), std::max(1L, std::stol(argv[6])));
+        using tarvik::host::Art;
+        const Art welche = art == "print" ? Art::DRUCKEN : art == "load" ? Art::LADEN : Art::LESEN;
+        return tarvik::host::probe(tarvik::beispiel(argv[1]), welche, weise == "once", std::stol(argv[4]),
+                                   std::stol(argv[5]), std::max(1L, std::stol(argv[6])));
     } catch (const std::runtime_error& fehler) {
         std::cerr << "einrichtungsprobe: " << fehler.what() << '\n';
         return 100;

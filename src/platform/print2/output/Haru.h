@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include <hpdf.h>
 #include <hpdf_doc.h>
 #include <hpdf_fontdef.h>
 #include <hpdf_objects.h>
 #include <hpdf_streams.h>
+
+#include "platform/plugin2/Plugin2.h"
 
 namespace tarvik::print2 {
 
@@ -70,8 +74,15 @@ struct HaruFunctions {
 #undef TARVIK_HARU_MEMBER
 };
 
-/// The loaded library, which stays for the life of the process. Throws std::runtime_error when it cannot
-/// be loaded or lacks a function, then and on every later call.
-const HaruFunctions& haru();
+/// Where memory ran out while the library was loaded, the loader may be unable to load it again in this
+/// process: a later load that fails says so in these words.
+inline constexpr std::string_view HARU_RESTART =
+    "Der Arbeitsspeicher reichte nicht aus, als die PDF-Bibliothek geladen wurde; das Programm muss neu "
+    "gestartet werden";
+
+/// The loaded library, which stays for the life of the process. Throws std::bad_alloc where the loader ran
+/// out of memory, and std::runtime_error when the library cannot be loaded or lacks a function, then and on
+/// every later call that cannot load it either (in the words of HARU_RESTART after a lack of memory).
+TARVIK_EXPORT const HaruFunctions& haru();
 
 }  // namespace tarvik::print2
